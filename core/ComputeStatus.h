@@ -1,0 +1,15 @@
+#pragma once
+
+namespace potmax {
+
+// How a computation ended. Anything but Ok means no result was produced and
+// the caller must refuse it: the target field is left as it was.
+enum class ComputeStatus {
+    Ok,
+    ZeroImpedance,      // generator and load impedance add up to zero
+    NotFinite,          // a step overflowed or an input was infinite
+    InvalidSampleCount, // N outside 1..32766
+    OutOfMemory,        // the grid could not be allocated
+};
+
+} // namespace potmax

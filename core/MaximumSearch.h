@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CircuitState.h"
+#include "ComputeStatus.h"
+
+namespace potmax {
+
+// Scans PowerGrid for its largest cell. Ties go to the last cell in scan
+// order (highest i, then highest j). Needs a grid just filled for N.
+void FindMaximumPower(CircuitState& s);
+
+// RLott = ((k * Re) * iMax) / N and XLott = ((jMax - N / 2) * (k * Xe)) / (N / 2).
+// Both are left as they were when either would not be finite.
+[[nodiscard]] ComputeStatus ComputeOptimumLoad(CircuitState& s);
+
+} // namespace potmax

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CircuitState.h"
+#include "ComputeStatus.h"
+
+namespace potmax {
+
+// Largest N for which the grid side N + 1 still fits the 16-bit Integer.
+inline constexpr Integer kMaxSampleCount = 32766;
+
+// Re-creates PowerGrid with (N + 1) x (N + 1) cells and fills cell (i, j)
+// with the power on RL(i) + jXL(j), where
+//   RL(i) = ((k * Re) / N) * i,   XL(j) = ((k * Xe) / (N / 2)) * (j - N / 2).
+// Every cell has the bits of the load-power sequence; on return IL, VL and the
+// scratch slots hold the values of cell (N, N).
+// N outside 1..kMaxSampleCount is refused before any grid is formed; a cell of
+// zero total impedance or any non-finite step is reported after the fill.
+[[nodiscard]] ComputeStatus ComputePowerGrid(CircuitState& s);
+
+// The same grid through the record, cell by cell, with the counters i and j
+// of the record: slow, kept as the yardstick of the fast fill.
+[[nodiscard]] ComputeStatus ComputePowerGridReference(CircuitState& s);
+
+} // namespace potmax

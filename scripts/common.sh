@@ -1,0 +1,38 @@
+# Shared by scripts/run and scripts/test; sourced, not run.
+set -euo pipefail
+
+POTMAX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs the packages of scripts/packages.txt that are missing.
+ensure_packages() {
+    local missing=() pkg
+    while read -r pkg; do
+        case "$pkg" in ''|'#'*) continue ;; esac
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+    done < "$POTMAX_ROOT/scripts/packages.txt"
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "potmax: installing ${missing[*]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# The tests read numbers under the Italian C runtime locale.
+ensure_italian_locale() {
+    if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
+        echo "potmax: generating the it_IT.UTF-8 locale"
+        as_root localedef -i it_IT -f UTF-8 it_IT.UTF-8
+    fi
+}
+
+# configure_and_build DIR [cmake options...]
+configure_and_build() {
+    local dir=$1
+    shift
+    cmake -S "$POTMAX_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
+}

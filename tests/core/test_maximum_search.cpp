@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "CircuitFixtures.h"
+#include "MaximumSearch.h"
+#include "PowerGrid.h"
+
+using namespace potmax;
+using potmax::test::SetDefaults;
+
+TEST(MaximumSearch, WorkedCases) {
+    struct Case {
+        const char* what;
+        double E, Xe, k;
+        int N;
+        int iMax, jMax;
+        double Pmax, RLott, XLott, tolerance;
+    };
+    const Case cases[] = {
+        {"defaults", 100, 20, 10, 300, 30, 135, 50, 50, -20, 0},
+        {"negative Xe", 100, -20, 10, 300, 30, 135, 50, 50, 20, 0},
+        {"k = 2", 100, 20, 2, 300, 150, 75, 50, 50, -20, 0},
+        {"N = 301", 100, 20, 10, 301, 30, 135, 49.998, 49.834, -20.598, 5e-4},
+        {"Xe = 0 ties go to the last column", 100, 0, 10, 300, 30, 300, 50, 50, 0, 0},
+        {"E = 0 the last cell wins", 0, 20, 10, 300, 300, 300, 0, 500, 200, 0},
+    };
+    for (const Case& c : cases) {
+        CircuitState s;
+        SetDefaults(s);
+        s.E = c.E;
+        s.Xe = c.Xe;
+        s.k = c.k;
+        s.N = static_cast<Integer>(c.N);
+        ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok) << c.what;
+        FindMaximumPower(s);
+        ASSERT_EQ(ComputeOptimumLoad(s), ComputeStatus::Ok) << c.what;
+        EXPECT_EQ(s.iMax, c.iMax) << c.what;
+        EXPECT_EQ(s.jMax, c.jMax) << c.what;
+        if (c.tolerance == 0) {
+            EXPECT_EQ(s.Pmax, c.Pmax) << c.what;
+            EXPECT_EQ(s.RLott, c.RLott) << c.what;
+            EXPECT_EQ(s.XLott, c.XLott) << c.what;
+        } else {
+            EXPECT_NEAR(s.Pmax, c.Pmax, c.tolerance) << c.what;
+            EXPECT_NEAR(s.RLott, c.RLott, c.tolerance) << c.what;
+            EXPECT_NEAR(s.XLott, c.XLott, c.tolerance) << c.what;
+        }
+    }
+}
+
+TEST(MaximumSearch, NoOtherDefaultCellReachesTheMaximum) {
+    CircuitState s;
+    SetDefaults(s);
+    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
+    FindMaximumPower(s);
+    int count = 0;
+    for (std::size_t i = 0; i <= 300; ++i)
+        for (std::size_t j = 0; j <= 300; ++j)
+            count += s.PowerGrid.At(i, j) == s.Pmax;
+    EXPECT_EQ(count, 1);
+}
+
+TEST(MaximumSearch, TieRuleAndStartFromTheFirstCell) {
+    CircuitState s;
+    s.N = 2;
+    s.PowerGrid.Recreate(3);
+    // All negative: a search starting from 0 would find nothing.
+    const double cells[3][3] = {{-5, -1, -3}, {-1, -2, -9}, {-4, -1, -7}};
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j)
+            s.PowerGrid.At(i, j) = cells[i][j];
+    FindMaximumPower(s);
+    EXPECT_EQ(s.Pmax, -1.0);
+    EXPECT_EQ(s.iMax, 2);
+    EXPECT_EQ(s.jMax, 1);
+
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j)
+            s.PowerGrid.At(i, j) = 4.0;
+    FindMaximumPower(s);
+    EXPECT_EQ(s.iMax, 2);
+    EXPECT_EQ(s.jMax, 2);
+}
+
+TEST(MaximumSearch, OptimumLoadMultipliesBeforeDividing) {
+    CircuitState s;
+    s.k = 3;
+    s.Re = 0.1;
+    s.Xe = 0.7;
+    s.N = 7;
+    s.iMax = 5;
+    s.jMax = 1;
+    ASSERT_EQ(ComputeOptimumLoad(s), ComputeStatus::Ok);
+    EXPECT_EQ(s.RLott, ((3 * 0.1) * 5) / 7.0);
+    EXPECT_EQ(s.XLott, ((1 - 3.5) * (3 * 0.7)) / 3.5);
+}
+
+TEST(MaximumSearch, OptimumLoadThatOverflowsIsRefused) {
+    CircuitState s;
+    s.k = 10;
+    s.Re = 1e307;
+    s.Xe = 1;
+    s.N = 300;
+    s.iMax = 300;
+    s.RLott = 4;
+    EXPECT_EQ(ComputeOptimumLoad(s), ComputeStatus::NotFinite);
+    EXPECT_EQ(s.RLott, 4.0);
+}

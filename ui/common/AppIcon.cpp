@@ -1,0 +1,7 @@
+#include "AppIcon.h"
+
+namespace potmax {
+
+QIcon AppIcon() { return QIcon(); }
+
+} // namespace potmax

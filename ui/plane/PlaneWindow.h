@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "CircuitState.h"
+
+namespace potmax {
+
+class Form2;
+
+// The current texts of the generator entries of the main window (E, Re, Xe),
+// read afresh by the cursor read-out on every mouse move.
+struct GeneratorEntries {
+    std::function<QString()> E;
+    std::function<QString()> Re;
+    std::function<QString()> Xe;
+};
+
+// Owns the single power-plane window: created on first use, destroyed by its
+// close box, created afresh on the next use.
+class PlaneWindow {
+public:
+    PlaneWindow(CircuitState& state, GeneratorEntries entries);
+    ~PlaneWindow();
+    PlaneWindow(const PlaneWindow&) = delete;
+    PlaneWindow& operator=(const PlaneWindow&) = delete;
+
+    // The open window, or null.
+    Form2* Current() const;
+    // Creates the window unless it exists, shows it and brings it to the front.
+    Form2& Open();
+    // Closes the window if it is open (the main window going away).
+    void Close();
+
+private:
+    CircuitState& state_;
+    GeneratorEntries entries_;
+    QPointer<Form2> form_;
+};
+
+// Opens the plane window and draws ticks, centre line and the marker at
+// (iMax, jMax) onto it, without clearing what earlier commands drew.
+void DrawPowerPlane(CircuitState& s, PlaneWindow& window);
+
+// Captions and places of the four axis labels.
+void PlaceAxisLabels(PlaneWindow& window);
+
+} // namespace potmax
