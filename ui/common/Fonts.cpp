@@ -1,0 +1,18 @@
+#include "Fonts.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace potmax {
+
+QFont FormFont(double points) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(true);
+    return font;
+}
+
+} // namespace potmax

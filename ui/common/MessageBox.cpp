@@ -1,0 +1,22 @@
+#include "MessageBox.h"
+
+#include <QMessageBox>
+
+#include "AppTitle.h"
+
+namespace potmax {
+
+void ShowMessage(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("PotmaxMessage"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+MessageSink MessageSinkFor(QWidget* parent) {
+    return [parent](std::string_view message) {
+        ShowMessage(parent, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    };
+}
+
+} // namespace potmax

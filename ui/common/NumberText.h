@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace potmax {
+
+// Numbers as the user reads them: the decimal separator of the user's locale
+// (QLocale(), the system locale unless a default was set), never a group
+// separator, and no minus sign in front of a value that shows as zero.
+
+// Fixed decimals: FixedText(50, 3) is "50,000" on an Italian desktop.
+QString FixedText(double value, int decimals);
+
+// General form: up to 15 significant digits, no trailing zeros, no separator
+// for a whole value; exponent form ("1,5E-05", "1E+15") below 1E-4 and from
+// 1E15 on.
+QString GeneralText(double value);
+
+} // namespace potmax
