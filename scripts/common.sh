@@ -36,3 +36,24 @@ configure_and_build() {
     cmake -S "$POTMAX_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
 }
+
+# run_entry_fuzzer SECONDS: builds the libFuzzer target of the entry check and
+# the number reading with clang in build/fuzz and fuzzes a copy of its seed
+# corpus for that long (the repository's corpus is left as it is).
+run_entry_fuzzer() {
+    local seconds=$1 dir=$POTMAX_ROOT/build/fuzz rc=0
+    cmake -S "$POTMAX_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DPOTMAX_FUZZ=ON -DPOTMAX_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" --target fuzz_entry_reading
+    rm -rf "$dir/corpus-run" "$dir/artifacts"
+    mkdir -p "$dir/artifacts"
+    cp -r "$POTMAX_ROOT/tests/fuzz/corpus" "$dir/corpus-run"
+    "$dir/tests/fuzz/fuzz_entry_reading" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$dir/artifacts/" "$dir/corpus-run" >"$dir/fuzz.log" 2>&1 || rc=$?
+    grep '^stat::' "$dir/fuzz.log" || true
+    if [ "$rc" -ne 0 ]; then
+        tail -n 60 "$dir/fuzz.log"
+        echo "potmax: the fuzzer failed (exit $rc); inputs kept in $dir/artifacts" >&2
+        return "$rc"
+    fi
+}
