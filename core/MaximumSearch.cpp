@@ -2,26 +2,19 @@
 
 #include <cmath>
 
+#include "GridKernel.h"
+
 namespace potmax {
 
 void FindMaximumPower(CircuitState& s) {
     const std::size_t side = s.PowerGrid.Side();
-    double best = s.PowerGrid.At(0, 0);
-    std::size_t bestI = 0;
-    std::size_t bestJ = 0;
-    for (std::size_t i = 0; i < side; ++i) {
-        const double* row = s.PowerGrid.Row(i);
-        for (std::size_t j = 0; j < side; ++j) {
-            if (row[j] >= best) {
-                best = row[j];
-                bestI = i;
-                bestJ = j;
-            }
-        }
-    }
-    s.Pmax = best;
-    s.iMax = static_cast<Integer>(bestI);
-    s.jMax = static_cast<Integer>(bestJ);
+    if (side == 0)
+        return; // no grid, nothing to search
+    const kernel::GridMaximum m =
+        kernel::FindGridMaximum(s.PowerGrid.Row(0), side * side, kernel::Variant::Best, 0);
+    s.Pmax = m.value;
+    s.iMax = static_cast<Integer>(m.index / side);
+    s.jMax = static_cast<Integer>(m.index % side);
     s.i = static_cast<Integer>(side);
     s.j = static_cast<Integer>(side);
 }

@@ -1,0 +1,436 @@
+#include "GridKernel.h"
+
+#include <immintrin.h>
+#include <sys/mman.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <new>
+
+#include "LoadPower.h"
+#include "PowerGrid.h"
+#include "WorkerPool.h"
+
+namespace potmax::kernel {
+
+namespace {
+
+// Values that depend on the column only, padded by four copies of the first
+// column in front and of the last column behind, so that a vector reaching
+// past either end of a row still works on loads of that row.
+struct ColumnTables {
+    static constexpr std::size_t kPad = 4;
+    std::unique_ptr<double[]> storage;
+    const double* xl = nullptr;  // XL(j)
+    const double* bI2 = nullptr; // (XL + Xe)^2
+    const double* zbI = nullptr; // 0 * (XL + Xe): keeps the sign and the NaN of the literal sum
+    const double* EbI = nullptr; // E * (XL + Xe)
+
+    bool Build(std::size_t side, double E, double Xe, double xStep, double half) {
+        const std::size_t len = side + 2 * kPad;
+        storage.reset(new (std::nothrow) double[4 * len]);
+        if (!storage)
+            return false;
+        double* x = storage.get();
+        double* b2 = x + len;
+        double* zb = b2 + len;
+        double* eb = zb + len;
+        for (std::size_t p = 0; p < len; ++p) {
+            std::size_t j = p < kPad ? 0 : p - kPad;
+            if (j >= side)
+                j = side - 1;
+            const double xlj = xStep * (static_cast<double>(j) - half);
+            const double bI = xlj + Xe;
+            x[p] = xlj;
+            b2[p] = bI * bI;
+            zb[p] = 0.0 * bI;
+            eb[p] = E * bI;
+        }
+        xl = x + kPad;
+        bI2 = b2 + kPad;
+        zbI = zb + kPad;
+        EbI = eb + kPad;
+        return true;
+    }
+};
+
+// Values that depend on the row only.
+struct RowTerms {
+    double rl, bR, bR2, EbR, zbR;
+
+    RowTerms(double rStep, std::size_t i, double E, double Re)
+        : rl(rStep * static_cast<double>(i)), bR(rl + Re), bR2(bR * bR), EbR(E * bR),
+          zbR(0.0 * bR) {}
+};
+
+struct Flags {
+    bool zero = false;
+    bool notFinite = false;
+};
+
+// Each row function stores the power of every cell and returns true when some
+// cell may be undefined. den * sR * sI is not finite whenever the load-power
+// sequence of one of them meets a zero divisor or a non-finite step: a zero
+// divisor makes the current infinite or NaN, and a non-finite current or
+// voltage carries on into the active power. (It may also be not finite when
+// the product alone overflows; the exact pass below then decides.)
+bool FillRowScalar(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r) {
+    double acc = 0.0;
+    for (std::size_t j = 0; j < side; ++j) {
+        const double xl = t.xl[j];
+        const double den = r.bR2 + t.bI2[j];
+        const double ilR = (r.EbR + t.zbI[j]) / den;
+        const double ilI = (r.zbR - t.EbI[j]) / den;
+        const double vlR = (r.rl * ilR) - (xl * ilI);
+        const double vlI = (r.rl * ilI) + (xl * ilR);
+        const double cjI = -ilI;
+        const double sR = (vlR * ilR) - (vlI * cjI);
+        const double sI = (vlR * cjI) + (vlI * ilR);
+        row[j] = sR;
+        const double q = (den * sR) * sI;
+        acc += q - q;
+    }
+    return acc != acc;
+}
+
+template <bool Stream>
+__attribute__((target("avx2"))) bool FillRowAvx2(double* row, std::size_t side,
+                                                 const ColumnTables& t, const RowTerms& r) {
+    // Vectors sit on 32-byte boundaries of the grid; the first and the last of
+    // a row may reach into the neighbouring rows and store only their own lanes.
+    const std::size_t head = (reinterpret_cast<std::uintptr_t>(row) & 31) / sizeof(double);
+    double* const base = row - head;
+    const std::size_t vectors = (head + side + 3) / 4;
+    const __m256d rl = _mm256_set1_pd(r.rl);
+    const __m256d bR2 = _mm256_set1_pd(r.bR2);
+    const __m256d EbR = _mm256_set1_pd(r.EbR);
+    const __m256d zbR = _mm256_set1_pd(r.zbR);
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    __m256d acc = _mm256_setzero_pd();
+    const std::ptrdiff_t offset = -static_cast<std::ptrdiff_t>(head);
+    for (std::size_t m = 0; m < vectors; ++m) {
+        const std::ptrdiff_t j0 = static_cast<std::ptrdiff_t>(4 * m) + offset;
+        const __m256d xl = _mm256_loadu_pd(t.xl + j0);
+        const __m256d den = _mm256_add_pd(bR2, _mm256_loadu_pd(t.bI2 + j0));
+        const __m256d ilR = _mm256_div_pd(_mm256_add_pd(EbR, _mm256_loadu_pd(t.zbI + j0)), den);
+        const __m256d ilI = _mm256_div_pd(_mm256_sub_pd(zbR, _mm256_loadu_pd(t.EbI + j0)), den);
+        const __m256d vlR = _mm256_sub_pd(_mm256_mul_pd(rl, ilR), _mm256_mul_pd(xl, ilI));
+        const __m256d vlI = _mm256_add_pd(_mm256_mul_pd(rl, ilI), _mm256_mul_pd(xl, ilR));
+        const __m256d cjI = _mm256_xor_pd(ilI, sign);
+        const __m256d sR = _mm256_sub_pd(_mm256_mul_pd(vlR, ilR), _mm256_mul_pd(vlI, cjI));
+        const __m256d sI = _mm256_add_pd(_mm256_mul_pd(vlR, cjI), _mm256_mul_pd(vlI, ilR));
+        const __m256d q = _mm256_mul_pd(_mm256_mul_pd(den, sR), sI);
+        acc = _mm256_add_pd(acc, _mm256_sub_pd(q, q));
+        double* const out = base + 4 * m;
+        if (m != 0 && m + 1 != vectors) {
+            if constexpr (Stream)
+                _mm256_stream_pd(out, sR);
+            else
+                _mm256_store_pd(out, sR);
+        } else {
+            alignas(32) double lanes[4];
+            _mm256_store_pd(lanes, sR);
+            for (std::ptrdiff_t l = 0; l < 4; ++l) {
+                const std::ptrdiff_t j = j0 + l;
+                if (j >= 0 && j < static_cast<std::ptrdiff_t>(side))
+                    out[l] = lanes[l];
+            }
+        }
+    }
+    return _mm256_movemask_pd(_mm256_cmp_pd(acc, acc, _CMP_UNORD_Q)) != 0;
+}
+
+__attribute__((target("avx2"))) void StoreFence() { _mm_sfence(); }
+
+// The row again, one cell at a time, sorting out each undefined cell as the
+// reference fill does: it keeps 0 and is counted.
+void SettleRow(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
+               double E, double Xe, Flags& flags) {
+    for (std::size_t j = 0; j < side; ++j) {
+        const double xl = t.xl[j];
+        const double bR = r.bR;
+        const double bI = xl + Xe;
+        const double den = (bR * bR) + (bI * bI);
+        if (den == 0.0) {
+            row[j] = 0.0;
+            flags.zero = true;
+            continue;
+        }
+        const double ilR = ((E * bR) + (0.0 * bI)) / den;
+        const double ilI = ((0.0 * bR) - (E * bI)) / den;
+        const double vlR = (r.rl * ilR) - (xl * ilI);
+        const double vlI = (r.rl * ilI) + (xl * ilR);
+        const double cjI = -ilI;
+        const double sR = (vlR * ilR) - (vlI * cjI);
+        const double sI = (vlR * cjI) + (vlI * ilR);
+        if (std::isfinite(den) && std::isfinite(ilR) && std::isfinite(ilI) && std::isfinite(vlR) &&
+            std::isfinite(vlI) && std::isfinite(sR) && std::isfinite(sI)) {
+            row[j] = sR;
+        } else {
+            row[j] = 0.0;
+            flags.notFinite = true;
+        }
+    }
+}
+
+using RowFn = bool (*)(double*, std::size_t, const ColumnTables&, const RowTerms&);
+
+struct FillJob {
+    double* cells;
+    std::size_t side;
+    std::size_t rowsPerTask;
+    const ColumnTables* tables;
+    double E, Re, Xe, rStep;
+    RowFn fill;
+    bool stream;
+    std::atomic<bool> zero{false};
+    std::atomic<bool> notFinite{false};
+};
+
+void FillTask(void* context, std::size_t task) {
+    FillJob& job = *static_cast<FillJob*>(context);
+    const std::size_t first = task * job.rowsPerTask;
+    std::size_t end = first + job.rowsPerTask;
+    if (end > job.side)
+        end = job.side;
+    Flags flags;
+    for (std::size_t i = first; i < end; ++i) {
+        double* row = job.cells + i * job.side;
+        const RowTerms r(job.rStep, i, job.E, job.Re);
+        if (job.fill(row, job.side, *job.tables, r)) {
+            if (job.stream)
+                StoreFence();
+            SettleRow(row, job.side, *job.tables, r, job.E, job.Xe, flags);
+        }
+    }
+    if (job.stream)
+        StoreFence();
+    if (flags.zero)
+        job.zero.store(true, std::memory_order_relaxed);
+    if (flags.notFinite)
+        job.notFinite.store(true, std::memory_order_relaxed);
+}
+
+Variant Resolve(Variant v) {
+    if (v == Variant::Best || v == Variant::Avx2)
+        return Avx2Supported() ? Variant::Avx2 : Variant::Scalar;
+    return Variant::Scalar;
+}
+
+// Grids larger than the last-level cache are written past it and backed by
+// huge pages: fewer page faults and TLB misses, the same cells.
+constexpr std::size_t kStreamBytes = std::size_t{32} << 20;
+
+void AdviseHugePages(double* cells, std::size_t bytes) {
+    constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(cells) + kHuge - 1) & ~(kHuge - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(cells) + bytes) & ~(kHuge - 1);
+    if (end > begin)
+        (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+} // namespace
+
+bool Avx2Supported() noexcept { return __builtin_cpu_supports("avx2"); }
+
+unsigned AvailableThreads() { return WorkerPool::Shared().Threads(); }
+
+ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads) {
+    if (s.N < 1 || s.N > kMaxSampleCount)
+        return ComputeStatus::InvalidSampleCount;
+    const std::size_t side = static_cast<std::size_t>(s.N) + 1;
+    try {
+        s.PowerGrid.Recreate(side);
+    } catch (const std::bad_alloc&) {
+        return ComputeStatus::OutOfMemory;
+    }
+
+    const double n = s.N;
+    const double half = n / 2;
+    const double rStep = (s.k * s.Re) / n;
+    const double xStep = (s.k * s.Xe) / half;
+    ColumnTables tables;
+    if (!tables.Build(side, s.E, s.Xe, xStep, half))
+        return ComputeStatus::OutOfMemory;
+
+    const std::size_t cells = side * side;
+    const std::size_t bytes = cells * sizeof(double);
+    const bool stream = bytes >= kStreamBytes;
+    if (stream)
+        AdviseHugePages(s.PowerGrid.Row(0), bytes);
+    if (threads == 0)
+        threads = cells >= kThreadedCellCount ? AvailableThreads() : 1;
+
+    FillJob job;
+    job.cells = s.PowerGrid.Row(0);
+    job.side = side;
+    job.tables = &tables;
+    job.E = s.E;
+    job.Re = s.Re;
+    job.Xe = s.Xe;
+    job.rStep = rStep;
+    job.stream = false;
+    if (Resolve(variant) == Variant::Avx2) {
+        job.stream = stream;
+        job.fill = stream ? &FillRowAvx2<true> : &FillRowAvx2<false>;
+    } else {
+        job.fill = &FillRowScalar;
+    }
+    const std::size_t tasks = threads > 1 ? std::size_t{threads} * 8 : 1;
+    job.rowsPerTask = (side + tasks - 1) / tasks;
+    const std::size_t taskCount = (side + job.rowsPerTask - 1) / job.rowsPerTask;
+    WorkerPool::Shared().Run(taskCount, threads, &FillTask, &job);
+
+    // Leave IL, VL and the scratch slots as the last cell's sequence does.
+    double last = 0.0;
+    (void)RunLoadPowerSequence(s, rStep * n, xStep * (n - half), last);
+    s.i = s.N;
+    s.j = s.N;
+
+    if (job.zero.load(std::memory_order_relaxed))
+        return ComputeStatus::ZeroImpedance;
+    if (job.notFinite.load(std::memory_order_relaxed))
+        return ComputeStatus::NotFinite;
+    return ComputeStatus::Ok;
+}
+
+// ---------------------------------------------------------------------------
+// Maximum scan
+
+namespace {
+
+struct Candidate {
+    double value = -std::numeric_limits<double>::infinity();
+    std::size_t index = 0;
+    bool found = false;
+};
+
+// The later of two candidates in the sense of the scan: larger value, or the
+// same value further on.
+void Merge(Candidate& into, const Candidate& c) {
+    if (!c.found)
+        return;
+    if (!into.found || c.value > into.value || (c.value == into.value && c.index > into.index))
+        into = c;
+}
+
+void ScanScalar(const double* cells, std::size_t begin, std::size_t end, Candidate& best) {
+    double m = best.found ? best.value : -std::numeric_limits<double>::infinity();
+    std::size_t at = best.index;
+    bool found = best.found;
+    for (std::size_t k = begin; k < end; ++k) {
+        if (cells[k] >= m) {
+            m = cells[k];
+            at = k;
+            found = true;
+        }
+    }
+    best.value = m;
+    best.index = at;
+    best.found = found;
+}
+
+__attribute__((target("avx2"))) void ScanAvx2(const double* cells, std::size_t begin,
+                                              std::size_t end, Candidate& best) {
+    std::size_t k = begin;
+    Candidate head;
+    while (k < end && (reinterpret_cast<std::uintptr_t>(cells + k) & 31) != 0)
+        ++k;
+    ScanScalar(cells, begin, k, head);
+    Merge(best, head);
+    if (end - k >= 8) {
+        // Two sets of lanes, each lane a scan of its own cells; indices are
+        // exact in doubles far beyond the largest grid.
+        const __m256d minusInf = _mm256_set1_pd(-std::numeric_limits<double>::infinity());
+        __m256d m0 = minusInf, m1 = minusInf;
+        __m256d at0 = _mm256_set1_pd(-1.0), at1 = at0;
+        const double kd = static_cast<double>(k);
+        __m256d idx0 = _mm256_setr_pd(kd, kd + 1, kd + 2, kd + 3);
+        __m256d idx1 = _mm256_add_pd(idx0, _mm256_set1_pd(4.0));
+        const __m256d step = _mm256_set1_pd(8.0);
+        for (; k + 8 <= end; k += 8) {
+            const __m256d c0 = _mm256_load_pd(cells + k);
+            const __m256d c1 = _mm256_load_pd(cells + k + 4);
+            const __m256d ge0 = _mm256_cmp_pd(c0, m0, _CMP_GE_OQ);
+            const __m256d ge1 = _mm256_cmp_pd(c1, m1, _CMP_GE_OQ);
+            m0 = _mm256_blendv_pd(m0, c0, ge0);
+            m1 = _mm256_blendv_pd(m1, c1, ge1);
+            at0 = _mm256_blendv_pd(at0, idx0, ge0);
+            at1 = _mm256_blendv_pd(at1, idx1, ge1);
+            idx0 = _mm256_add_pd(idx0, step);
+            idx1 = _mm256_add_pd(idx1, step);
+        }
+        alignas(32) double mv[8], av[8];
+        _mm256_store_pd(mv, m0);
+        _mm256_store_pd(mv + 4, m1);
+        _mm256_store_pd(av, at0);
+        _mm256_store_pd(av + 4, at1);
+        for (int l = 0; l < 8; ++l) {
+            if (av[l] >= 0.0) {
+                Candidate c;
+                c.value = mv[l];
+                c.index = static_cast<std::size_t>(av[l]);
+                c.found = true;
+                Merge(best, c);
+            }
+        }
+    }
+    Candidate tail;
+    ScanScalar(cells, k, end, tail);
+    Merge(best, tail);
+}
+
+constexpr std::size_t kMaxScanTasks = 256;
+
+struct ScanJob {
+    const double* cells;
+    std::size_t count;
+    std::size_t perTask;
+    bool avx2;
+    Candidate results[kMaxScanTasks];
+};
+
+void ScanTask(void* context, std::size_t task) {
+    ScanJob& job = *static_cast<ScanJob*>(context);
+    const std::size_t begin = task * job.perTask;
+    std::size_t end = begin + job.perTask;
+    if (end > job.count)
+        end = job.count;
+    Candidate c;
+    if (job.avx2)
+        ScanAvx2(job.cells, begin, end, c);
+    else
+        ScanScalar(job.cells, begin, end, c);
+    job.results[task] = c;
+}
+
+} // namespace
+
+GridMaximum FindGridMaximum(const double* cells, std::size_t count, Variant variant,
+                            unsigned threads) {
+    // A NaN first cell stays the maximum: nothing compares >= to it.
+    if (std::isnan(cells[0]))
+        return {cells[0], 0};
+    if (threads == 0)
+        threads = count >= kThreadedCellCount ? AvailableThreads() : 1;
+    ScanJob job;
+    job.cells = cells;
+    job.count = count;
+    job.avx2 = Resolve(variant) == Variant::Avx2;
+    std::size_t tasks = threads > 1 ? std::size_t{threads} * 4 : 1;
+    if (tasks > kMaxScanTasks)
+        tasks = kMaxScanTasks;
+    job.perTask = (count + tasks - 1) / tasks;
+    const std::size_t taskCount = (count + job.perTask - 1) / job.perTask;
+    WorkerPool::Shared().Run(taskCount, threads, &ScanTask, &job);
+    Candidate best;
+    for (std::size_t t = 0; t < taskCount; ++t)
+        Merge(best, job.results[t]);
+    // cells[0] is not NaN, so some cell was found.
+    return {cells[best.index], best.index};
+}
+
+} // namespace potmax::kernel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+
+#include "CircuitState.h"
+#include "ComputeStatus.h"
+
+// Internal to the computation: the fast fill of PowerGrid and the scan for its
+// maximum, with the choices the public functions make for themselves exposed
+// for tests and benchmarks.
+namespace potmax::kernel {
+
+enum class Variant {
+    Best,   // the widest one this processor runs
+    Scalar, // one cell at a time, any x86-64
+    Avx2,   // four cells at a time; only where Avx2Supported()
+};
+
+bool Avx2Supported() noexcept;
+
+// Threads a grid job may use on this machine (workers started on demand).
+unsigned AvailableThreads();
+
+// Cells from which ComputePowerGrid and FindMaximumPower use the worker pool.
+inline constexpr std::size_t kThreadedCellCount = 200'000;
+
+// ComputePowerGrid with an explicit variant and thread count (0: as the public
+// function chooses). Same result and the same record afterwards.
+[[nodiscard]] ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads);
+
+struct GridMaximum {
+    double value = 0.0;
+    std::size_t index = 0; // row-major: i * side + j
+};
+
+// The cell that a scan from cell 0 keeping the last cell >= the running
+// maximum ends on, over cells[0, count), count > 0.
+GridMaximum FindGridMaximum(const double* cells, std::size_t count, Variant variant,
+                            unsigned threads);
+
+} // namespace potmax::kernel
