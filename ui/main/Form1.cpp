@@ -1,10 +1,216 @@
 #include "Form1.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <climits>
+
+#include "AppIcon.h"
+#include "AppTitle.h"
+#include "CircuitPicture.h"
+#include "Fonts.h"
+#include "LoadPower.h"
+#include "MaximumSearch.h"
+#include "MessageBox.h"
+#include "NumberReading.h"
+#include "NumberText.h"
+#include "PowerGrid.h"
+#include "ResultBox.h"
+#include "Twips.h"
+#include "ValidateEntry.h"
+#include "WrapButton.h"
+
 namespace potmax {
 
-Form1::Form1(CircuitState& state, QWidget* parent) : QWidget(parent), state_(state) {
-    setWindowTitle(QStringLiteral("Potenza massima al carico"));
-    resize(635, 489);
+namespace {
+
+std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
+
+} // namespace
+
+Form1::Form1(CircuitState& state, QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      plane_(state, GeneratorEntries{[this] { return text1_->text(); },
+                                     [this] { return text2_->text(); },
+                                     [this] { return text3_->text(); }}) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(AppTitle());
+    setWindowIcon(AppIcon());
+    setFont(FormFont());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    resize(TwipsRect(0, 0, 9525, 7335).size());
+
+    // Created in keyboard order; the labels take no focus.
+    picture1_ = new CircuitPicture(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setGeometry(TwipsRect(360, 240, 5055, 3615));
+
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+
+    text1_ = AddEntry("Text1", QStringLiteral("E"), QStringLiteral("100"), TwipsRect(480, 4680, 1815, 285));
+    text2_ = AddEntry("Text2", QStringLiteral("Re"), QStringLiteral("50"), TwipsRect(480, 5040, 1815, 285));
+    text3_ = AddEntry("Text3", QStringLiteral("Xe"), QStringLiteral("20"), TwipsRect(480, 5400, 1815, 285));
+    command1_ = AddButton("Command1", QStringLiteral("calcola la potenza in base ai dati"),
+                          TwipsRect(6000, 360, 2175, 735));
+    text4_ = AddEntry("Text4", QStringLiteral("RL"), QStringLiteral("50"), TwipsRect(480, 5760, 1815, 285));
+    text5_ = AddEntry("Text5", QStringLiteral("XL"), QStringLiteral("-20"), TwipsRect(480, 6120, 1815, 285));
+    command2_ = AddButton("Command2", QStringLiteral("calcola Pmax, RLott, XLott"),
+                          TwipsRect(6000, 2400, 2175, 735));
+    text6_ = AddEntry("Text6", QStringLiteral("N"), QStringLiteral("300"), TwipsRect(3480, 4680, 1575, 285));
+    command3_ = AddButton("Command3", QStringLiteral("piano delle potenze"),
+                          TwipsRect(6120, 4800, 2055, 735));
+    text7_ = AddEntry("Text7", QStringLiteral("k"), QStringLiteral("10"), TwipsRect(3480, 5040, 1575, 285));
+
+    AddLabel("Label5", QStringLiteral("Dati"), TwipsRect(480, 4200, 1215, 375), left);
+    AddLabel("Label1", QStringLiteral("E"), TwipsRect(240, 4680, 135, 255), right)->setBuddy(text1_);
+    AddLabel("Label14", QStringLiteral("[Veff]"), TwipsRect(2400, 4680, 495, 255), left);
+    AddLabel("Label2", QStringLiteral("Re"), TwipsRect(120, 5040, 255, 255), left)->setBuddy(text2_);
+    AddLabel("Label3", QStringLiteral("Xe"), TwipsRect(120, 5400, 255, 255), left)->setBuddy(text3_);
+    AddLabel("Label15", QStringLiteral("RL"), TwipsRect(120, 5760, 255, 255), left)->setBuddy(text4_);
+    AddLabel("Label16", QStringLiteral("XL"), TwipsRect(120, 6120, 255, 255), left)->setBuddy(text5_);
+    AddLabel("Label18", QStringLiteral("N"), TwipsRect(3120, 4680, 255, 255), left)->setBuddy(text6_);
+    AddLabel("Label6", QStringLiteral("k"), TwipsRect(3120, 5040, 255, 255), centred)->setBuddy(text7_);
+    AddLabel("Label13", QStringLiteral("P"), TwipsRect(5760, 1200, 255, 255), left);
+    AddLabel("Label17", QStringLiteral("[W]"), TwipsRect(8400, 1200, 495, 255), left);
+    AddLabel("Label4", QStringLiteral("Pmax"), TwipsRect(5640, 3240, 495, 255), left);
+    AddLabel("Label10", QStringLiteral("RL[ott]"), TwipsRect(5520, 3720, 615, 255), left);
+    AddLabel("Label11", QStringLiteral("XL[ott]"), TwipsRect(5520, 4200, 615, 255), left);
+
+    // Qt has no colour of an active title bar's text; the text on a
+    // selection is the nearest (white in the usual schemes).
+    const QColor titleText = QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
+    label12_ = AddResult("Label12", QStringLiteral("P"), titleText, TwipsRect(6120, 1200, 2055, 255));
+    label7_ = AddResult("Label7", QStringLiteral("Pmax"), Qt::white, TwipsRect(6240, 3240, 1935, 255));
+    label8_ = AddResult("Label8", QStringLiteral("RL[ott]"), Qt::white, TwipsRect(6240, 3720, 1935, 255));
+    label9_ = AddResult("Label9", QStringLiteral("XL[ott]"), Qt::white, TwipsRect(6240, 4200, 1935, 255));
+
+    QWidget* const order[] = {picture1_, text1_, text2_, text3_, command1_, text4_,
+                              text5_,    command2_, text6_, command3_, text7_};
+    for (std::size_t n = 1; n < std::size(order); ++n)
+        setTabOrder(order[n - 1], order[n]);
+    picture1_->setFocus();
+
+    connect(command1_, &QPushButton::clicked, this, &Form1::Command1Click);
+    connect(command2_, &QPushButton::clicked, this, &Form1::Command2Click);
+    connect(command3_, &QPushButton::clicked, this, &Form1::Command3Click);
+}
+
+Form1::~Form1() = default;
+
+void Form1::closeEvent(QCloseEvent* event) {
+    plane_.Close();
+    QWidget::closeEvent(event);
+}
+
+QLabel* Form1::AddLabel(const char* name, const QString& caption, QRect place, Qt::Alignment align) {
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setAlignment(align);
+    return label;
+}
+
+QLineEdit* Form1::AddEntry(const char* name, const QString& quantity, const QString& value,
+                           QRect place) {
+    auto* entry = new QLineEdit(value, this);
+    entry->setObjectName(QLatin1String(name));
+    entry->setGeometry(place);
+    entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    entry->setMaxLength(INT_MAX);
+    entry->setAccessibleName(quantity);
+    return entry;
+}
+
+QPushButton* Form1::AddButton(const char* name, const QString& caption, QRect place) {
+    auto* button = new WrapButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+ResultBox* Form1::AddResult(const char* name, const QString& quantity, const QColor& background,
+                            QRect place) {
+    auto* box = new ResultBox(quantity, background, this);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    return box;
+}
+
+bool Form1::Check(Entry entry, const QLineEdit* box) {
+    return CheckEntry(state_, entry, TextOf(box), MessageSinkFor(this));
+}
+
+bool Form1::Succeeded(Computation computation, ComputeStatus status) {
+    if (status == ComputeStatus::Ok)
+        return true;
+    ShowMessage(this, FailureMessage(computation, status, state_.N));
+    return false;
+}
+
+void Form1::Command1Click() {
+    if (!Check(Entry::E, text1_) || !Check(Entry::Re, text2_) || !Check(Entry::Xe, text3_) ||
+        !Check(Entry::RL, text4_) || !Check(Entry::XL, text5_))
+        return;
+    state_.E = ReadNumber(TextOf(text1_));
+    state_.Re = ReadNumber(TextOf(text2_));
+    state_.Xe = ReadNumber(TextOf(text3_));
+    state_.RL = ReadNumber(TextOf(text4_));
+    state_.XL = ReadNumber(TextOf(text5_));
+    if (!Succeeded(Computation::LoadPower, ComputeLoadPower(state_)))
+        return;
+    label12_->Show(GeneralText(state_.P));
+}
+
+bool Form1::GridFrontPart(const char* kMessage) {
+    state_.E = ReadNumber(TextOf(text1_));
+    state_.Re = ReadNumber(TextOf(text2_));
+    state_.Xe = ReadNumber(TextOf(text3_));
+    // A value outside the Integer range is no sample count: the grid refuses it.
+    state_.N = ReadInteger(TextOf(text6_)).value_or(0);
+    state_.k = ReadNumber(TextOf(text7_));
+    if (!Check(Entry::E, text1_) || !Check(Entry::Re, text2_) || !Check(Entry::Xe, text3_) ||
+        !Check(Entry::N, text6_) || !Check(Entry::k, text7_))
+        return false;
+    if (!(state_.k > 1.0)) {
+        state_.ForgotMessage = kMessage;
+        ShowMessage(this, QString::fromStdString(state_.ForgotMessage));
+        return false;
+    }
+    return true;
+}
+
+void Form1::Command2Click() {
+    if (!GridFrontPart("k deve essere maggiore di 1!"))
+        return;
+    if (!Succeeded(Computation::Grid, ComputePowerGrid(state_)))
+        return;
+    FindMaximumPower(state_);
+    if (!Succeeded(Computation::Grid, ComputeOptimumLoad(state_)))
+        return;
+    // All three at once, so a refusal never leaves one box newer than the others.
+    label7_->Show(FixedText(state_.Pmax, 3));
+    label8_->Show(FixedText(state_.RLott, 3));
+    label9_->Show(FixedText(state_.XLott, 3));
+}
+
+void Form1::Command3Click() {
+    if (!GridFrontPart("k deve essere maggiore di 1 !"))
+        return;
+    if (!Succeeded(Computation::Grid, ComputePowerGrid(state_)))
+        return;
+    FindMaximumPower(state_);
+    DrawPowerPlane(state_, plane_);
+    PlaceAxisLabels(plane_);
 }
 
 } // namespace potmax

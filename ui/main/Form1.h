@@ -1,19 +1,71 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 #include "CircuitState.h"
+#include "ComputeStatus.h"
+#include "EntryMessages.h"
+#include "FailureMessage.h"
+#include "PlaneWindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace potmax {
 
-// The main window (placeholder until the window is built).
+class CircuitPicture;
+class ResultBox;
+
+// The main window: the circuit picture, the seven entries, the three
+// commands and their result boxes.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
     explicit Form1(CircuitState& state, QWidget* parent = nullptr);
+    ~Form1() override;
+
+protected:
+    // The program ends with its main window, the plane window included.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Command1Click();
+    void Command2Click();
+    void Command3Click();
+
+    // Reads E, Re, Xe, N and k, checks their entries and tests k > 1; false
+    // when the command has to end.
+    bool GridFrontPart(const char* kMessage);
+    bool Check(Entry entry, const QLineEdit* box);
+    // Tells the user when a computation gave no result.
+    bool Succeeded(Computation computation, ComputeStatus status);
+
+    QLabel* AddLabel(const char* name, const QString& caption, QRect place, Qt::Alignment align);
+    QLineEdit* AddEntry(const char* name, const QString& quantity, const QString& value,
+                        QRect place);
+    QPushButton* AddButton(const char* name, const QString& caption, QRect place);
+    ResultBox* AddResult(const char* name, const QString& quantity, const QColor& background,
+                         QRect place);
+
     CircuitState& state_;
+    CircuitPicture* picture1_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QLineEdit* text4_ = nullptr;
+    QLineEdit* text5_ = nullptr;
+    QLineEdit* text6_ = nullptr;
+    QLineEdit* text7_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    ResultBox* label12_ = nullptr;
+    ResultBox* label7_ = nullptr;
+    ResultBox* label8_ = nullptr;
+    ResultBox* label9_ = nullptr;
+    PlaneWindow plane_;
 };
 
 } // namespace potmax

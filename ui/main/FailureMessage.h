@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "ComputeStatus.h"
+#include "Integer.h"
+
+namespace potmax {
+
+enum class Computation {
+    LoadPower, // the power on the entered load
+    Grid,      // the power grid and what is taken from it
+};
+
+// What the user is told when a computation gives no result; empty for Ok.
+// N is the sample count the grid was asked for.
+QString FailureMessage(Computation computation, ComputeStatus status, Integer N);
+
+} // namespace potmax
