@@ -232,6 +232,29 @@ void AdviseHugePages(double* cells, std::size_t bytes) {
         (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
+// IL, VL and the scratch slots as the cell-by-cell fill leaves them: from the
+// sequence of cell (N, N), whose current and voltage are those of the last
+// cell before it with a divisor other than 0 when its own is 0.
+void LeaveLastCellInRecord(CircuitState& s, std::size_t side, const ColumnTables& t,
+                           double rStep) {
+    const auto divisor = [&](std::size_t i, std::size_t j) {
+        const double bR = (rStep * static_cast<double>(i)) + s.Re;
+        const double bI = t.xl[j] + s.Xe;
+        return (bR * bR) + (bI * bI);
+    };
+    double unused = 0.0;
+    if (divisor(side - 1, side - 1) == 0.0) {
+        for (std::size_t c = side * side - 1; c-- > 0;) {
+            if (divisor(c / side, c % side) != 0.0) {
+                (void)RunLoadPowerSequence(s, rStep * static_cast<double>(c / side),
+                                           t.xl[c % side], unused);
+                break;
+            }
+        }
+    }
+    (void)RunLoadPowerSequence(s, rStep * static_cast<double>(side - 1), t.xl[side - 1], unused);
+}
+
 } // namespace
 
 bool Avx2Supported() noexcept { return __builtin_cpu_supports("avx2"); }
@@ -284,9 +307,7 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads) 
     const std::size_t taskCount = (side + job.rowsPerTask - 1) / job.rowsPerTask;
     WorkerPool::Shared().Run(taskCount, threads, &FillTask, &job);
 
-    // Leave IL, VL and the scratch slots as the last cell's sequence does.
-    double last = 0.0;
-    (void)RunLoadPowerSequence(s, rStep * n, xStep * (n - half), last);
+    LeaveLastCellInRecord(s, side, tables, rStep);
     s.i = s.N;
     s.j = s.N;
 

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "CircuitFixtures.h"
+#include "GridKernel.h"
+#include "MaximumSearch.h"
+#include "PowerGrid.h"
+
+using namespace potmax;
+using potmax::test::SetDefaults;
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct Inputs {
+    const char* what;
+    double E, Re, Xe;
+    int N;
+    double k;
+    ComputeStatus expected;
+};
+
+const Inputs kGrids[] = {
+    {"N = 1", 100, 50, 20, 1, 10, ComputeStatus::Ok},
+    {"N = 2", 100, 50, 20, 2, 10, ComputeStatus::Ok},
+    {"N = 5", 100, 50, 20, 5, 10, ComputeStatus::Ok},
+    {"N = 3 short rows", 100, 50, 20, 3, 10, ComputeStatus::Ok},
+    {"defaults", 100, 50, 20, 300, 10, ComputeStatus::Ok},
+    {"N = 301", 100, 50, 20, 301, 10, ComputeStatus::Ok},
+    {"negative Xe", 100, 50, -20, 300, 10, ComputeStatus::Ok},
+    {"E = 0", 0, 50, 20, 301, 10, ComputeStatus::Ok},
+    {"E = -0 signed zeros", -0.0, 50, 20, 40, 10, ComputeStatus::Ok},
+    {"Xe = 0", 100, 50, 0, 301, 10, ComputeStatus::Ok},
+    {"Xe = -0", 100, 50, -0.0, 12, 10, ComputeStatus::Ok},
+    {"negative Re", 100, -50, 20, 37, 10, ComputeStatus::Ok},
+    {"tiny values", 1e-300, 1e-160, 1e-170, 33, 10, ComputeStatus::Ok},
+    {"Re = 0 zero-impedance column", 100, 0, 20, 20, 10, ComputeStatus::ZeroImpedance},
+    {"Re = 0 odd N zero-impedance", 100, 0, 21, 21, 3, ComputeStatus::ZeroImpedance},
+    {"Re = 0, Xe = 0 every cell", 100, 0, 0, 6, 10, ComputeStatus::ZeroImpedance},
+    {"zero impedance only in the last cell", 100, 0, 20, 4, -1, ComputeStatus::ZeroImpedance},
+    {"squares underflow to 0", 100, 1e-200, 1e-200, 8, 10, ComputeStatus::ZeroImpedance},
+    {"huge voltage", 1e200, 50, 20, 10, 10, ComputeStatus::NotFinite},
+    {"huge voltage on some cells", 1e306, 50, 20, 30, 10, ComputeStatus::NotFinite},
+    {"range overflows", 100, 1e308, 20, 10, 10, ComputeStatus::NotFinite},
+    {"huge reactance", 100, 50, 1e160, 31, 10, ComputeStatus::NotFinite},
+    {"infinite k", 100, 50, 20, 9, kInf, ComputeStatus::NotFinite},
+    {"NaN voltage", kNaN, 50, 20, 9, 10, ComputeStatus::NotFinite},
+    {"threaded size", 100, 50, 20, 1500, 10, ComputeStatus::Ok},
+    {"threaded odd size", 100, 50, -20, 1501, 3, ComputeStatus::Ok},
+    {"threaded zero impedance", 100, 0, 20, 1500, 10, ComputeStatus::ZeroImpedance},
+    {"threaded huge values", 1e306, 50, 20, 1499, 10, ComputeStatus::NotFinite},
+};
+
+void Load(CircuitState& s, const Inputs& in) {
+    SetDefaults(s);
+    s.E = in.E;
+    s.Re = in.Re;
+    s.Xe = in.Xe;
+    s.N = static_cast<Integer>(in.N);
+    s.k = in.k;
+}
+
+bool SameBits(const ComplexValue& a, const ComplexValue& b) {
+    return std::memcmp(&a.real, &b.real, sizeof(double)) == 0 &&
+           std::memcmp(&a.imag, &b.imag, sizeof(double)) == 0;
+}
+
+// Grid, current, voltage and scratch slots bit for bit.
+void ExpectSameRecord(const CircuitState& fast, const CircuitState& ref, const std::string& what) {
+    ASSERT_EQ(fast.PowerGrid.Side(), ref.PowerGrid.Side()) << what;
+    const std::size_t side = ref.PowerGrid.Side();
+    for (std::size_t i = 0; i < side; ++i) {
+        if (std::memcmp(fast.PowerGrid.Row(i), ref.PowerGrid.Row(i), side * sizeof(double)) != 0) {
+            for (std::size_t j = 0; j < side; ++j)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(fast.PowerGrid.At(i, j)),
+                          std::bit_cast<std::uint64_t>(ref.PowerGrid.At(i, j)))
+                    << what << " cell " << i << "," << j;
+        }
+    }
+    EXPECT_TRUE(SameBits(fast.IL, ref.IL)) << what;
+    EXPECT_TRUE(SameBits(fast.VL, ref.VL)) << what;
+    EXPECT_TRUE(SameBits(fast.OperandA, ref.OperandA)) << what;
+    EXPECT_TRUE(SameBits(fast.OperandB, ref.OperandB)) << what;
+    EXPECT_TRUE(SameBits(fast.ComplexResult, ref.ComplexResult)) << what;
+}
+
+struct Way {
+    const char* name;
+    kernel::Variant variant;
+    unsigned threads; // 0: as ComputePowerGrid chooses
+    bool public_entry;
+};
+
+std::vector<Way> Ways() {
+    std::vector<Way> ways = {
+        {"ComputePowerGrid", kernel::Variant::Best, 0, true},
+        {"scalar, one thread", kernel::Variant::Scalar, 1, false},
+        {"scalar, 5 threads", kernel::Variant::Scalar, 5, false},
+        {"best, one thread", kernel::Variant::Best, 1, false},
+        {"best, 3 threads", kernel::Variant::Best, 3, false},
+    };
+    if (kernel::Avx2Supported()) {
+        ways.push_back({"avx2, one thread", kernel::Variant::Avx2, 1, false});
+        ways.push_back({"avx2, all threads", kernel::Variant::Avx2, kernel::AvailableThreads(), false});
+    }
+    return ways;
+}
+
+ComputeStatus Fill(CircuitState& s, const Way& w) {
+    return w.public_entry ? ComputePowerGrid(s) : kernel::FillPowerGrid(s, w.variant, w.threads);
+}
+
+} // namespace
+
+TEST(GridKernel, EveryWayGivesTheBitsOfTheReferenceFill) {
+    const std::vector<Way> ways = Ways();
+    for (const Inputs& in : kGrids) {
+        CircuitState ref;
+        Load(ref, in);
+        ASSERT_EQ(ComputePowerGridReference(ref), in.expected) << in.what;
+        for (const Way& w : ways) {
+            const std::string what = std::string(in.what) + " / " + w.name;
+            CircuitState fast;
+            Load(fast, in);
+            EXPECT_EQ(Fill(fast, w), in.expected) << what;
+            ExpectSameRecord(fast, ref, what);
+        }
+    }
+}
+
+TEST(GridKernel, Avx2VariantRunsWhereSupported) {
+    if (!kernel::Avx2Supported())
+        GTEST_SKIP() << "no AVX2 on this processor";
+    // The variant must really be vector code: its cells must equal the scalar
+    // ones on a grid whose rows start at every alignment.
+    for (int N : {6, 7, 8, 9, 10}) {
+        CircuitState a, b;
+        SetDefaults(a);
+        SetDefaults(b);
+        a.N = b.N = static_cast<Integer>(N);
+        ASSERT_EQ(kernel::FillPowerGrid(a, kernel::Variant::Avx2, 1), ComputeStatus::Ok);
+        ASSERT_EQ(kernel::FillPowerGrid(b, kernel::Variant::Scalar, 1), ComputeStatus::Ok);
+        ExpectSameRecord(a, b, "N = " + std::to_string(N));
+    }
+}
+
+TEST(GridKernel, ThreadedAndSingleThreadedFillsAgree) {
+    for (int N : {1500, 2047}) {
+        CircuitState one;
+        SetDefaults(one);
+        one.N = static_cast<Integer>(N);
+        ASSERT_EQ(kernel::FillPowerGrid(one, kernel::Variant::Best, 1), ComputeStatus::Ok);
+        for (unsigned threads : {2u, 7u, kernel::AvailableThreads()}) {
+            CircuitState many;
+            SetDefaults(many);
+            many.N = static_cast<Integer>(N);
+            ASSERT_EQ(kernel::FillPowerGrid(many, kernel::Variant::Best, threads), ComputeStatus::Ok);
+            ExpectSameRecord(many, one, std::to_string(threads) + " threads, N = " + std::to_string(N));
+        }
+    }
+}
+
+TEST(GridKernel, SmallerGridAfterLargerHoldsOnlyTheSmallerOne) {
+    CircuitState s, ref;
+    SetDefaults(s);
+    SetDefaults(ref);
+    s.N = 1500;
+    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
+    s.N = ref.N = 5;
+    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
+    ASSERT_EQ(ComputePowerGridReference(ref), ComputeStatus::Ok);
+    EXPECT_EQ(s.PowerGrid.Side(), 6u);
+    ExpectSameRecord(s, ref, "N = 5 after N = 1500");
+    FindMaximumPower(s);
+    EXPECT_EQ(s.iMax, 1);
+    EXPECT_EQ(s.jMax, 2);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+kernel::GridMaximum LiteralScan(const double* c, std::size_t n) {
+    kernel::GridMaximum m{c[0], 0};
+    for (std::size_t k = 0; k < n; ++k) {
+        if (c[k] >= m.value) {
+            m.value = c[k];
+            m.index = k;
+        }
+    }
+    return m;
+}
+
+} // namespace
+
+TEST(GridKernel, MaximumScanFollowsTheLiteralScan) {
+    // Ties, signed zeros, infinities and NaNs, on every alignment and length
+    // around the vector widths, and one array long enough for the threads.
+    const double pool[] = {-kInf, -3, -1, -0.0, 0.0, 1, 2, 2, kInf, kNaN, -kNaN};
+    std::uint64_t seed = 12345;
+    const auto next = [&] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::size_t>(seed >> 33);
+    };
+    std::vector<std::size_t> lengths = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 64, 257, 1000};
+    lengths.push_back(kernel::kThreadedCellCount + 13);
+    struct Mix {
+        const char* what;
+        std::size_t choices; // how many of pool[] (from the front, or from index 5 with nan)
+        std::size_t offset;
+    };
+    const Mix mixes[] = {
+        {"negatives and -inf", 4, 0}, {"signed zeros", 2, 3}, {"all values", 11, 0},
+        {"with NaNs", 6, 5},
+    };
+    std::vector<kernel::Variant> variants = {kernel::Variant::Scalar, kernel::Variant::Best};
+    if (kernel::Avx2Supported())
+        variants.push_back(kernel::Variant::Avx2);
+    for (const Mix& mix : mixes) {
+        for (std::size_t len : lengths) {
+            std::vector<double> buffer(len + 4);
+            for (double& v : buffer)
+                v = pool[mix.offset + next() % mix.choices];
+            for (std::size_t shift = 0; shift < 4; ++shift) {
+                const double* cells = buffer.data() + shift;
+                const kernel::GridMaximum want = LiteralScan(cells, len);
+                for (kernel::Variant v : variants) {
+                    for (unsigned threads : {1u, 3u, 0u}) {
+                        const kernel::GridMaximum got = kernel::FindGridMaximum(cells, len, v, threads);
+                        ASSERT_EQ(got.index, want.index)
+                            << mix.what << " len " << len << " shift " << shift << " threads " << threads;
+                        ASSERT_EQ(std::bit_cast<std::uint64_t>(got.value),
+                                  std::bit_cast<std::uint64_t>(want.value))
+                            << mix.what << " len " << len << " shift " << shift;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(GridKernel, MaximumOfAThreadedGridIsTheLastHighestCell) {
+    CircuitState s;
+    SetDefaults(s);
+    s.Xe = 0; // every row constant: the last column wins
+    s.N = 1500;
+    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
+    FindMaximumPower(s);
+    const kernel::GridMaximum want = LiteralScan(s.PowerGrid.Row(0), 1501u * 1501u);
+    EXPECT_EQ(s.iMax, static_cast<Integer>(want.index / 1501));
+    EXPECT_EQ(s.jMax, 1500);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(s.Pmax), std::bit_cast<std::uint64_t>(want.value));
+    EXPECT_EQ(s.iMax, 150); // RL = 50 ohm
+}
+
+TEST(GridKernel, SearchWithoutAGridChangesNothing) {
+    CircuitState s;
+    s.Pmax = 3;
+    s.iMax = 4;
+    FindMaximumPower(s);
+    EXPECT_EQ(s.Pmax, 3.0);
+    EXPECT_EQ(s.iMax, 4);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+long VirtualKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmSize:", 0) == 0)
+            return std::strtol(line.c_str() + 7, nullptr, 10);
+    return -1;
+}
+
+// In a fresh process: no room left for a thread stack, so the grid is filled
+// on the calling thread alone, with the same bits.
+[[noreturn]] void FillWithoutRoomForThreads() {
+    CircuitState one, s;
+    SetDefaults(one);
+    SetDefaults(s);
+    one.N = s.N = 1000;
+    if (kernel::FillPowerGrid(one, kernel::Variant::Best, 1) != ComputeStatus::Ok)
+        std::exit(3);
+    const long kib = VirtualKiB();
+    const rlim_t gridBytes = 1001u * 1001u * sizeof(double);
+    const rlimit limit{static_cast<rlim_t>(kib) * 1024 + gridBytes + (3u << 20),
+                       static_cast<rlim_t>(kib) * 1024 + gridBytes + (3u << 20)};
+    if (kib < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+        std::exit(4);
+    if (ComputePowerGrid(s) != ComputeStatus::Ok)
+        std::exit(5);
+    if (kernel::AvailableThreads() != 1)
+        std::exit(6); // the limit did not stop the threads: nothing was tested
+    if (std::memcmp(one.PowerGrid.Row(0), s.PowerGrid.Row(0), gridBytes) != 0)
+        std::exit(7);
+    FindMaximumPower(s);
+    std::exit(s.iMax == 100 && s.jMax == 450 ? 0 : 8); // the load 50 - j20
+}
+
+} // namespace
+
+TEST(GridKernelDeathTest, NoThreadsUnderAnAddressSpaceLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own reservations do not fit an address-space limit";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(FillWithoutRoomForThreads(), ::testing::ExitedWithCode(0), "");
+#endif
+}
