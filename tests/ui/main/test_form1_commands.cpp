@@ -1,0 +1,373 @@
+// The three commands of the main window, driven through its real widgets.
+
+#include <QLocale>
+#include <QtTest>
+#include <memory>
+
+#include "CircuitState.h"
+#include "EntryMessages.h"
+#include "Form1.h"
+#include "FormDriver.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define POTMAX_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define POTMAX_UNDER_ASAN 1
+#endif
+#endif
+
+#ifndef POTMAX_UNDER_ASAN
+#include <sys/resource.h>
+#include <unistd.h>
+#include <fstream>
+#endif
+
+using namespace potmax;
+using namespace potmax::testing;
+
+namespace {
+
+const QString kHint = QStringLiteral(
+    ". Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
+    "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3");
+
+QString Forgot(const char* what) {
+    return QStringLiteral("Hai dimenticato di scrivere ") + QString::fromUtf8(what);
+}
+QString Wrong(const char* what) {
+    return QStringLiteral("Errore di inserimento dati per ") + QString::fromUtf8(what) + kHint;
+}
+
+const QString kForgotE = Forgot("la tensione del generatore E in Veff");
+const QString kForgotRe = Forgot("la resistenza interna del generatore Re in ohm");
+const QString kForgotXe = Forgot("la reattanza interna del generatore Xe in ohm");
+const QString kForgotRL = Forgot("la resistenza del carico RL in ohm");
+const QString kForgotXL = Forgot("la reattanza del carico XL in ohm");
+const QString kForgotN = Forgot("il numero dei campioni N ( N = 100 - 300 )");
+const QString kForgotK = Forgot("il valore di k ( k > 1 )");
+const QString kWrongE = Wrong("la tensione del generatore E in Veff");
+const QString kWrongRe = Wrong("la resistenza interna del generatore Re in ohm");
+const QString kWrongXe = Wrong("la reattanza interna del generatore Xe in ohm");
+const QString kWrongRL = Wrong("la resistenza di carico RL in ohm");
+const QString kWrongN = Wrong("il numero dei campioni N ( N = 100 - 300 )");
+const QString kWrongK = Wrong("il valore di k (k > 1 )");
+// Its wording is free; it has to name the load reactance XL in ohm.
+QString WrongXL() {
+    const auto text = MessagesFor(Entry::XL).inputError;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString kLoadZero = QStringLiteral(
+    "L'impedenza totale del circuito è nulla: con RL = -Re e XL = -Xe la potenza non è definita");
+const QString kTooLarge =
+    QStringLiteral("I valori inseriti sono troppo grandi: il risultato non è calcolabile");
+const QString kNRange = QStringLiteral("Il numero dei campioni N deve essere compreso tra 1 e 32766");
+const QString kGridZero = QStringLiteral(
+    "Per almeno un carico della griglia l'impedenza totale è nulla: la potenza non è definita");
+
+QString KMessage(const QString& button) {
+    return button == QLatin1String("Command2") ? QStringLiteral("k deve essere maggiore di 1!")
+                                               : QStringLiteral("k deve essere maggiore di 1 !");
+}
+
+// "Text1=1,5" types 1,5 into Text1.
+void Apply(QWidget& form, const QStringList& edits) {
+    for (const QString& edit : edits) {
+        const qsizetype at = edit.indexOf(QLatin1Char('='));
+        Type(form, edit.left(at).toLatin1().constData(), edit.mid(at + 1));
+    }
+}
+
+} // namespace
+
+class Form1Commands : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CircuitState> state_;
+    std::unique_ptr<Form1> form_;
+
+    QStringList Press(const QString& button) { return Click(*form_, button.toLatin1().constData()); }
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale::c());
+        state_ = std::make_unique<CircuitState>();
+        form_ = std::make_unique<Form1>(*state_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        form_.reset();
+        state_.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void resultBoxesStartEmpty() {
+        QCOMPARE(Results(*form_), QStringList({"", "", "", ""}));
+    }
+
+    void loadPower_data() {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<bool>("italian");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("defaults") << QStringList{} << false << "50";
+        QTest::newRow("ideal generator") << QStringList{"Text2=0", "Text3=0", "Text5=0"} << false
+                                         << "200";
+        QTest::newRow("RL 1.2.3 reads as 1.2") << QStringList{"Text4=1.2.3"} << false
+                                               << "4.57763671875";
+        QTest::newRow("general form keeps 15 digits") << QStringList{"Text4=25"} << false
+                                                      << "44.4444444444444";
+        QTest::newRow("exponent form when tiny") << QStringList{"Text1=0.001"} << false << "5E-09";
+        QTest::newRow("italian separator") << QStringList{"Text4=25"} << true << "44,4444444444444";
+        QTest::newRow("N and k empty are not read") << QStringList{"Text6=", "Text7="} << false
+                                                    << "50";
+        QTest::newRow("N and k invalid are not read") << QStringList{"Text6=x", "Text7=1,5"}
+                                                      << false << "50";
+    }
+    void loadPower() {
+        QFETCH(QStringList, edits);
+        QFETCH(bool, italian);
+        QFETCH(QString, shown);
+        if (italian)
+            QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        Apply(*form_, edits);
+        QCOMPARE(Press("Command1"), QStringList());
+        QCOMPARE(Results(*form_), QStringList({shown, "", "", ""}));
+        QCOMPARE(Child<QLabel>(*form_, "Label12")->accessibleDescription(), shown);
+    }
+
+    void loadPowerRefusals_data() {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<double>("RL"); // as stored after the run
+        QTest::newRow("E empty") << QStringList{"Text1="} << QStringList{kForgotE} << 50.0;
+        QTest::newRow("Re empty") << QStringList{"Text2="} << QStringList{kForgotRe} << 50.0;
+        QTest::newRow("Xe empty") << QStringList{"Text3="} << QStringList{kForgotXe} << 50.0;
+        QTest::newRow("RL empty") << QStringList{"Text4="} << QStringList{kForgotRL} << 50.0;
+        QTest::newRow("XL empty") << QStringList{"Text5="} << QStringList{kForgotXL} << 50.0;
+        QTest::newRow("E with a comma, Xe empty") << QStringList{"Text1=1,5", "Text3="}
+                                                  << QStringList{kWrongE} << 50.0;
+        QTest::newRow("Re a blank") << QStringList{"Text2= "} << QStringList{kWrongRe} << 50.0;
+        QTest::newRow("Xe blank after") << QStringList{"Text3=12 "} << QStringList{kWrongXe} << 50.0;
+        QTest::newRow("RL full-width digit") << QStringList{"Text4=５0"} << QStringList{kWrongRL} << 50.0;
+        QTest::newRow("XL a letter") << QStringList{"Text5=-2O"} << QStringList{WrongXL()} << 50.0;
+        QTest::newRow("XL non-ASCII minus") << QStringList{"Text5=−20"} << QStringList{WrongXL()} << 50.0;
+        QTest::newRow("load cancels the generator")
+            << QStringList{"Text4=-50", "Text5=-20"} << QStringList{kLoadZero} << -50.0;
+        QTest::newRow("E too large") << QStringList{"Text1=1e200"} << QStringList{kTooLarge} << 7.0;
+    }
+    void loadPowerRefusals() {
+        QFETCH(QStringList, edits);
+        QFETCH(QStringList, messages);
+        QCOMPARE(Press("Command1"), QStringList());
+        QCOMPARE(Press("Command2"), QStringList());
+        const QStringList before = Results(*form_);
+        // A new load that a refused run must not take in.
+        Type(*form_, "Text4", QStringLiteral("7"));
+        Apply(*form_, edits);
+
+        MessageAnswerer answerer;
+        QTest::mouseClick(Child<QPushButton>(*form_, "Command1"), Qt::LeftButton);
+        QCOMPARE(answerer.texts, messages);
+        QCOMPARE(answerer.names, QStringList(messages.size(), QStringLiteral("PotmaxMessage")));
+        QCOMPARE(answerer.titles,
+                 QStringList(messages.size(), QStringLiteral("Potenza massima al carico")));
+        QCOMPARE(Results(*form_), before);
+        QCOMPARE(Child<QLabel>(*form_, "Label12")->accessibleDescription(), before[0]);
+        QFETCH(double, RL);
+        QCOMPARE(state_->P, 50.0);
+        QCOMPARE(state_->RL, RL);
+    }
+
+    void optimum_data() {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<bool>("italian");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("N");
+        QTest::newRow("defaults") << QStringList{} << false
+                                  << QStringList{"50.000", "50.000", "-20.000"} << 300;
+        QTest::newRow("italian") << QStringList{} << true
+                                 << QStringList{"50,000", "50,000", "-20,000"} << 300;
+        QTest::newRow("N 150.5 is 150") << QStringList{"Text6=150.5", "Text7=12"} << false
+                                        << QStringList{"49.978", "52.000", "-19.200"} << 150;
+        QTest::newRow("N 151.5 is 152") << QStringList{"Text6=151.5", "Text7=12"} << false
+                                        << QStringList{"49.986", "51.316", "-18.947"} << 152;
+        QTest::newRow("k just above 1") << QStringList{"Text7=1.0001"} << false
+                                        << QStringList{"50.000", "50.005", "-20.002"} << 300;
+        QTest::newRow("RL and XL empty are not read") << QStringList{"Text4=", "Text5="} << false
+                                                      << QStringList{"50.000", "50.000", "-20.000"}
+                                                      << 300;
+        QTest::newRow("RL and XL invalid are not read")
+            << QStringList{"Text4=abc", "Text5=1,5"} << false
+            << QStringList{"50.000", "50.000", "-20.000"} << 300;
+    }
+    void optimum() {
+        QFETCH(QStringList, edits);
+        QFETCH(bool, italian);
+        QFETCH(QStringList, shown);
+        QFETCH(int, N);
+        if (italian)
+            QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        Apply(*form_, edits);
+        QCOMPARE(Press("Command2"), QStringList());
+        QCOMPARE(Results(*form_), QStringList({""}) + shown);
+        QCOMPARE(static_cast<int>(state_->N), N);
+        const QStringList described{Child<QLabel>(*form_, "Label7")->accessibleDescription(),
+                                    Child<QLabel>(*form_, "Label8")->accessibleDescription(),
+                                    Child<QLabel>(*form_, "Label9")->accessibleDescription()};
+        QCOMPARE(described, shown);
+        QCOMPARE(OtherWindowsShown(*form_), 0);
+    }
+
+    void gridRefusals_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QStringList>("messages");
+        for (const QString& button : {QStringLiteral("Command2"), QStringLiteral("Command3")}) {
+            const auto row = [&button](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(button + QStringLiteral(": ") + QLatin1String(name)))
+                       << button;
+            };
+            row("E empty") << QStringList{"Text1="} << QStringList{kForgotE};
+            row("Re empty") << QStringList{"Text2="} << QStringList{kForgotRe};
+            row("Xe empty") << QStringList{"Text3="} << QStringList{kForgotXe};
+            row("N empty") << QStringList{"Text6="} << QStringList{kForgotN};
+            row("k empty, not the k message") << QStringList{"Text7="} << QStringList{kForgotK};
+            row("E with a comma, N empty") << QStringList{"Text1=1,5", "Text6="}
+                                            << QStringList{kWrongE};
+            row("Re a blank") << QStringList{"Text2= "} << QStringList{kWrongRe};
+            row("Xe a letter") << QStringList{"Text3=2O"} << QStringList{kWrongXe};
+            row("N a letter") << QStringList{"Text6=3OO"} << QStringList{kWrongN};
+            row("k 20x") << QStringList{"Text7=20x"} << QStringList{kWrongK};
+            row("k invalid and 1") << QStringList{"Text7=1 "} << QStringList{kWrongK};
+            row("k 1") << QStringList{"Text7=1"} << QStringList{KMessage(button)};
+            row("k 0.5") << QStringList{"Text7=0.5"} << QStringList{KMessage(button)};
+            row("k 1 beats a bad N") << QStringList{"Text7=1", "Text6=0"}
+                                      << QStringList{KMessage(button)};
+            row("N 0") << QStringList{"Text6=0"} << QStringList{kNRange};
+            row("N negative") << QStringList{"Text6=-5"} << QStringList{kNRange};
+            row("N beyond 32766") << QStringList{"Text6=32767"} << QStringList{kNRange};
+            row("N beyond the Integer") << QStringList{"Text6=40000"} << QStringList{kNRange};
+            row("N 0.4 rounds to 0") << QStringList{"Text6=0.4"} << QStringList{kNRange};
+            row("ideal generator") << QStringList{"Text2=0", "Text3=0"} << QStringList{kGridZero};
+            row("E too large") << QStringList{"Text1=1e200"} << QStringList{kTooLarge};
+        }
+    }
+    void gridRefusals() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, edits);
+        QFETCH(QStringList, messages);
+        QCOMPARE(Press("Command1"), QStringList());
+        QCOMPARE(Press("Command2"), QStringList());
+        const QStringList before = Results(*form_);
+        Apply(*form_, edits);
+        QCOMPARE(Press(button), messages);
+        QCOMPARE(Results(*form_), before);
+        QCOMPARE(OtherWindowsShown(*form_), 0);
+        QCOMPARE(state_->Pmax, 50.0);
+        QCOMPARE(state_->RLott, 50.0);
+        QCOMPARE(state_->XLott, -20.0);
+    }
+
+    // The entries are read before they are checked: a refused run leaves
+    // what it read in the record.
+    void readsBeforeChecking_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QList<double>>("read"); // E, Re, Xe, N, k
+        for (const QString& button : {QStringLiteral("Command2"), QStringLiteral("Command3")}) {
+            QTest::newRow(qPrintable(button + QStringLiteral(": k 20x")))
+                << button << QStringList{"Text7=20x"} << QList<double>{100, 50, 20, 300, 20};
+            QTest::newRow(qPrintable(button + QStringLiteral(": Re 7x, all read")))
+                << button << QStringList{"Text2=7x", "Text6=151.5", "Text7=3"}
+                << QList<double>{100, 7, 20, 152, 3};
+            QTest::newRow(qPrintable(button + QStringLiteral(": N out of range reads as 0")))
+                << button << QStringList{"Text6=40000", "Text1="}
+                << QList<double>{0, 50, 20, 0, 10};
+            QTest::newRow(qPrintable(button + QStringLiteral(": k 1")))
+                << button << QStringList{"Text7=1", "Text3=-4"}
+                << QList<double>{100, 50, -4, 300, 1};
+        }
+    }
+    void readsBeforeChecking() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, edits);
+        QFETCH(QList<double>, read);
+        Apply(*form_, edits);
+        QCOMPARE(Press(button).size(), 1);
+        const QList<double> stored{state_->E, state_->Re, state_->Xe,
+                                   static_cast<double>(state_->N), state_->k};
+        QCOMPARE(stored, read);
+    }
+
+    void kMessageIsStoredWithoutEntryError_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Command2") << QStringLiteral("Command2");
+        QTest::newRow("Command3") << QStringLiteral("Command3");
+    }
+    void kMessageIsStoredWithoutEntryError() {
+        QFETCH(QString, button);
+        Type(*form_, "Text7", QStringLiteral("1"));
+        QCOMPARE(Press(button), QStringList{KMessage(button)});
+        QCOMPARE(QString::fromStdString(state_->ForgotMessage), KMessage(button));
+        QCOMPARE(static_cast<int>(state_->EntryError), 0);
+    }
+
+    void planeCommandWritesNoResultBox() {
+        QCOMPARE(Press("Command2"), QStringList());
+        const QStringList before = Results(*form_);
+        Type(*form_, "Text7", QStringLiteral("1.0001"));
+        Type(*form_, "Text4", QStringLiteral(""));
+        QCOMPARE(Press("Command3"), QStringList());
+        QCOMPARE(Results(*form_), before);
+        QCOMPARE(OtherWindowsShown(*form_), 1);
+        QCOMPARE(state_->k, 1.0001);
+        QCOMPARE(static_cast<int>(state_->iMax), 300);
+        QCOMPARE(static_cast<int>(state_->jMax), 0);
+    }
+
+    void closingTheMainWindowClosesThePlane() {
+        QCOMPARE(Press("Command3"), QStringList());
+        QCOMPARE(OtherWindowsShown(*form_), 1);
+        form_->close();
+        QTRY_COMPARE(OtherWindowsShown(*form_), 0);
+    }
+
+    void outOfMemory_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Command2") << QStringLiteral("Command2");
+        QTest::newRow("Command3") << QStringLiteral("Command3");
+    }
+    void outOfMemory() {
+#ifdef POTMAX_UNDER_ASAN
+        QSKIP("the sanitizer's allocator aborts instead of failing an allocation");
+#else
+        QFETCH(QString, button);
+        QCOMPARE(Press("Command2"), QStringList());
+        const QStringList before = Results(*form_);
+        Type(*form_, "Text6", QStringLiteral("32766"));
+
+        // Room for the window, not for 32767 x 32767 cells.
+        std::ifstream statm("/proc/self/statm");
+        long pages = 0;
+        statm >> pages;
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_AS, &saved), 0);
+        rlimit tight = saved;
+        tight.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) +
+                         (rlim_t{1} << 30);
+        QCOMPARE(setrlimit(RLIMIT_AS, &tight), 0);
+        const QStringList messages = Press(button);
+        QCOMPARE(setrlimit(RLIMIT_AS, &saved), 0);
+
+        QCOMPARE(messages,
+                 QStringList{QStringLiteral("Memoria insufficiente per una griglia con N = 32766 campioni")});
+        QCOMPARE(Results(*form_), before);
+        QCOMPARE(OtherWindowsShown(*form_), 0);
+#endif
+    }
+};
+
+QTEST_MAIN(Form1Commands)
+#include "test_form1_commands.moc"
