@@ -1,7 +1,18 @@
 #include "AppIcon.h"
 
+#include <QPixmap>
+
+// Hand-drawn in the 16 colours of the VGA palette.
+#include "icons/potmax-16.xpm"
+#include "icons/potmax-32.xpm"
+
 namespace potmax {
 
-QIcon AppIcon() { return QIcon(); }
+QIcon AppIcon() {
+    QIcon icon;
+    icon.addPixmap(QPixmap(potmax_16));
+    icon.addPixmap(QPixmap(potmax_32));
+    return icon;
+}
 
 } // namespace potmax

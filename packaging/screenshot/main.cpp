@@ -1,0 +1,89 @@
+// Renders the two windows after the power-plane command with the default
+// entries, on the offscreen platform, to two PNG files.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "CircuitState.h"
+#include "Form1.h"
+
+namespace {
+
+QWidget* TopLevelNamed(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+bool Save(QWidget& window, const char* path) {
+    if (window.grab().save(QString::fromLocal8Bit(path), "PNG"))
+        return true;
+    std::fprintf(stderr, "potmax-screenshot: cannot write %s\n", path);
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("usage: potmax-screenshot FORM1.png FORM2.png\n", stderr);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+
+    potmax::CircuitState state;
+    potmax::Form1 form1(state);
+    form1.show();
+
+    auto* command3 = form1.findChild<QAbstractButton*>(QStringLiteral("Command3"));
+    if (command3 == nullptr) {
+        std::fputs("potmax-screenshot: Form1 has no Command3 button\n", stderr);
+        return EXIT_FAILURE;
+    }
+
+    // A message box would block the click for good: report it and close it.
+    bool refused = false;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&refused] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            std::fprintf(stderr, "potmax-screenshot: the command showed \"%s\"\n",
+                         box->text().toLocal8Bit().constData());
+            refused = true;
+            box->accept();
+        }
+    });
+    watchdog.start(50);
+    QTest::mouseClick(command3, Qt::LeftButton);
+    watchdog.stop();
+    if (refused)
+        return EXIT_FAILURE;
+
+    QWidget* form2 = TopLevelNamed(QStringLiteral("Form2"));
+    if (form2 == nullptr) {
+        std::fputs("potmax-screenshot: the power-plane command opened no Form2 window\n", stderr);
+        return EXIT_FAILURE;
+    }
+
+    // Rest the mouse on the marker (plane point 10, 45) so that the PL box
+    // shows the maximum.
+    if (auto* plot = form2->findChild<QWidget*>(QStringLiteral("Picture1"))) {
+        const QRect area = plot->contentsRect();
+        const QPoint marker(area.left() + area.width() * 10 / 100, area.top() + area.height() * 55 / 100);
+        QTest::mouseMove(plot, marker);
+    }
+    QApplication::processEvents();
+
+    const bool saved1 = Save(form1, argv[1]);
+    const bool saved2 = Save(*form2, argv[2]);
+    return saved1 && saved2 ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# check_desktop_entry.sh PREFIX APP_ID: the installed desktop entry is valid,
+# without even a hint, and names the installed program and icon.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+prefix=$1 id=$2
+entry=$prefix/share/applications/$id.desktop
+
+report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate refused $entry: $report"
+[ -z "$report" ] || fail "desktop-file-validate: $report"
+
+value() { sed -n "s/^$1=//p" "$entry"; }
+[ "$(value Name)" = "Potenza massima al carico" ] || fail "Name is '$(value Name)'"
+[ "$(value Type)" = Application ] || fail "Type is '$(value Type)'"
+[ -n "$(value Comment)" ] || fail "no Comment"
+[ "$(value Icon)" = "$id" ] || fail "Icon is '$(value Icon)', not the application id"
+exec_program=$(value Exec)
+[ -x "$prefix/bin/$exec_program" ] || fail "Exec '$exec_program' is not an installed program"
+for category in Education Electronics Qt; do
+    value Categories | tr ';' '\n' | grep -qx "$category" || fail "category $category missing"
+done

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# check_metainfo.sh PREFIX APP_ID: the installed AppStream data validates
+# without warnings, alone and together with the desktop entry and icons.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+prefix=$1 id=$2
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+
+for mode in "validate --no-net --pedantic $metainfo" "validate-tree --no-net $prefix"; do
+    # shellcheck disable=SC2086
+    report=$(appstreamcli $mode 2>&1) || fail "appstreamcli $mode: $report"
+    # Errors, warnings, infos and pedantic notes all fail.
+    ! grep -q '^[EWIP]: ' <<<"$report" || fail "appstreamcli $mode: $report"
+    grep -q 'Validation was successful' <<<"$report" || fail "appstreamcli $mode: $report"
+done
+
+grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch $id.desktop"
+grep -q '<p xml:lang="it">' "$metainfo" || fail "no Italian description"
