@@ -41,7 +41,10 @@ Form1::Form1(CircuitState& state, QWidget* parent)
     setWindowTitle(AppTitle());
     setWindowIcon(AppIcon());
     setFont(FormFont());
-    setBackgroundRole(QPalette::Button);
+    // The window's ground is the button face, as dialogs have it.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
     setAutoFillBackground(true);
     resize(TwipsRect(0, 0, 9525, 7335).size());
 
