@@ -1,30 +1,32 @@
-// Placeholder until the plane window exists.
 #include "PlaneWindow.h"
 
-#include <QWidget>
+#include "Form2.h"
 
 namespace potmax {
 
-class Form2 : public QWidget {};
-
 PlaneWindow::PlaneWindow(CircuitState& state, GeneratorEntries entries)
     : state_(state), entries_(std::move(entries)) {}
+
 PlaneWindow::~PlaneWindow() { Close(); }
+
 Form2* PlaneWindow::Current() const { return form_.data(); }
+
 Form2& PlaneWindow::Open() {
-    if (!form_) {
-        form_ = new Form2;
-        form_->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    if (!form_)
+        form_ = new Form2(state_, entries_);
     form_->show();
     form_->raise();
+    form_->activateWindow();
     return *form_;
 }
+
 void PlaneWindow::Close() {
-    if (form_)
-        form_->close();
+    if (!form_)
+        return;
+    form_->close();
+    // The deferred delete of the close box would not run once the event loop
+    // has ended.
+    delete form_.data();
 }
-void DrawPowerPlane(CircuitState&, PlaneWindow& window) { window.Open(); }
-void PlaceAxisLabels(PlaneWindow&) {}
 
 } // namespace potmax

@@ -1,0 +1,120 @@
+#include "Form2.h"
+
+#include <QLabel>
+
+#include "AppIcon.h"
+#include "CursorReadout.h"
+#include "DrawingSurface.h"
+#include "Fonts.h"
+#include "LegendShape.h"
+
+namespace potmax {
+
+namespace {
+
+// Places and sizes come in 1/1440 inch, 15 to a pixel.
+QRect Twips(int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+QColor ButtonFace(const QWidget& w) { return w.palette().color(QPalette::Button); }
+
+void SetBackground(QWidget& w, const QColor& color) {
+    QPalette palette = w.palette();
+    palette.setColor(QPalette::Window, color);
+    w.setPalette(palette);
+    w.setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget& parent, const char* name, const QString& caption, QRect place,
+                  double points, const QColor& background,
+                  Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* label = new QLabel(caption, &parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(FormFont(points));
+    label->setAlignment(alignment | Qt::AlignTop);
+    SetBackground(*label, background);
+    // Inside a picture box the place is counted from the inside of its border.
+    if (auto* frame = qobject_cast<QFrame*>(&parent))
+        place.translate(frame->contentsRect().topLeft());
+    label->setGeometry(place);
+    return label;
+}
+
+QString GeneratorText(const std::function<QString()>& entry) { return entry ? entry() : QString(); }
+
+const QColor kGrey(224, 224, 224);
+const QColor kPlot(255, 255, 192);
+const QColor kWhite(255, 255, 255);
+
+} // namespace
+
+Form2::Form2(CircuitState& state, GeneratorEntries entries)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      state_(state), entries_(std::move(entries)) {
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("piano della potenze"));
+    setWindowIcon(AppIcon());
+    setFixedSize(16440 / 15, 10125 / 15);
+    SetBackground(*this, kGrey);
+
+    picture2_ = new DrawingSurface(this);
+    picture2_->setObjectName(QStringLiteral("Picture2"));
+    picture2_->setGeometry(Twips(120, 120, 1215, 9855));
+    picture2_->SetBackColor(ButtonFace(*picture2_));
+    label4_ = MakeLabel(*picture2_, "Label4", QStringLiteral("Label4"), Twips(120, 120, 855, 255),
+                        8.25, ButtonFace(*picture2_), Qt::AlignHCenter);
+    label3_ = MakeLabel(*picture2_, "Label3", QStringLiteral("Label3"), Twips(120, 4800, 615, 255),
+                        8.25, ButtonFace(*picture2_));
+    label5_ = MakeLabel(*picture2_, "Label5", QStringLiteral("Label5"), Twips(0, 9360, 855, 255),
+                        8.25, ButtonFace(*picture2_));
+
+    picture1_ = new DrawingSurface(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setGeometry(Twips(1320, 120, 11655, 9855));
+    picture1_->SetBackColor(kPlot);
+    picture1_->SetForeColor(picture1_->palette().color(QPalette::ButtonText));
+    picture1_->setAccessibleName(QStringLiteral("piano delle potenze"));
+    label6_ = MakeLabel(*picture1_, "Label6", QStringLiteral("Label6"),
+                        Twips(10680, 4560, 735, 255), 8.25, kPlot);
+
+    MakeLabel(*this, "Label2", QStringLiteral("PL"), Twips(13440, 1200, 255, 255), 9.75, kGrey);
+    label1_ = MakeLabel(*this, "Label1", QString(), Twips(13800, 1200, 1815, 375), 9.75, kWhite,
+                        Qt::AlignRight);
+    label1_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label1_->setAccessibleName(QStringLiteral("PL"));
+    MakeLabel(*this, "Label8", QStringLiteral("[W]"), Twips(15720, 1200, 375, 375), 9.75, kGrey);
+
+    auto* shape3 = new LegendShape(QColor(255, 0, 0), this);
+    shape3->setObjectName(QStringLiteral("Shape3"));
+    shape3->setGeometry(Twips(13440, 2640, 375, 375));
+    auto* shape2 = new LegendShape(QColor(0, 0, 0), this);
+    shape2->setObjectName(QStringLiteral("Shape2"));
+    shape2->setGeometry(Twips(13560, 2760, 135, 135));
+
+    QLabel* label7 = MakeLabel(
+        *this, "Label7",
+        QStringLiteral("Punto di massima potenza. I valori di RL e XL per cui  la potenza sul "
+                       "carico risulta massima si leggono  spostando il puntatore del mouse nel "
+                       "punto nero al centro del cerchietto rosso"),
+        Twips(13920, 2280, 2295, 1575), 8.25, kGrey);
+    label7->setWordWrap(true);
+
+    connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::Picture1MouseMove);
+}
+
+void Form2::Picture1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) {
+    const CursorReading reading = ReadCursor(state_, GeneratorText(entries_.E),
+                                             GeneratorText(entries_.Re),
+                                             GeneratorText(entries_.Xe), x, y);
+    picture1_->setToolTip(reading.toolTip);
+    picture1_->setAccessibleDescription(reading.toolTip + QStringLiteral(" ; PL = ") +
+                                        reading.power);
+    label1_->setText(reading.power);
+    label1_->setAccessibleDescription(reading.power);
+}
+
+} // namespace potmax

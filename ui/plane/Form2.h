@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+#include "CircuitState.h"
+#include "PlaneWindow.h"
+
+class QLabel;
+
+namespace potmax {
+
+class DrawingSurface;
+class LegendShape;
+
+// The power-plane window: the plot area, its label strip, the axis labels,
+// the legend, the explanation and the PL box of the cursor read-out.
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    Form2(CircuitState& state, GeneratorEntries entries);
+
+    // The MouseMove of Picture1: the read-out of the load at plane point (x, y).
+    void Picture1MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y);
+
+    DrawingSurface& Picture1() { return *picture1_; }
+    DrawingSurface& Picture2() { return *picture2_; }
+    QLabel& Label3() { return *label3_; }
+    QLabel& Label4() { return *label4_; }
+    QLabel& Label5() { return *label5_; }
+    QLabel& Label6() { return *label6_; }
+
+private:
+    CircuitState& state_;
+    GeneratorEntries entries_;
+    DrawingSurface* picture1_ = nullptr;
+    DrawingSurface* picture2_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QLabel* label6_ = nullptr;
+};
+
+} // namespace potmax

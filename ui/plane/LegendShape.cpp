@@ -1,0 +1,24 @@
+#include "LegendShape.h"
+
+#include <QPainter>
+
+namespace potmax {
+
+LegendShape::LegendShape(const QColor& fill, QWidget* parent) : QWidget(parent), fill_(fill) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LegendShape::SetFillColor(const QColor& color) {
+    fill_ = color;
+    update();
+}
+
+void LegendShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill_);
+    painter.drawEllipse(rect());
+}
+
+} // namespace potmax
