@@ -1,4 +1,4 @@
-// Renders the two windows after the power-plane command with the default
+// Renders the two windows, after the three commands have run with the default
 // entries, on the offscreen platform, to two PNG files.
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,28 +45,31 @@ int main(int argc, char** argv) {
     potmax::Form1 form1(state);
     form1.show();
 
-    auto* command3 = form1.findChild<QAbstractButton*>(QStringLiteral("Command3"));
-    if (command3 == nullptr) {
-        std::fputs("potmax-screenshot: Form1 has no Command3 button\n", stderr);
-        return EXIT_FAILURE;
-    }
-
-    // A message box would block the click for good: report it and close it.
+    // A message box would block a click for good: report it and close it.
     bool refused = false;
     QTimer watchdog;
     QObject::connect(&watchdog, &QTimer::timeout, [&refused] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            std::fprintf(stderr, "potmax-screenshot: the command showed \"%s\"\n",
+            std::fprintf(stderr, "potmax-screenshot: a command showed \"%s\"\n",
                          box->text().toLocal8Bit().constData());
             refused = true;
             box->accept();
         }
     });
     watchdog.start(50);
-    QTest::mouseClick(command3, Qt::LeftButton);
+    // The load power and the optimum fill the result boxes; the power plane
+    // opens the second window.
+    for (const char* name : {"Command1", "Command2", "Command3"}) {
+        auto* button = form1.findChild<QAbstractButton*>(QString::fromLatin1(name));
+        if (button == nullptr) {
+            std::fprintf(stderr, "potmax-screenshot: Form1 has no %s button\n", name);
+            return EXIT_FAILURE;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (refused)
+            return EXIT_FAILURE;
+    }
     watchdog.stop();
-    if (refused)
-        return EXIT_FAILURE;
 
     QWidget* form2 = TopLevelNamed(QStringLiteral("Form2"));
     if (form2 == nullptr) {
