@@ -265,10 +265,15 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads) 
     if (s.N < 1 || s.N > kMaxSampleCount)
         return ComputeStatus::InvalidSampleCount;
     const std::size_t side = static_cast<std::size_t>(s.N) + 1;
-    try {
-        s.PowerGrid.Recreate(side);
-    } catch (const std::bad_alloc&) {
-        return ComputeStatus::OutOfMemory;
+    // Every cell is written below, so a grid of the same size is refilled in
+    // place: the fresh pages of a new one cost as much as the fill itself.
+    const bool fresh = s.PowerGrid.Side() != side;
+    if (fresh) {
+        try {
+            s.PowerGrid.Recreate(side);
+        } catch (const std::bad_alloc&) {
+            return ComputeStatus::OutOfMemory;
+        }
     }
 
     const double n = s.N;
@@ -282,7 +287,7 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads) 
     const std::size_t cells = side * side;
     const std::size_t bytes = cells * sizeof(double);
     const bool stream = bytes >= kStreamBytes;
-    if (stream)
+    if (stream && fresh)
         AdviseHugePages(s.PowerGrid.Row(0), bytes);
     if (threads == 0)
         threads = cells >= kThreadedCellCount ? AvailableThreads() : 1;
@@ -323,85 +328,55 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads) 
 
 namespace {
 
-struct Candidate {
-    double value = -std::numeric_limits<double>::infinity();
-    std::size_t index = 0;
-    bool found = false;
+// The scan keeps the last cell >= its running maximum, so it ends on the last
+// cell equal to the largest non-NaN value M (when cell 0 is not NaN). It is
+// found from the largest value of each block of cells: the last block whose
+// largest value is M, searched backwards.
+constexpr std::size_t kBlock = 1024;
+constexpr double kMinusInf = -std::numeric_limits<double>::infinity();
+
+// Largest non-NaN value of cells[begin, end); -inf when there is none.
+double BlockMaxScalar(const double* cells, std::size_t begin, std::size_t end) {
+    double m = kMinusInf;
+    for (std::size_t k = begin; k < end; ++k)
+        if (cells[k] > m)
+            m = cells[k];
+    return m;
+}
+
+__attribute__((target("avx2"))) double BlockMaxAvx2(const double* cells, std::size_t begin,
+                                                    std::size_t end) {
+    // max_pd(x, m) gives m when x is NaN, so NaNs never enter the lanes.
+    __m256d m0 = _mm256_set1_pd(kMinusInf), m1 = m0, m2 = m0, m3 = m0;
+    std::size_t k = begin;
+    for (; k + 16 <= end; k += 16) {
+        m0 = _mm256_max_pd(_mm256_loadu_pd(cells + k), m0);
+        m1 = _mm256_max_pd(_mm256_loadu_pd(cells + k + 4), m1);
+        m2 = _mm256_max_pd(_mm256_loadu_pd(cells + k + 8), m2);
+        m3 = _mm256_max_pd(_mm256_loadu_pd(cells + k + 12), m3);
+    }
+    for (; k + 4 <= end; k += 4)
+        m0 = _mm256_max_pd(_mm256_loadu_pd(cells + k), m0);
+    m0 = _mm256_max_pd(_mm256_max_pd(m0, m1), _mm256_max_pd(m2, m3));
+    alignas(32) double lanes[4];
+    _mm256_store_pd(lanes, m0);
+    double m = BlockMaxScalar(cells, k, end);
+    for (double v : lanes)
+        if (v > m)
+            m = v;
+    return m;
+}
+
+struct BlockBest {
+    double value = kMinusInf;
+    std::size_t block = 0;
+    bool found = false; // a block whose largest value is above -inf
 };
 
-// The later of two candidates in the sense of the scan: larger value, or the
-// same value further on.
-void Merge(Candidate& into, const Candidate& c) {
-    if (!c.found)
-        return;
-    if (!into.found || c.value > into.value || (c.value == into.value && c.index > into.index))
-        into = c;
-}
-
-void ScanScalar(const double* cells, std::size_t begin, std::size_t end, Candidate& best) {
-    double m = best.found ? best.value : -std::numeric_limits<double>::infinity();
-    std::size_t at = best.index;
-    bool found = best.found;
-    for (std::size_t k = begin; k < end; ++k) {
-        if (cells[k] >= m) {
-            m = cells[k];
-            at = k;
-            found = true;
-        }
-    }
-    best.value = m;
-    best.index = at;
-    best.found = found;
-}
-
-__attribute__((target("avx2"))) void ScanAvx2(const double* cells, std::size_t begin,
-                                              std::size_t end, Candidate& best) {
-    std::size_t k = begin;
-    Candidate head;
-    while (k < end && (reinterpret_cast<std::uintptr_t>(cells + k) & 31) != 0)
-        ++k;
-    ScanScalar(cells, begin, k, head);
-    Merge(best, head);
-    if (end - k >= 8) {
-        // Two sets of lanes, each lane a scan of its own cells; indices are
-        // exact in doubles far beyond the largest grid.
-        const __m256d minusInf = _mm256_set1_pd(-std::numeric_limits<double>::infinity());
-        __m256d m0 = minusInf, m1 = minusInf;
-        __m256d at0 = _mm256_set1_pd(-1.0), at1 = at0;
-        const double kd = static_cast<double>(k);
-        __m256d idx0 = _mm256_setr_pd(kd, kd + 1, kd + 2, kd + 3);
-        __m256d idx1 = _mm256_add_pd(idx0, _mm256_set1_pd(4.0));
-        const __m256d step = _mm256_set1_pd(8.0);
-        for (; k + 8 <= end; k += 8) {
-            const __m256d c0 = _mm256_load_pd(cells + k);
-            const __m256d c1 = _mm256_load_pd(cells + k + 4);
-            const __m256d ge0 = _mm256_cmp_pd(c0, m0, _CMP_GE_OQ);
-            const __m256d ge1 = _mm256_cmp_pd(c1, m1, _CMP_GE_OQ);
-            m0 = _mm256_blendv_pd(m0, c0, ge0);
-            m1 = _mm256_blendv_pd(m1, c1, ge1);
-            at0 = _mm256_blendv_pd(at0, idx0, ge0);
-            at1 = _mm256_blendv_pd(at1, idx1, ge1);
-            idx0 = _mm256_add_pd(idx0, step);
-            idx1 = _mm256_add_pd(idx1, step);
-        }
-        alignas(32) double mv[8], av[8];
-        _mm256_store_pd(mv, m0);
-        _mm256_store_pd(mv + 4, m1);
-        _mm256_store_pd(av, at0);
-        _mm256_store_pd(av + 4, at1);
-        for (int l = 0; l < 8; ++l) {
-            if (av[l] >= 0.0) {
-                Candidate c;
-                c.value = mv[l];
-                c.index = static_cast<std::size_t>(av[l]);
-                c.found = true;
-                Merge(best, c);
-            }
-        }
-    }
-    Candidate tail;
-    ScanScalar(cells, k, end, tail);
-    Merge(best, tail);
+void Merge(BlockBest& into, const BlockBest& b) {
+    if (b.found && (!into.found || b.value > into.value ||
+                    (b.value == into.value && b.block > into.block)))
+        into = b;
 }
 
 constexpr std::size_t kMaxScanTasks = 256;
@@ -409,23 +384,40 @@ constexpr std::size_t kMaxScanTasks = 256;
 struct ScanJob {
     const double* cells;
     std::size_t count;
-    std::size_t perTask;
+    std::size_t blocksPerTask;
     bool avx2;
-    Candidate results[kMaxScanTasks];
+    BlockBest results[kMaxScanTasks];
 };
 
 void ScanTask(void* context, std::size_t task) {
     ScanJob& job = *static_cast<ScanJob*>(context);
-    const std::size_t begin = task * job.perTask;
-    std::size_t end = begin + job.perTask;
-    if (end > job.count)
-        end = job.count;
-    Candidate c;
-    if (job.avx2)
-        ScanAvx2(job.cells, begin, end, c);
-    else
-        ScanScalar(job.cells, begin, end, c);
-    job.results[task] = c;
+    const std::size_t blocks = (job.count + kBlock - 1) / kBlock;
+    const std::size_t first = task * job.blocksPerTask;
+    const std::size_t last = first + job.blocksPerTask < blocks ? first + job.blocksPerTask : blocks;
+    BlockBest best;
+    for (std::size_t b = first; b < last; ++b) {
+        const std::size_t begin = b * kBlock;
+        const std::size_t end = begin + kBlock < job.count ? begin + kBlock : job.count;
+        const double m = job.avx2 ? BlockMaxAvx2(job.cells, begin, end)
+                                  : BlockMaxScalar(job.cells, begin, end);
+        if (m > kMinusInf && m >= best.value) {
+            best.value = m;
+            best.block = b;
+            best.found = true;
+        }
+    }
+    job.results[task] = best;
+}
+
+GridMaximum LiteralScan(const double* cells, std::size_t count) {
+    GridMaximum m{cells[0], 0};
+    for (std::size_t k = 0; k < count; ++k) {
+        if (cells[k] >= m.value) {
+            m.value = cells[k];
+            m.index = k;
+        }
+    }
+    return m;
 }
 
 } // namespace
@@ -441,17 +433,23 @@ GridMaximum FindGridMaximum(const double* cells, std::size_t count, Variant vari
     job.cells = cells;
     job.count = count;
     job.avx2 = Resolve(variant) == Variant::Avx2;
+    const std::size_t blocks = (count + kBlock - 1) / kBlock;
     std::size_t tasks = threads > 1 ? std::size_t{threads} * 4 : 1;
     if (tasks > kMaxScanTasks)
         tasks = kMaxScanTasks;
-    job.perTask = (count + tasks - 1) / tasks;
-    const std::size_t taskCount = (count + job.perTask - 1) / job.perTask;
+    job.blocksPerTask = (blocks + tasks - 1) / tasks;
+    const std::size_t taskCount = (blocks + job.blocksPerTask - 1) / job.blocksPerTask;
     WorkerPool::Shared().Run(taskCount, threads, &ScanTask, &job);
-    Candidate best;
+    BlockBest best;
     for (std::size_t t = 0; t < taskCount; ++t)
         Merge(best, job.results[t]);
-    // cells[0] is not NaN, so some cell was found.
-    return {cells[best.index], best.index};
+    if (!best.found)
+        return LiteralScan(cells, count); // nothing above -inf
+    const std::size_t begin = best.block * kBlock;
+    for (std::size_t k = begin + kBlock < count ? begin + kBlock : count; k-- > begin;)
+        if (cells[k] == best.value)
+            return {cells[k], k};
+    return LiteralScan(cells, count); // not reached: the block holds its largest value
 }
 
 } // namespace potmax::kernel

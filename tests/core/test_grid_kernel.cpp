@@ -206,25 +206,30 @@ kernel::GridMaximum LiteralScan(const double* c, std::size_t n) {
 } // namespace
 
 TEST(GridKernel, MaximumScanFollowsTheLiteralScan) {
-    // Ties, signed zeros, infinities and NaNs, on every alignment and length
-    // around the vector widths, and one array long enough for the threads.
-    const double pool[] = {-kInf, -3, -1, -0.0, 0.0, 1, 2, 2, kInf, kNaN, -kNaN};
+    // Ties, signed zeros, infinities and NaNs, on every alignment and on
+    // lengths around the vector widths and the block size, and one array long
+    // enough for the threads.
+    struct Mix {
+        const char* what;
+        std::vector<double> values;
+    };
+    const Mix mixes[] = {
+        {"negatives and -inf", {-kInf, -3, -1, -0.0}},
+        {"signed zeros", {-0.0, 0.0}},
+        {"all values", {-kInf, -3, -1, -0.0, 0.0, 1, 2, 2, kInf, kNaN, -kNaN}},
+        {"with NaNs", {1, 2, 2, kInf, kNaN, -kNaN}},
+        {"only -inf and NaN", {-kInf, kNaN}},
+        {"mostly NaN", {kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, 7}},
+        {"one value", {5}},
+    };
     std::uint64_t seed = 12345;
     const auto next = [&] {
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<std::size_t>(seed >> 33);
     };
-    std::vector<std::size_t> lengths = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 64, 257, 1000};
+    std::vector<std::size_t> lengths = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 64, 257,
+                                        1023, 1024, 1025, 2049, 5000};
     lengths.push_back(kernel::kThreadedCellCount + 13);
-    struct Mix {
-        const char* what;
-        std::size_t choices; // how many of pool[] (from the front, or from index 5 with nan)
-        std::size_t offset;
-    };
-    const Mix mixes[] = {
-        {"negatives and -inf", 4, 0}, {"signed zeros", 2, 3}, {"all values", 11, 0},
-        {"with NaNs", 6, 5},
-    };
     std::vector<kernel::Variant> variants = {kernel::Variant::Scalar, kernel::Variant::Best};
     if (kernel::Avx2Supported())
         variants.push_back(kernel::Variant::Avx2);
@@ -232,7 +237,7 @@ TEST(GridKernel, MaximumScanFollowsTheLiteralScan) {
         for (std::size_t len : lengths) {
             std::vector<double> buffer(len + 4);
             for (double& v : buffer)
-                v = pool[mix.offset + next() % mix.choices];
+                v = mix.values[next() % mix.values.size()];
             for (std::size_t shift = 0; shift < 4; ++shift) {
                 const double* cells = buffer.data() + shift;
                 const kernel::GridMaximum want = LiteralScan(cells, len);
@@ -248,6 +253,27 @@ TEST(GridKernel, MaximumScanFollowsTheLiteralScan) {
                 }
             }
         }
+    }
+}
+
+TEST(GridKernel, RefillOfTheSameSizeRewritesEveryCell) {
+    // Undefined cells hold 0 and defined ones their power, whatever the
+    // previous fill of the same size left there.
+    const Inputs sequence[] = {
+        {"defaults", 100, 50, 20, 1500, 10, ComputeStatus::Ok},
+        {"huge values", 1e306, 50, 20, 1500, 10, ComputeStatus::NotFinite},
+        {"zero impedance", 100, 0, 20, 1500, 10, ComputeStatus::ZeroImpedance},
+        {"E = 0", 0, 50, 20, 1500, 10, ComputeStatus::Ok},
+        {"negative Xe", 100, 50, -20, 1500, 10, ComputeStatus::Ok},
+    };
+    CircuitState s;
+    for (const Inputs& in : sequence) {
+        CircuitState ref;
+        Load(ref, in);
+        Load(s, in);
+        ASSERT_EQ(ComputePowerGridReference(ref), in.expected) << in.what;
+        EXPECT_EQ(ComputePowerGrid(s), in.expected) << in.what;
+        ExpectSameRecord(s, ref, std::string("refill with ") + in.what);
     }
 }
 
