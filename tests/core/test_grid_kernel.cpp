@@ -324,8 +324,14 @@ long VirtualKiB() {
         std::exit(3);
     const long kib = VirtualKiB();
     const rlim_t gridBytes = 1001u * 1001u * sizeof(double);
-    const rlimit limit{static_cast<rlim_t>(kib) * 1024 + gridBytes + (3u << 20),
-                       static_cast<rlim_t>(kib) * 1024 + gridBytes + (3u << 20)};
+    // Room for the grid and small allocations, less than one thread stack.
+#if defined(__SANITIZE_ADDRESS__)
+    const rlim_t slack = 3u << 20; // the sanitizer's own bookkeeping
+#else
+    const rlim_t slack = 1u << 20;
+#endif
+    const rlim_t bytes = static_cast<rlim_t>(kib) * 1024 + gridBytes + slack;
+    const rlimit limit{bytes, bytes};
     if (kib < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
         std::exit(4);
     if (ComputePowerGrid(s) != ComputeStatus::Ok)
@@ -341,10 +347,6 @@ long VirtualKiB() {
 } // namespace
 
 TEST(GridKernelDeathTest, NoThreadsUnderAnAddressSpaceLimit) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's own reservations do not fit an address-space limit";
-#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(FillWithoutRoomForThreads(), ::testing::ExitedWithCode(0), "");
-#endif
 }
