@@ -15,6 +15,7 @@ value() { sed -n "s/^$1=//p" "$entry"; }
 [ "$(value Icon)" = "$id" ] || fail "Icon is '$(value Icon)', not the application id"
 exec_program=$(value Exec)
 [ -x "$prefix/bin/$exec_program" ] || fail "Exec '$exec_program' is not an installed program"
+[ "$(value StartupWMClass)" = "$exec_program" ] || fail "StartupWMClass is not the program's window class $exec_program"
 for category in Education Electronics Qt; do
     value Categories | tr ';' '\n' | grep -qx "$category" || fail "category $category missing"
 done
