@@ -330,8 +330,12 @@ private slots:
     void closingTheMainWindowClosesThePlane() {
         QCOMPARE(Press("Command3"), QStringList());
         QCOMPARE(OtherWindowsShown(*form_), 1);
-        form_->close();
-        QTRY_COMPARE(OtherWindowsShown(*form_), 0);
+        // The program's own loop: it has to end by itself once the main
+        // window is closed (exit code 1 if it still runs after a long while).
+        QTimer::singleShot(0, form_.get(), [this] { form_->close(); });
+        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(OtherWindowsShown(*form_), 0);
     }
 
     void outOfMemory_data() {
