@@ -14,6 +14,7 @@ Form2* PlaneWindow::Current() const { return form_.data(); }
 Form2& PlaneWindow::Open() {
     if (!form_)
         form_ = new Form2(state_, entries_);
+    form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
     form_->show();
     form_->raise();
     form_->activateWindow();

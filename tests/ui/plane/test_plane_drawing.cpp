@@ -31,6 +31,18 @@ private slots:
         QCOMPARE(plot.Image().devicePixelRatio(), plot.devicePixelRatioF());
         QCOMPARE(plot.Image().size(), plot.contentsRect().size() * plot.devicePixelRatioF());
         QCOMPARE(Grab(plot).devicePixelRatio(), plot.devicePixelRatioF());
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(plot.devicePixelRatioF(), qreal(qEnvironmentVariableIntValue("QT_SCALE_FACTOR")));
+        // Sharp: the centre line fills exactly the device pixels of its one
+        // logical row, with nothing smeared above or below.
+        const QImage image = Grab(plot);
+        const int ratio = qRound(plot.devicePixelRatioF());
+        const int column = (plot.contentsRect().left() + 200) * ratio;
+        const int top = (plot.contentsRect().top() + plot.Mapping().PixelRow(50)) * ratio;
+        QCOMPARE(image.pixelColor(column, top - 1), kBackground);
+        for (int row = top; row < top + ratio; ++row)
+            QCOMPARE(image.pixelColor(column, row), kRed);
+        QCOMPARE(image.pixelColor(column, top + ratio), kBackground);
     }
 
     // Points of the plane with the colour each shows after the defaults.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "MarkerCentre.h"
 #include "PlaneMapping.h"
 
@@ -10,6 +13,7 @@ namespace {
 const PlaneMapping kPlot(0, 100, 100, 0, 773, 653);
 
 struct PointCase {
+    const char* name;
     double x, y;
     double column, row; // continuous
     int pixelColumn, pixelRow;
@@ -27,13 +31,16 @@ TEST_P(PlanePoints, LieAtTheirPixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plot, PlanePoints,
-    ::testing::Values(PointCase{0, 100, 0, 0, 0, 0},               // top-left corner
-                      PointCase{100, 0, 773, 653, 773, 653},       // bottom-right, just outside
-                      PointCase{10, 45, 10 * 773.0 / 100, 55 * 653.0 / 100, 77, 359},
-                      PointCase{50, 50, 386.5, 326.5, 386, 326},   // the centre line
-                      PointCase{0.2, 95, 0.2 * 773 / 100, 5 * 653.0 / 100, 1, 32},
-                      PointCase{95, 0.5, 95 * 773.0 / 100, 99.5 * 653 / 100, 734, 649},
-                      PointCase{-10, 110, -77.3, -65.3, -78, -66})); // outside rounds down
+    ::testing::Values(PointCase{"TopLeft", 0, 100, 0, 0, 0, 0},
+                      // The corner pixel just outside the drawing area.
+                      PointCase{"BottomRight", 100, 0, 773, 653, 773, 653},
+                      PointCase{"Marker", 10, 45, 10 * 773.0 / 100, 55 * 653.0 / 100, 77, 359},
+                      PointCase{"CentreLine", 50, 50, 386.5, 326.5, 386, 326},
+                      PointCase{"LeftTickEnd", 0.2, 95, 0.2 * 773 / 100, 5 * 653.0 / 100, 1, 32},
+                      PointCase{"BottomTickEnd", 95, 0.5, 95 * 773.0 / 100, 99.5 * 653 / 100,
+                                734, 649},
+                      PointCase{"OutsideRoundsDown", -10, 110, -77.3, -65.3, -78, -66}),
+    [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
 
 TEST(PlaneMapping, YGrowsUpwards) {
     EXPECT_LT(kPlot.Row(60), kPlot.Row(40));
@@ -76,6 +83,7 @@ TEST(PlaneMapping, NonFinitePointsStayFarOutside) {
 }
 
 struct MarkerCase {
+    const char* name;
     Integer iMax, jMax, N;
     float x, y;
 };
@@ -94,16 +102,17 @@ TEST_P(MarkerCentres, AreTheGridCellsPlanePoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grid, MarkerCentres,
-    ::testing::Values(MarkerCase{30, 135, 300, 10.0f, 45.0f},   // the defaults
-                      MarkerCase{0, 300, 300, 0.0f, 100.0f},    // Xe = 0: top edge
-                      MarkerCase{327, 327, 327, 100.0f, 100.0f},
+    ::testing::Values(MarkerCase{"Defaults", 30, 135, 300, 10.0f, 45.0f},
+                      MarkerCase{"TopEdge", 0, 300, 300, 0.0f, 100.0f}, // Xe = 0
+                      MarkerCase{"LargestSixteenBitProduct", 327, 327, 327, 100.0f, 100.0f},
                       // Beyond 16 bits: 328 * 100 and 32766 * 100.
-                      MarkerCase{328, 164, 328, 100.0f, 50.0f},
-                      MarkerCase{32766, 16383, 32766, 100.0f, 50.0f},
-                      MarkerCase{3000, 13500, 30000, 10.0f, 45.0f},
+                      MarkerCase{"Index328", 328, 164, 328, 100.0f, 50.0f},
+                      MarkerCase{"LargestN", 32766, 16383, 32766, 100.0f, 50.0f},
+                      MarkerCase{"LargeDefaults", 3000, 13500, 30000, 10.0f, 45.0f},
                       // Single precision of a quotient that is not whole.
-                      MarkerCase{1, 2, 3, static_cast<float>(100.0 / 3),
-                                 static_cast<float>(200.0 / 3)}));
+                      MarkerCase{"Thirds", 1, 2, 3, static_cast<float>(100.0 / 3),
+                                 static_cast<float>(200.0 / 3)}),
+    [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace potmax
