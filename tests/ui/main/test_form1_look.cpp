@@ -52,6 +52,7 @@ private slots:
         QCOMPARE(form_->palette().color(form_->backgroundRole()),
                  QApplication::palette().color(QPalette::Button));
         QVERIFY(form_->layout() == nullptr);
+        QVERIFY(!form_->windowIcon().isNull());
     }
 
     void controlsKeepTheirPlaceOnResize() {
