@@ -1,5 +1,6 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QLabel>
+#include <QWindow>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -104,7 +105,8 @@ private slots:
         QCOMPARE(ClickCommand3(), QStringList());
         QPointer<Form2> first = PlaneWindows().first();
         first->Picture1MouseMove(Qt::NoButton, Qt::NoModifier, 10, 45);
-        QVERIFY(first->close());
+        // What the close box does: the window system asks the window to close.
+        QVERIFY(first->windowHandle()->close());
         QTRY_VERIFY(first.isNull());
         QVERIFY(PlaneWindows().isEmpty());
         Type("Text7", QStringLiteral("5"));

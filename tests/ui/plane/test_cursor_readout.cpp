@@ -128,6 +128,16 @@ private slots:
         QCOMPARE(Label1().text(), QStringLiteral("0.000"));
     }
 
+    void noEntriesReadAsEmpty() {
+        CircuitState state;
+        state.k = 10;
+        PlaneWindow window(state, GeneratorEntries{});
+        window.Open().Picture1MouseMove(Qt::NoButton, Qt::NoModifier, 10, 45);
+        QCOMPARE(window.Current()->Picture1().toolTip(), Tip("0.000", "0.00"));
+        QCOMPARE(window.Current()->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("non definita"));
+    }
+
     void italianSeparators() {
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         fixture->text2.setText(QStringLiteral("50.0")); // entries keep the point

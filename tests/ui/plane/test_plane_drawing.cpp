@@ -1,5 +1,6 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QLabel>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -159,7 +160,8 @@ private slots:
         QVERIFY(fixture->RunDefaults());
         fixture->Form().Picture1MouseMove(Qt::NoButton, Qt::NoModifier, 10, 45);
         QPointer<Form2> first = fixture->window.Current();
-        QVERIFY(first->close());
+        // What the close box does: the window system asks the window to close.
+        QVERIFY(first->windowHandle()->close());
         QTRY_VERIFY(first.isNull());
         QVERIFY(fixture->window.Current() == nullptr);
         QVERIFY(FindForm2() == nullptr);
