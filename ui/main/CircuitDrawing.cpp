@@ -72,7 +72,8 @@ QImage DrawCircuit(qreal devicePixelRatio) {
 
     // Thin frame round the whole picture.
     p.setPen(QPen(Qt::black, 1));
-    p.drawRect(QRectF(0.5, 0.5, kCircuitPictureSize.width() - 1, kCircuitPictureSize.height() - 1));
+    p.drawRect(QRectF(0.5, 0.5, kCircuitPictureSize.width() - 1.0,
+                      kCircuitPictureSize.height() - 1.0));
 
     p.setPen(QPen(kWire, 2));
     p.drawRect(QRect(kLeft, kTop, kRight - kLeft, kBottom - kTop));
@@ -86,7 +87,8 @@ QImage DrawCircuit(qreal devicePixelRatio) {
     DrawImpedance(p, QRect(kRight - 30, 108, 60, 24), QStringLiteral("RL+jXL"));
 
     // Load current along the top wire, to the right.
-    DrawArrowHead(p, QPolygonF({QPointF(152, kTop - 6), QPointF(166, kTop), QPointF(152, kTop + 6)}));
+    DrawArrowHead(p,
+                  QPolygonF({QPointF(152, kTop - 6), QPointF(166, kTop), QPointF(152, kTop + 6)}));
     p.setPen(kMarks);
     p.drawText(QRectF(148, kTop - 24, 24, 16), Qt::AlignCenter, QStringLiteral("iL"));
 
@@ -94,7 +96,8 @@ QImage DrawCircuit(qreal devicePixelRatio) {
     const double arrowX = 200;
     p.setPen(QPen(kMarks, 2));
     p.drawLine(QPointF(arrowX, 168), QPointF(arrowX, 86));
-    DrawArrowHead(p, QPolygonF({QPointF(arrowX, 72), QPointF(arrowX - 6, 88), QPointF(arrowX + 6, 88)}));
+    DrawArrowHead(p, QPolygonF({QPointF(arrowX, 72), QPointF(arrowX - 6, 88),
+                                QPointF(arrowX + 6, 88)}));
     p.setPen(kMarks);
     p.drawText(QRectF(arrowX - 34, 110, 26, 20), Qt::AlignCenter, QStringLiteral("VL"));
 

@@ -13,7 +13,8 @@ QString FailureMessage(Computation computation, ComputeStatus status, Integer N)
                    : QStringLiteral("Per almeno un carico della griglia l'impedenza totale è "
                                     "nulla: la potenza non è definita");
     case ComputeStatus::NotFinite:
-        return QStringLiteral("I valori inseriti sono troppo grandi: il risultato non è calcolabile");
+        return QStringLiteral(
+            "I valori inseriti sono troppo grandi: il risultato non è calcolabile");
     case ComputeStatus::InvalidSampleCount:
         return QStringLiteral("Il numero dei campioni N deve essere compreso tra 1 e 32766");
     case ComputeStatus::OutOfMemory:

@@ -57,42 +57,42 @@ Form1::Form1(CircuitState& state, QWidget* parent)
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
-    text1_ = AddEntry("Text1", QStringLiteral("E"), QStringLiteral("100"), TwipsRect(480, 4680, 1815, 285));
-    text2_ = AddEntry("Text2", QStringLiteral("Re"), QStringLiteral("50"), TwipsRect(480, 5040, 1815, 285));
-    text3_ = AddEntry("Text3", QStringLiteral("Xe"), QStringLiteral("20"), TwipsRect(480, 5400, 1815, 285));
-    command1_ = AddButton("Command1", QStringLiteral("calcola la potenza in base ai dati"),
+    text1_ = AddEntry("Text1", "E", "100", TwipsRect(480, 4680, 1815, 285));
+    text2_ = AddEntry("Text2", "Re", "50", TwipsRect(480, 5040, 1815, 285));
+    text3_ = AddEntry("Text3", "Xe", "20", TwipsRect(480, 5400, 1815, 285));
+    command1_ = AddButton("Command1", "calcola la potenza in base ai dati",
                           TwipsRect(6000, 360, 2175, 735));
-    text4_ = AddEntry("Text4", QStringLiteral("RL"), QStringLiteral("50"), TwipsRect(480, 5760, 1815, 285));
-    text5_ = AddEntry("Text5", QStringLiteral("XL"), QStringLiteral("-20"), TwipsRect(480, 6120, 1815, 285));
-    command2_ = AddButton("Command2", QStringLiteral("calcola Pmax, RLott, XLott"),
+    text4_ = AddEntry("Text4", "RL", "50", TwipsRect(480, 5760, 1815, 285));
+    text5_ = AddEntry("Text5", "XL", "-20", TwipsRect(480, 6120, 1815, 285));
+    command2_ = AddButton("Command2", "calcola Pmax, RLott, XLott",
                           TwipsRect(6000, 2400, 2175, 735));
-    text6_ = AddEntry("Text6", QStringLiteral("N"), QStringLiteral("300"), TwipsRect(3480, 4680, 1575, 285));
-    command3_ = AddButton("Command3", QStringLiteral("piano delle potenze"),
-                          TwipsRect(6120, 4800, 2055, 735));
-    text7_ = AddEntry("Text7", QStringLiteral("k"), QStringLiteral("10"), TwipsRect(3480, 5040, 1575, 285));
+    text6_ = AddEntry("Text6", "N", "300", TwipsRect(3480, 4680, 1575, 285));
+    command3_ = AddButton("Command3", "piano delle potenze", TwipsRect(6120, 4800, 2055, 735));
+    text7_ = AddEntry("Text7", "k", "10", TwipsRect(3480, 5040, 1575, 285));
 
-    AddLabel("Label5", QStringLiteral("Dati"), TwipsRect(480, 4200, 1215, 375), left);
-    AddLabel("Label1", QStringLiteral("E"), TwipsRect(240, 4680, 135, 255), right)->setBuddy(text1_);
-    AddLabel("Label14", QStringLiteral("[Veff]"), TwipsRect(2400, 4680, 495, 255), left);
-    AddLabel("Label2", QStringLiteral("Re"), TwipsRect(120, 5040, 255, 255), left)->setBuddy(text2_);
-    AddLabel("Label3", QStringLiteral("Xe"), TwipsRect(120, 5400, 255, 255), left)->setBuddy(text3_);
-    AddLabel("Label15", QStringLiteral("RL"), TwipsRect(120, 5760, 255, 255), left)->setBuddy(text4_);
-    AddLabel("Label16", QStringLiteral("XL"), TwipsRect(120, 6120, 255, 255), left)->setBuddy(text5_);
-    AddLabel("Label18", QStringLiteral("N"), TwipsRect(3120, 4680, 255, 255), left)->setBuddy(text6_);
-    AddLabel("Label6", QStringLiteral("k"), TwipsRect(3120, 5040, 255, 255), centred)->setBuddy(text7_);
-    AddLabel("Label13", QStringLiteral("P"), TwipsRect(5760, 1200, 255, 255), left);
-    AddLabel("Label17", QStringLiteral("[W]"), TwipsRect(8400, 1200, 495, 255), left);
-    AddLabel("Label4", QStringLiteral("Pmax"), TwipsRect(5640, 3240, 495, 255), left);
-    AddLabel("Label10", QStringLiteral("RL[ott]"), TwipsRect(5520, 3720, 615, 255), left);
-    AddLabel("Label11", QStringLiteral("XL[ott]"), TwipsRect(5520, 4200, 615, 255), left);
+    AddLabel("Label5", "Dati", TwipsRect(480, 4200, 1215, 375), left);
+    AddLabel("Label1", "E", TwipsRect(240, 4680, 135, 255), right)->setBuddy(text1_);
+    AddLabel("Label14", "[Veff]", TwipsRect(2400, 4680, 495, 255), left);
+    AddLabel("Label2", "Re", TwipsRect(120, 5040, 255, 255), left)->setBuddy(text2_);
+    AddLabel("Label3", "Xe", TwipsRect(120, 5400, 255, 255), left)->setBuddy(text3_);
+    AddLabel("Label15", "RL", TwipsRect(120, 5760, 255, 255), left)->setBuddy(text4_);
+    AddLabel("Label16", "XL", TwipsRect(120, 6120, 255, 255), left)->setBuddy(text5_);
+    AddLabel("Label18", "N", TwipsRect(3120, 4680, 255, 255), left)->setBuddy(text6_);
+    AddLabel("Label6", "k", TwipsRect(3120, 5040, 255, 255), centred)->setBuddy(text7_);
+    AddLabel("Label13", "P", TwipsRect(5760, 1200, 255, 255), left);
+    AddLabel("Label17", "[W]", TwipsRect(8400, 1200, 495, 255), left);
+    AddLabel("Label4", "Pmax", TwipsRect(5640, 3240, 495, 255), left);
+    AddLabel("Label10", "RL[ott]", TwipsRect(5520, 3720, 615, 255), left);
+    AddLabel("Label11", "XL[ott]", TwipsRect(5520, 4200, 615, 255), left);
 
     // Qt has no colour of an active title bar's text; the text on a
     // selection is the nearest (white in the usual schemes).
-    const QColor titleText = QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
-    label12_ = AddResult("Label12", QStringLiteral("P"), titleText, TwipsRect(6120, 1200, 2055, 255));
-    label7_ = AddResult("Label7", QStringLiteral("Pmax"), Qt::white, TwipsRect(6240, 3240, 1935, 255));
-    label8_ = AddResult("Label8", QStringLiteral("RL[ott]"), Qt::white, TwipsRect(6240, 3720, 1935, 255));
-    label9_ = AddResult("Label9", QStringLiteral("XL[ott]"), Qt::white, TwipsRect(6240, 4200, 1935, 255));
+    const QColor titleText =
+        QApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
+    label12_ = AddResult("Label12", "P", titleText, TwipsRect(6120, 1200, 2055, 255));
+    label7_ = AddResult("Label7", "Pmax", Qt::white, TwipsRect(6240, 3240, 1935, 255));
+    label8_ = AddResult("Label8", "RL[ott]", Qt::white, TwipsRect(6240, 3720, 1935, 255));
+    label9_ = AddResult("Label9", "XL[ott]", Qt::white, TwipsRect(6240, 4200, 1935, 255));
 
     QWidget* const order[] = {picture1_, text1_, text2_, text3_, command1_, text4_,
                               text5_,    command2_, text6_, command3_, text7_};
@@ -112,38 +112,37 @@ void Form1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-QLabel* Form1::AddLabel(const char* name, const QString& caption, QRect place, Qt::Alignment align) {
-    auto* label = new QLabel(caption, this);
+QLabel* Form1::AddLabel(const char* name, const char* caption, QRect place, Qt::Alignment align) {
+    auto* label = new QLabel(QString::fromUtf8(caption), this);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
     label->setAlignment(align);
     return label;
 }
 
-QLineEdit* Form1::AddEntry(const char* name, const QString& quantity, const QString& value,
-                           QRect place) {
-    auto* entry = new QLineEdit(value, this);
+QLineEdit* Form1::AddEntry(const char* name, const char* quantity, const char* value, QRect place) {
+    auto* entry = new QLineEdit(QString::fromUtf8(value), this);
     entry->setObjectName(QLatin1String(name));
     entry->setGeometry(place);
     entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     entry->setMaxLength(INT_MAX);
-    entry->setAccessibleName(quantity);
+    entry->setAccessibleName(QString::fromUtf8(quantity));
     return entry;
 }
 
-QPushButton* Form1::AddButton(const char* name, const QString& caption, QRect place) {
-    auto* button = new WrapButton(caption, this);
+QPushButton* Form1::AddButton(const char* name, const char* caption, QRect place) {
+    auto* button = new WrapButton(QString::fromUtf8(caption), this);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setAccessibleName(caption);
+    button->setAccessibleName(button->text());
     return button;
 }
 
-ResultBox* Form1::AddResult(const char* name, const QString& quantity, const QColor& background,
+ResultBox* Form1::AddResult(const char* name, const char* quantity, const QColor& background,
                             QRect place) {
-    auto* box = new ResultBox(quantity, background, this);
+    auto* box = new ResultBox(QString::fromUtf8(quantity), background, this);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);
     return box;

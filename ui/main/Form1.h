@@ -42,11 +42,10 @@ private:
     // Tells the user when a computation gave no result.
     bool Succeeded(Computation computation, ComputeStatus status);
 
-    QLabel* AddLabel(const char* name, const QString& caption, QRect place, Qt::Alignment align);
-    QLineEdit* AddEntry(const char* name, const QString& quantity, const QString& value,
-                        QRect place);
-    QPushButton* AddButton(const char* name, const QString& caption, QRect place);
-    ResultBox* AddResult(const char* name, const QString& quantity, const QColor& background,
+    QLabel* AddLabel(const char* name, const char* caption, QRect place, Qt::Alignment align);
+    QLineEdit* AddEntry(const char* name, const char* quantity, const char* value, QRect place);
+    QPushButton* AddButton(const char* name, const char* caption, QRect place);
+    ResultBox* AddResult(const char* name, const char* quantity, const QColor& background,
                          QRect place);
 
     CircuitState& state_;
