@@ -156,6 +156,9 @@ private slots:
         QTest::newRow("load cancels the generator")
             << QStringList{"Text4=-50", "Text5=-20"} << QStringList{kLoadZero} << -50.0;
         QTest::newRow("E too large") << QStringList{"Text1=1e200"} << QStringList{kTooLarge} << 7.0;
+        QTest::newRow("E beyond the Double")
+            << QStringList{QStringLiteral("Text1=") + QString(400, '9')} << QStringList{kTooLarge}
+            << 7.0;
     }
     void loadPowerRefusals() {
         QFETCH(QStringList, edits);
@@ -252,6 +255,8 @@ private slots:
             row("N 0.4 rounds to 0") << QStringList{"Text6=0.4"} << QStringList{kNRange};
             row("ideal generator") << QStringList{"Text2=0", "Text3=0"} << QStringList{kGridZero};
             row("E too large") << QStringList{"Text1=1e200"} << QStringList{kTooLarge};
+            row("k beyond the Double") << QStringList{"Text7=1e400"} << QStringList{kTooLarge};
+            row("k below the Double") << QStringList{"Text7=-1e400"} << QStringList{KMessage(button)};
         }
     }
     void gridRefusals() {
