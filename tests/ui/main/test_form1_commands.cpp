@@ -149,6 +149,12 @@ private slots:
         QTest::newRow("E with a comma, Xe empty") << QStringList{"Text1=1,5", "Text3="}
                                                   << QStringList{kWrongE} << 50.0;
         QTest::newRow("Re a blank") << QStringList{"Text2= "} << QStringList{kWrongRe} << 50.0;
+        QTest::newRow("Re before Xe") << QStringList{"Text3=", "Text2=x"} << QStringList{kWrongRe}
+                                      << 50.0;
+        QTest::newRow("Xe before RL") << QStringList{"Text4=", "Text3=x"} << QStringList{kWrongXe}
+                                      << 50.0;
+        QTest::newRow("RL before XL") << QStringList{"Text5=", "Text4=x"} << QStringList{kWrongRL}
+                                      << 50.0;
         QTest::newRow("Xe blank after") << QStringList{"Text3=12 "} << QStringList{kWrongXe} << 50.0;
         QTest::newRow("RL full-width digit") << QStringList{"Text4=５0"} << QStringList{kWrongRL} << 50.0;
         QTest::newRow("XL a letter") << QStringList{"Text5=-2O"} << QStringList{WrongXL()} << 50.0;
@@ -240,6 +246,9 @@ private slots:
             row("E with a comma, N empty") << QStringList{"Text1=1,5", "Text6="}
                                             << QStringList{kWrongE};
             row("Re a blank") << QStringList{"Text2= "} << QStringList{kWrongRe};
+            row("Re before Xe") << QStringList{"Text3=", "Text2=x"} << QStringList{kWrongRe};
+            row("Xe before N") << QStringList{"Text6=", "Text3=x"} << QStringList{kWrongXe};
+            row("N before k") << QStringList{"Text7=", "Text6=x"} << QStringList{kWrongN};
             row("Xe a letter") << QStringList{"Text3=2O"} << QStringList{kWrongXe};
             row("N a letter") << QStringList{"Text6=3OO"} << QStringList{kWrongN};
             row("k 20x") << QStringList{"Text7=20x"} << QStringList{kWrongK};
