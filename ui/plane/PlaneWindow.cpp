@@ -12,8 +12,12 @@ PlaneWindow::~PlaneWindow() { Close(); }
 Form2* PlaneWindow::Current() const { return form_.data(); }
 
 Form2& PlaneWindow::Open() {
-    if (!form_)
+    if (!form_) {
+        // A new window comes up in front where the system places it.
         form_ = new Form2(state_, entries_);
+        form_->show();
+        return *form_;
+    }
     form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
     form_->show();
     form_->raise();

@@ -228,6 +228,13 @@ private slots:
         QVERIFY(PixelAt(image, plot.width() - 1, label6->y() + 2) != QColor(255, 255, 192));
     }
 
+    void axisLabelsNeedAnOpenWindow() {
+        fixture->window.Close();
+        PlaceAxisLabels(fixture->window);
+        QVERIFY(fixture->window.Current() == nullptr);
+        QVERIFY(FindForm2() == nullptr);
+    }
+
     void readOutIsEmptyUntilTheFirstMove() {
         QVERIFY(fixture->RunDefaults());
         QCOMPARE(fixture->Plot().toolTip(), QString());

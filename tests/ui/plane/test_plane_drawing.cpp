@@ -124,6 +124,25 @@ private slots:
         QCOMPARE(PlanePixel(fixture->Plot(), Grab(fixture->Plot()), x, y), color);
     }
 
+    void markerForLargeSampleCounts_data() {
+        QTest::addColumn<double>("Xe");
+        QTest::addColumn<int>("N");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        // 327 * 100 still fits 16 bits: the top row at y = 100.
+        QTest::newRow("N 327, top row") << 0.0 << 327 << 3300.0 / 327 << 99.9;
+        // j = 450 of 1000: 45000 does not fit 16 bits, yet the marker is at 45.
+        QTest::newRow("N 1000") << 20.0 << 1000 << 10.0 << 45.0;
+    }
+    void markerForLargeSampleCounts() {
+        QFETCH(double, Xe);
+        QFETCH(int, N);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QVERIFY(fixture->RunCommand(100, 50, Xe, static_cast<Integer>(N), 10));
+        QCOMPARE(PlanePixel(fixture->Plot(), Grab(fixture->Plot()), x, y), kBlack);
+    }
+
     void markerBeyondSixteenBitProducts() {
         // 3000 * 100 and 13500 * 100 leave the 16-bit range.
         fixture->state.iMax = 3000;
