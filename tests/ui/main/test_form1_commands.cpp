@@ -71,6 +71,9 @@ QString KMessage(const QString& button) {
                                                : QStringLiteral("k deve essere maggiore di 1 !");
 }
 
+// Doubles compared bit for bit, readable when they differ.
+QString Bits(double value) { return QString::number(value, 'g', 17); }
+
 // "Text1=1,5" types 1,5 into Text1.
 void Apply(QWidget& form, const QStringList& edits) {
     for (const QString& edit : edits) {
@@ -185,8 +188,8 @@ private slots:
         QCOMPARE(Results(*form_), before);
         QCOMPARE(Child<QLabel>(*form_, "Label12")->accessibleDescription(), before[0]);
         QFETCH(double, RL);
-        QCOMPARE(state_->P, 50.0);
-        QCOMPARE(state_->RL, RL);
+        QCOMPARE(Bits(state_->P), Bits(50.0));
+        QCOMPARE(Bits(state_->RL), Bits(RL));
     }
 
     void optimum_data() {
@@ -279,9 +282,9 @@ private slots:
         QCOMPARE(Press(button), messages);
         QCOMPARE(Results(*form_), before);
         QCOMPARE(OtherWindowsShown(*form_), 0);
-        QCOMPARE(state_->Pmax, 50.0);
-        QCOMPARE(state_->RLott, 50.0);
-        QCOMPARE(state_->XLott, -20.0);
+        QCOMPARE(Bits(state_->Pmax), Bits(50.0));
+        QCOMPARE(Bits(state_->RLott), Bits(50.0));
+        QCOMPARE(Bits(state_->XLott), Bits(-20.0));
     }
 
     // The entries are read before they are checked: a refused run leaves
@@ -336,7 +339,7 @@ private slots:
         QCOMPARE(Press("Command3"), QStringList());
         QCOMPARE(Results(*form_), before);
         QCOMPARE(OtherWindowsShown(*form_), 1);
-        QCOMPARE(state_->k, 1.0001);
+        QCOMPARE(Bits(state_->k), Bits(1.0001));
         QCOMPARE(static_cast<int>(state_->iMax), 300);
         QCOMPARE(static_cast<int>(state_->jMax), 0);
     }
