@@ -28,6 +28,8 @@ struct ColumnTables {
     const double* bI2 = nullptr; // (XL + Xe)^2
     const double* zbI = nullptr; // 0 * (XL + Xe): keeps the sign and the NaN of the literal sum
     const double* EbI = nullptr; // E * (XL + Xe)
+    double maxAbsXl = 0.0;       // largest |XL|, NaN when some XL is NaN
+    double maxBI2 = 0.0;         // largest (XL + Xe)^2, likewise
 
     bool Build(std::size_t side, double E, double Xe, double xStep, double half) {
         const std::size_t len = side + 2 * kPad;
@@ -46,6 +48,8 @@ struct ColumnTables {
             const double bI = xlj + Xe;
             x[p] = xlj;
             b2[p] = bI * bI;
+            maxAbsXl = std::fabs(xlj) > maxAbsXl || std::isnan(xlj) ? std::fabs(xlj) : maxAbsXl;
+            maxBI2 = b2[p] > maxBI2 || std::isnan(b2[p]) ? b2[p] : maxBI2;
             zb[p] = 0.0 * bI;
             eb[p] = E * bI;
         }
@@ -64,6 +68,21 @@ struct RowTerms {
     RowTerms(double rStep, std::size_t i, double E, double Re)
         : rl(rStep * static_cast<double>(i)), bR(rl + Re), bR2(bR * bR), EbR(E * bR),
           zbR(0.0 * bR) {}
+
+    // True when no cell of the row can meet a zero divisor or leave the
+    // double range. With g = |E| / |bR| and a = |RL| + max |XL|: the divisor
+    // d lies in [bR^2, bR^2 + max bI^2], |E bR| and |E bI| are below g d, the
+    // parts of IL below g, those of VL below 2 a g and those of the complex
+    // power below 4 a g^2 (each up to a few roundings). Bounds of 1e300 leave
+    // room for all of them, and any NaN fails the comparisons.
+    bool Defined(double E, const ColumnTables& t) const {
+        constexpr double kLimit = 1e300;
+        const double g = std::fabs(E) / std::fabs(bR);
+        const double a = std::fabs(rl) + t.maxAbsXl;
+        const double dMax = bR2 + t.maxBI2;
+        return bR2 > 0.0 && dMax <= kLimit && g <= kLimit && g * dMax <= kLimit && a <= kLimit &&
+               a * g <= kLimit && (a * g) * g <= kLimit;
+    }
 };
 
 struct Flags {
@@ -71,12 +90,14 @@ struct Flags {
     bool notFinite = false;
 };
 
-// Each row function stores the power of every cell and returns true when some
-// cell may be undefined. den * sR * sI is not finite whenever the load-power
+// Each row function stores the power of every cell. With Check it returns
+// true when some cell may be undefined; without, it is only run on rows
+// whose cells are all defined (RowTerms::Defined). den * sR * sI is not finite whenever the load-power
 // sequence of one of them meets a zero divisor or a non-finite step: a zero
 // divisor makes the current infinite or NaN, and a non-finite current or
 // voltage carries on into the active power. (It may also be not finite when
 // the product alone overflows; the exact pass below then decides.)
+template <bool Check>
 bool FillRowScalar(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r) {
     double acc = 0.0;
     for (std::size_t j = 0; j < side; ++j) {
@@ -88,15 +109,53 @@ bool FillRowScalar(double* row, std::size_t side, const ColumnTables& t, const R
         const double vlI = (r.rl * ilI) + (xl * ilR);
         const double cjI = -ilI;
         const double sR = (vlR * ilR) - (vlI * cjI);
-        const double sI = (vlR * cjI) + (vlI * ilR);
         row[j] = sR;
-        const double q = (den * sR) * sI;
-        acc += q - q;
+        if constexpr (Check) {
+            const double sI = (vlR * cjI) + (vlI * ilR);
+            const double q = (den * sR) * sI;
+            acc += q - q;
+        }
     }
     return acc != acc;
 }
 
-template <bool Stream>
+struct RowVectors {
+    __m256d rl, bR2, EbR, zbR, sign;
+};
+
+// Four neighbouring cells of a row, from column j0 on.
+template <bool Check>
+__attribute__((target("avx2"), always_inline)) inline __m256d
+Power4(const ColumnTables& t, std::ptrdiff_t j0, const RowVectors& r, __m256d& acc) {
+    const __m256d xl = _mm256_loadu_pd(t.xl + j0);
+    const __m256d den = _mm256_add_pd(r.bR2, _mm256_loadu_pd(t.bI2 + j0));
+    const __m256d ilR = _mm256_div_pd(_mm256_add_pd(r.EbR, _mm256_loadu_pd(t.zbI + j0)), den);
+    const __m256d ilI = _mm256_div_pd(_mm256_sub_pd(r.zbR, _mm256_loadu_pd(t.EbI + j0)), den);
+    const __m256d vlR = _mm256_sub_pd(_mm256_mul_pd(r.rl, ilR), _mm256_mul_pd(xl, ilI));
+    const __m256d vlI = _mm256_add_pd(_mm256_mul_pd(r.rl, ilI), _mm256_mul_pd(xl, ilR));
+    const __m256d cjI = _mm256_xor_pd(ilI, r.sign);
+    const __m256d sR = _mm256_sub_pd(_mm256_mul_pd(vlR, ilR), _mm256_mul_pd(vlI, cjI));
+    if constexpr (Check) {
+        const __m256d sI = _mm256_add_pd(_mm256_mul_pd(vlR, cjI), _mm256_mul_pd(vlI, ilR));
+        const __m256d q = _mm256_mul_pd(_mm256_mul_pd(den, sR), sI);
+        acc = _mm256_add_pd(acc, _mm256_sub_pd(q, q));
+    }
+    return sR;
+}
+
+// The lanes of v that fall in columns 0..side-1 of the row.
+__attribute__((target("avx2"))) inline void StorePart(double* out, __m256d v, std::ptrdiff_t j0,
+                                                      std::size_t side) {
+    alignas(32) double lanes[4];
+    _mm256_store_pd(lanes, v);
+    for (std::ptrdiff_t l = 0; l < 4; ++l) {
+        const std::ptrdiff_t j = j0 + l;
+        if (j >= 0 && j < static_cast<std::ptrdiff_t>(side))
+            out[l] = lanes[l];
+    }
+}
+
+template <bool Stream, bool Check>
 __attribute__((target("avx2"))) bool FillRowAvx2(double* row, std::size_t side,
                                                  const ColumnTables& t, const RowTerms& r) {
     // Vectors sit on 32-byte boundaries of the grid; the first and the last of
@@ -104,42 +163,35 @@ __attribute__((target("avx2"))) bool FillRowAvx2(double* row, std::size_t side,
     const std::size_t head = (reinterpret_cast<std::uintptr_t>(row) & 31) / sizeof(double);
     double* const base = row - head;
     const std::size_t vectors = (head + side + 3) / 4;
-    const __m256d rl = _mm256_set1_pd(r.rl);
-    const __m256d bR2 = _mm256_set1_pd(r.bR2);
-    const __m256d EbR = _mm256_set1_pd(r.EbR);
-    const __m256d zbR = _mm256_set1_pd(r.zbR);
-    const __m256d sign = _mm256_set1_pd(-0.0);
+    const RowVectors rv{_mm256_set1_pd(r.rl), _mm256_set1_pd(r.bR2), _mm256_set1_pd(r.EbR),
+                        _mm256_set1_pd(r.zbR), _mm256_set1_pd(-0.0)};
     __m256d acc = _mm256_setzero_pd();
-    const std::ptrdiff_t offset = -static_cast<std::ptrdiff_t>(head);
-    for (std::size_t m = 0; m < vectors; ++m) {
-        const std::ptrdiff_t j0 = static_cast<std::ptrdiff_t>(4 * m) + offset;
-        const __m256d xl = _mm256_loadu_pd(t.xl + j0);
-        const __m256d den = _mm256_add_pd(bR2, _mm256_loadu_pd(t.bI2 + j0));
-        const __m256d ilR = _mm256_div_pd(_mm256_add_pd(EbR, _mm256_loadu_pd(t.zbI + j0)), den);
-        const __m256d ilI = _mm256_div_pd(_mm256_sub_pd(zbR, _mm256_loadu_pd(t.EbI + j0)), den);
-        const __m256d vlR = _mm256_sub_pd(_mm256_mul_pd(rl, ilR), _mm256_mul_pd(xl, ilI));
-        const __m256d vlI = _mm256_add_pd(_mm256_mul_pd(rl, ilI), _mm256_mul_pd(xl, ilR));
-        const __m256d cjI = _mm256_xor_pd(ilI, sign);
-        const __m256d sR = _mm256_sub_pd(_mm256_mul_pd(vlR, ilR), _mm256_mul_pd(vlI, cjI));
-        const __m256d sI = _mm256_add_pd(_mm256_mul_pd(vlR, cjI), _mm256_mul_pd(vlI, ilR));
-        const __m256d q = _mm256_mul_pd(_mm256_mul_pd(den, sR), sI);
-        acc = _mm256_add_pd(acc, _mm256_sub_pd(q, q));
-        double* const out = base + 4 * m;
-        if (m != 0 && m + 1 != vectors) {
-            if constexpr (Stream)
-                _mm256_stream_pd(out, sR);
-            else
-                _mm256_store_pd(out, sR);
+    const std::ptrdiff_t j0 = -static_cast<std::ptrdiff_t>(head);
+    StorePart(base, Power4<Check>(t, j0, rv, acc), j0, side);
+    if (vectors == 1)
+        return _mm256_movemask_pd(_mm256_cmp_pd(acc, acc, _CMP_UNORD_Q)) != 0;
+    std::size_t m = 1;
+    for (; m + 2 < vectors; m += 2) {
+        const std::ptrdiff_t j = static_cast<std::ptrdiff_t>(4 * m) + j0;
+        const __m256d p0 = Power4<Check>(t, j, rv, acc);
+        const __m256d p1 = Power4<Check>(t, j + 4, rv, acc);
+        if constexpr (Stream) {
+            _mm256_stream_pd(base + 4 * m, p0);
+            _mm256_stream_pd(base + 4 * m + 4, p1);
         } else {
-            alignas(32) double lanes[4];
-            _mm256_store_pd(lanes, sR);
-            for (std::ptrdiff_t l = 0; l < 4; ++l) {
-                const std::ptrdiff_t j = j0 + l;
-                if (j >= 0 && j < static_cast<std::ptrdiff_t>(side))
-                    out[l] = lanes[l];
-            }
+            _mm256_store_pd(base + 4 * m, p0);
+            _mm256_store_pd(base + 4 * m + 4, p1);
         }
     }
+    for (; m + 1 < vectors; ++m) {
+        const __m256d p = Power4<Check>(t, static_cast<std::ptrdiff_t>(4 * m) + j0, rv, acc);
+        if constexpr (Stream)
+            _mm256_stream_pd(base + 4 * m, p);
+        else
+            _mm256_store_pd(base + 4 * m, p);
+    }
+    const std::ptrdiff_t jl = static_cast<std::ptrdiff_t>(4 * m) + j0;
+    StorePart(base + 4 * m, Power4<Check>(t, jl, rv, acc), jl, side);
     return _mm256_movemask_pd(_mm256_cmp_pd(acc, acc, _CMP_UNORD_Q)) != 0;
 }
 
@@ -184,7 +236,8 @@ struct FillJob {
     std::size_t rowsPerTask;
     const ColumnTables* tables;
     double E, Re, Xe, rStep;
-    RowFn fill;
+    RowFn fill;        // rows whose every cell is defined
+    RowFn fillChecked; // the others
     bool stream;
     std::atomic<bool> zero{false};
     std::atomic<bool> notFinite{false};
@@ -200,7 +253,8 @@ void FillTask(void* context, std::size_t task) {
     for (std::size_t i = first; i < end; ++i) {
         double* row = job.cells + i * job.side;
         const RowTerms r(job.rStep, i, job.E, job.Re);
-        if (job.fill(row, job.side, *job.tables, r)) {
+        const RowFn fill = r.Defined(job.E, *job.tables) ? job.fill : job.fillChecked;
+        if (fill(row, job.side, *job.tables, r)) {
             if (job.stream)
                 StoreFence();
             SettleRow(row, job.side, *job.tables, r, job.E, job.Xe, flags);
@@ -303,9 +357,11 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads) 
     job.stream = false;
     if (Resolve(variant) == Variant::Avx2) {
         job.stream = stream;
-        job.fill = stream ? &FillRowAvx2<true> : &FillRowAvx2<false>;
+        job.fill = stream ? &FillRowAvx2<true, false> : &FillRowAvx2<false, false>;
+        job.fillChecked = stream ? &FillRowAvx2<true, true> : &FillRowAvx2<false, true>;
     } else {
-        job.fill = &FillRowScalar;
+        job.fill = &FillRowScalar<false>;
+        job.fillChecked = &FillRowScalar<true>;
     }
     const std::size_t tasks = threads > 1 ? std::size_t{threads} * 8 : 1;
     job.rowsPerTask = (side + tasks - 1) / tasks;
