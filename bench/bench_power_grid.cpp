@@ -252,6 +252,55 @@ void WriteBound(benchmark::State& state) {
     CountCells(state, static_cast<double>(kBoundCells));
 }
 
+// Read limit, for the search that follows every fill: 8 bytes a cell.
+struct ReadJob {
+    const double* cells;
+    std::size_t count;
+    std::size_t perTask;
+    double sink[256];
+};
+
+__attribute__((target("avx2"))) void ReadTask(void* context, std::size_t task) {
+    ReadJob& job = *static_cast<ReadJob*>(context);
+    std::size_t begin = task * job.perTask;
+    std::size_t end = begin + job.perTask < job.count ? begin + job.perTask : job.count;
+    __m256d a0 = _mm256_setzero_pd(), a1 = a0, a2 = a0, a3 = a0;
+    std::size_t k = begin;
+    for (; k + 16 <= end; k += 16) {
+        a0 = _mm256_max_pd(_mm256_load_pd(job.cells + k), a0);
+        a1 = _mm256_max_pd(_mm256_load_pd(job.cells + k + 4), a1);
+        a2 = _mm256_max_pd(_mm256_load_pd(job.cells + k + 8), a2);
+        a3 = _mm256_max_pd(_mm256_load_pd(job.cells + k + 12), a3);
+    }
+    alignas(32) double out[4];
+    _mm256_store_pd(out, _mm256_max_pd(_mm256_max_pd(a0, a1), _mm256_max_pd(a2, a3)));
+    job.sink[task % 256] = out[0];
+}
+
+void ReadBound(benchmark::State& state) {
+    if (!kernel::Avx2Supported()) {
+        state.SkipWithError("no AVX2");
+        return;
+    }
+    const unsigned threads = state.range(0) != 0 ? kernel::AvailableThreads() : 1;
+    const std::size_t bytes = kBoundCells * sizeof(double) / 4096 * 4096 + 4096;
+    void* p = std::aligned_alloc(4096, bytes);
+    if (p == nullptr) {
+        state.SkipWithError("no memory");
+        return;
+    }
+    madvise(p, bytes, MADV_HUGEPAGE);
+    std::memset(p, 0, bytes);
+    ReadJob job{static_cast<const double*>(p), kBoundCells, 0, {}};
+    const std::size_t tasks = threads > 1 ? threads * 8u : 1u;
+    job.perTask = (kBoundCells / tasks + 15) / 16 * 16;
+    for (auto _ : state)
+        WorkerPool::Shared().Run((kBoundCells + job.perTask - 1) / job.perTask, threads, &ReadTask, &job);
+    benchmark::DoNotOptimize(job.sink[0]);
+    std::free(p);
+    CountCells(state, static_cast<double>(kBoundCells));
+}
+
 // Into a grid created anew each time, as every fill does: page faults included.
 void FreshGridWriteBound(benchmark::State& state) {
     if (!kernel::Avx2Supported()) {
@@ -316,6 +365,7 @@ BENCHMARK(FillOnly)->Apply([](benchmark::internal::Benchmark* b) { GridArgs(b, {
 BENCHMARK(SearchOnly)->Apply([](benchmark::internal::Benchmark* b) { GridArgs(b, {0, 1}); });
 BENCHMARK(DivisionBound)->ArgName("all_threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteBound)->ArgName("all_threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadBound)->ArgName("all_threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FreshGridWriteBound)->ArgName("all_threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemoryN10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
