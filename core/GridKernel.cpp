@@ -311,7 +311,13 @@ void LeaveLastCellInRecord(CircuitState& s, std::size_t side, const ColumnTables
 
 } // namespace
 
-bool Avx2Supported() noexcept { return __builtin_cpu_supports("avx2"); }
+bool Avx2Supported() noexcept {
+    static const bool supported = [] {
+        __builtin_cpu_init(); // may run before the library's own constructors
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return supported;
+}
 
 unsigned AvailableThreads() { return WorkerPool::Shared().Threads(); }
 
