@@ -90,13 +90,13 @@ struct Flags {
     bool notFinite = false;
 };
 
-// Each row function stores the power of every cell. With Check it returns
-// true when some cell may be undefined; without, it is only run on rows
-// whose cells are all defined (RowTerms::Defined). den * sR * sI is not finite whenever the load-power
-// sequence of one of them meets a zero divisor or a non-finite step: a zero
-// divisor makes the current infinite or NaN, and a non-finite current or
-// voltage carries on into the active power. (It may also be not finite when
-// the product alone overflows; the exact pass below then decides.)
+// Each row function stores the power of every cell. Without Check it only
+// runs on rows whose cells are all defined (RowTerms::Defined). With Check it
+// returns true when some cell may be undefined: den * sR * sI is not finite
+// whenever the load-power sequence of a cell meets a zero divisor or a
+// non-finite step, since a zero divisor makes the current infinite or NaN and
+// a non-finite current or voltage carries on into the active power. (The
+// product alone may also overflow; the exact pass below then decides.)
 template <bool Check>
 bool FillRowScalar(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r) {
     double acc = 0.0;
@@ -195,7 +195,7 @@ __attribute__((target("avx2"))) bool FillRowAvx2(double* row, std::size_t side,
     return _mm256_movemask_pd(_mm256_cmp_pd(acc, acc, _CMP_UNORD_Q)) != 0;
 }
 
-__attribute__((target("avx2"))) void StoreFence() { _mm_sfence(); }
+void StoreFence() { _mm_sfence(); }
 
 // The row again, one cell at a time, sorting out each undefined cell as the
 // reference fill does: it keeps 0 and is counted.
