@@ -269,6 +269,8 @@ void AdversarialEntries::table_data() {
         add(command, {"Text2"}, {"0"}, kZeroGrid);
         add(command, {"Text2", "Text3"}, {"0", "0"}, kZeroGrid);
         add(command, {"Text2", "Text3", "Text6"}, {"-0", "-20", "300"}, kZeroGrid);
+        // No load of the grid is a number at all: k Re is infinity times zero.
+        add(command, {"Text2", "Text7"}, {"0", "1E400"}, kTooLarge);
     }
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kMoves = 100000;
 constexpr int kMovesPerEdit = 250;
+constexpr int kEditsPerCommand = 20;
 // Every text in every generator entry once (the edits cycle through the 60
 // pairs), so that caches sized by the longest text seen are full before the
 // first measurement; a leak of even one small block per move is far above
@@ -58,6 +59,21 @@ void ReadoutSoak::movesLeaveNoTrace() {
     const QRegularExpression power(QStringLiteral("^-?\\d+,\\d{3}$"));
     const QRegularExpression digit(QStringLiteral("\\d"));
 
+    auto* command2 = Child<QPushButton>(form.get(), "Command2");
+    auto* command3 = Child<QPushButton>(form.get(), "Command3");
+    // A command on whatever the entries hold: a result or one of the
+    // program's messages, and the plane stays where it is.
+    int commands = 0;
+    auto command = [&](QPushButton* button) -> bool {
+        ++commands;
+        for (const QString& shown : ClickCollectingMessages(button))
+            if (shown.startsWith(QLatin1Char('<'))) {
+                qWarning("%s brought up %s", qPrintable(button->objectName()), qPrintable(shown));
+                return false;
+            }
+        return PlaneWindowOrNull() == form2;
+    };
+
     int edits = 0;
     int allEdits = 0;
     int numericTips = 0;
@@ -69,11 +85,18 @@ void ReadoutSoak::movesLeaveNoTrace() {
                 TypeInto(Child<QLineEdit>(form.get(), entry), QString::fromUtf8(text));
                 ++edits;
                 ++allEdits;
+                if (edits % kEditsPerCommand == 0 &&
+                    !command((edits / kEditsPerCommand) % 2 ? command2 : command3))
+                    return false;
             }
-            // Inside the border, and never twice at one place in a row, so
-            // that every move is one the read-out answers.
-            const QPoint at(inside.x() + (m * 37) % inside.width(),
-                            inside.y() + (m * 53) % inside.height());
+            // Inside the border, never twice at one place in a row, and not
+            // over the axis label that lies on the plot (it has moves of its own).
+            QPoint at(inside.x() + (m * 37) % inside.width(), inside.y() + (m * 53) % inside.height());
+            if (plot->childAt(at))
+                at.setX(inside.x() + (at.x() - inside.x() + inside.width() / 2) % inside.width());
+            // Blanked first, so that a move the read-out does not answer shows.
+            plot->setToolTip(QString());
+            pl->setText(QString());
             QTest::mouseMove(plot, at);
             const QString toolTip = plot->toolTip();
             const QString powerText = pl->text();
@@ -92,7 +115,10 @@ void ReadoutSoak::movesLeaveNoTrace() {
         return true;
     };
 
+    // Both measurements follow the same entries and the same command on them,
+    // so the grid is in the same state at both.
     QVERIFY(session(0, kWarmUpMoves));
+    QVERIFY(command(command2));
     const std::size_t heapBefore = HeapBytesInUse();
     const long rssBefore = ProcStatusKb("VmRSS");
     QVERIFY(session(kWarmUpMoves, kWarmUpMoves + kMoves));
@@ -100,13 +126,14 @@ void ReadoutSoak::movesLeaveNoTrace() {
     // what they held at the first measurement.
     edits = 0;
     QVERIFY(session(kWarmUpMoves + kMoves, kWarmUpMoves + kMoves + kWarmUpMoves));
+    QVERIFY(command(command2));
     const std::size_t heapAfter = HeapBytesInUse();
     const long rssAfter = ProcStatusKb("VmRSS");
 
     const long long growth = static_cast<long long>(heapAfter) - static_cast<long long>(heapBefore);
-    qInfo("%d moves, %d entry edits, %d numeric tooltips; heap in use %zu -> %zu bytes (%+lld); "
+    qInfo("%d moves, %d entry edits, %d commands, %d numeric tooltips; heap in use %zu -> %zu bytes (%+lld); "
           "VmRSS %ld -> %ld kB",
-          kMoves + 2 * kWarmUpMoves, allEdits, numericTips, heapBefore, heapAfter, growth, rssBefore,
+          kMoves + 2 * kWarmUpMoves, allEdits, commands, numericTips, heapBefore, heapAfter, growth, rssBefore,
           rssAfter);
     QVERIFY2(numericTips > kMoves / 4, "the read-out hardly ever showed a load");
     QVERIFY2(growth <= kAllowedGrowthBytes,
