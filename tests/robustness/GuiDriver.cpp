@@ -79,7 +79,8 @@ bool ClosePlaneWindow() {
 }
 
 bool ShowsBadNumber(const QString& text) {
-    static const QRegularExpression bad(QStringLiteral("\\b(nan|inf)\\b|\u221e"),
+    // A zero with a minus sign is no number a user expects either.
+    static const QRegularExpression bad(QStringLiteral("\\b(nan|inf)\\b|\u221e|-0(,0+|\\.0+)?(?![\\d,.])"),
                                         QRegularExpression::CaseInsensitiveOption);
     return text.trimmed().isEmpty() || bad.match(text).hasMatch();
 }

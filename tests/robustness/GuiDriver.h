@@ -37,8 +37,8 @@ QWidget* PlaneWindowOrNull();
 // Closes the plane window when it is open and waits until it is gone.
 bool ClosePlaneWindow();
 
-// True for a text that is not a well-formed number to a user: empty, or
-// holding nan or inf in any spelling.
+// True for a text that is not a well-formed number to a user: empty, holding
+// nan or inf in any spelling, or a zero with a minus sign.
 bool ShowsBadNumber(const QString& text);
 
 // A field of /proc/self/status in kB (VmRSS, VmSize, ...), -1 when missing.

@@ -158,7 +158,8 @@ void AdversarialEntries::HoverPlane() {
         QTest::mouseMove(plot, at);
         const QString toolTip = plot->toolTip();
         const QString power_ = pl->text();
-        QVERIFY2(power.match(power_).hasMatch() || power_ == QLatin1String("non definita"),
+        QVERIFY2((power.match(power_).hasMatch() && !ShowsBadNumber(power_)) ||
+                     power_ == QLatin1String("non definita"),
                  qPrintable(QStringLiteral("Label1 shows \"%1\"").arg(power_)));
         QVERIFY2(!ShowsBadNumber(toolTip) &&
                      (tip.match(toolTip).hasMatch() || !digit.match(toolTip).hasMatch()),
@@ -252,6 +253,10 @@ void AdversarialEntries::table_data() {
         add(1, {"Text1"}, {text}, {}, {"0"});
     add(1, {"Text1"}, {"1e"}, {}, {"0,005"});
     add(1, {"Text4", "Text5"}, {"1.2.3", "-20e+"}, {}, {"4,57763671875"});
+
+    // A power that underflows from below zero shows as a plain zero.
+    add(1, {"Text1", "Text4"}, {"1E-200", "-1"}, {}, {"0"});
+    add(1, {"Text1", "Text4", "Text5"}, {"1E-200", "-30", "5"}, {}, {"0"});
 
     // Entries a command does not read leave it alone, whatever they hold.
     add(1, {"Text6", "Text7"}, {"40000", "\uff11\uff12"}, {}, {"50"});

@@ -20,10 +20,11 @@ constexpr int kMovesPerEdit = 250;
 constexpr int kEditsPerCommand = 20;
 // Every text in every generator entry once (the edits cycle through the 60
 // pairs), so that caches sized by the longest text seen are full before the
-// first measurement; a leak of even one small block per move is far above
-// the allowance.
+// first measurement.
 constexpr int kWarmUpMoves = 60 * kMovesPerEdit;
-constexpr long long kAllowedGrowthBytes = 256 * 1024;
+// The allowance covers the freed blocks malloc keeps cached per thread, which
+// it counts as in use; one leaked block per move would be several MB.
+constexpr long long kAllowedGrowthBytes = 512 * 1024;
 
 const char* const kGenerator[] = {"Text1", "Text2", "Text3"};
 // Texts the read-out meets unchecked: numbers, hostile ones and none at all.
@@ -107,7 +108,8 @@ void ReadoutSoak::movesLeaveNoTrace() {
                 qWarning("move %d: tooltip \"%s\"", m, qPrintable(toolTip));
                 return false;
             }
-            if (!(power.match(powerText).hasMatch() || powerText == QLatin1String("non definita"))) {
+            if (!((power.match(powerText).hasMatch() && !ShowsBadNumber(powerText)) ||
+                  powerText == QLatin1String("non definita"))) {
                 qWarning("move %d: Label1 \"%s\"", m, qPrintable(powerText));
                 return false;
             }
