@@ -36,6 +36,17 @@ CircuitState& SharedRecord() {
     return s;
 }
 
+// The record with a grid of side n + 1 already in place, filled once untimed:
+// the first touch of new memory (several times dearer on a virtual machine)
+// is measured on its own by FreshGridWriteBound and mode kPublicFresh.
+CircuitState& RecordFor(int n) {
+    CircuitState& s = SharedRecord();
+    Defaults(s, n);
+    if (s.PowerGrid.Side() != static_cast<std::size_t>(n) + 1)
+        (void)ComputePowerGrid(s);
+    return s;
+}
+
 double Cells(int n) { return static_cast<double>(n + 1) * static_cast<double>(n + 1); }
 
 void CountCells(benchmark::State& state, double cellsPerIteration) {
@@ -74,8 +85,7 @@ void FillAndSearch(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const auto mode = static_cast<Mode>(state.range(1));
     const unsigned all = kernel::AvailableThreads();
-    CircuitState& s = SharedRecord();
-    Defaults(s, n);
+    CircuitState& s = RecordFor(n);
     bool odd = false;
     for (auto _ : state) {
         ComputeStatus st = ComputeStatus::Ok;
@@ -118,8 +128,7 @@ void FillAndSearch(benchmark::State& state) {
 void FillOnly(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const unsigned threads = state.range(1) != 0 ? kernel::AvailableThreads() : 1;
-    CircuitState& s = SharedRecord();
-    Defaults(s, n);
+    CircuitState& s = RecordFor(n);
     for (auto _ : state) {
         if (kernel::FillPowerGrid(s, kernel::Variant::Best, threads) != ComputeStatus::Ok)
             state.SkipWithError("grid not computed");
@@ -131,8 +140,7 @@ void FillOnly(benchmark::State& state) {
 void SearchOnly(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const unsigned threads = state.range(1) != 0 ? kernel::AvailableThreads() : 1;
-    CircuitState& s = SharedRecord();
-    Defaults(s, n);
+    CircuitState& s = RecordFor(n);
     if (ComputePowerGrid(s) != ComputeStatus::Ok)
         state.SkipWithError("grid not computed");
     const std::size_t side = s.PowerGrid.Side();
@@ -149,9 +157,6 @@ void GridArgs(benchmark::internal::Benchmark* b, std::initializer_list<int64_t> 
         for (int64_t n : {300, 1000, 3000, 10000})
             b->Args({n, mode});
     b->ArgNames({"N", "mode"})->Unit(benchmark::kMillisecond)->UseRealTime();
-    // The first touch of the largest grids costs the virtual machine's host
-    // more than any later one.
-    b->MinWarmUpTime(0.3);
 }
 
 // ---------------------------------------------------------------------------

@@ -66,6 +66,7 @@ const Inputs kGrids[] = {
     {"threaded odd size", 100, 50, -20, 1501, 3, ComputeStatus::Ok},
     {"threaded zero impedance", 100, 0, 20, 1500, 10, ComputeStatus::ZeroImpedance},
     {"threaded huge values", 1e306, 50, 20, 1499, 10, ComputeStatus::NotFinite},
+    {"grid past the last-level cache", 100, 50, 20, 2048, 10, ComputeStatus::Ok},
 };
 
 void Load(CircuitState& s, const Inputs& in) {
