@@ -64,7 +64,7 @@ const QString kHundredThousandDigits = QString(100000, QLatin1Char('1'));
 
 QString Shown(const QString& text) {
     if (text.size() > 24)
-        return QStringLiteral("<%1 digits>").arg(text.size());
+        return QStringLiteral("<%1 characters %2...%3>").arg(text.size()).arg(text.left(3), text.right(7));
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
@@ -253,6 +253,14 @@ void AdversarialEntries::table_data() {
         add(1, {"Text1"}, {text}, {}, {"0"});
     add(1, {"Text1"}, {"1e"}, {}, {"0,005"});
     add(1, {"Text4", "Text5"}, {"1.2.3", "-20e+"}, {}, {"4,57763671875"});
+
+    // Long texts whose value is an ordinary number.
+    const QString one = QLatin1Char('1') + QString(40000, QLatin1Char('0')) + QStringLiteral("e-40000");
+    const QString alsoOne = QStringLiteral("0.") + QString(50000, QLatin1Char('0')) + QStringLiteral("1e50001");
+    add(1, {"Text1"}, {one}, {}, {"0,005"});
+    add(1, {"Text1"}, {alsoOne}, {}, {"0,005"});
+    add(2, {"Text6"}, {QLatin1Char('3') + QString(40000, QLatin1Char('0')) + QStringLiteral("e-39998")}, {},
+        {"50,000", "50,000", "-20,000"});
 
     // A power that underflows from below zero shows as a plain zero.
     add(1, {"Text1", "Text4"}, {"1E-200", "-1"}, {}, {"0"});
