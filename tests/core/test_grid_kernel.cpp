@@ -55,7 +55,7 @@ const Inputs kGrids[] = {
     {"large voltage near overflow", 1e153, 50, 20, 41, 10, ComputeStatus::Ok},
     {"large impedances", 1e140, 1e149, -1e149, 25, 10, ComputeStatus::Ok},
     {"tiny generator resistance", 100, 1e-160, 20, 30, 10, ComputeStatus::Ok},
-    {"negative Re cancels a row", 100, -50, 0.5, 10, 10, ComputeStatus::Ok},
+    {"negative Re and k: a row with RL + Re = 0", 100, -50, 0.5, 10, -10, ComputeStatus::Ok},
     {"huge voltage", 1e200, 50, 20, 10, 10, ComputeStatus::NotFinite},
     {"huge voltage on some cells", 1e306, 50, 20, 30, 10, ComputeStatus::NotFinite},
     {"range overflows", 100, 1e308, 20, 10, 10, ComputeStatus::NotFinite},
