@@ -157,10 +157,10 @@ void AdversarialEntries::HoverPlane() {
                         inside.y() + int(place[1] * inside.height()));
         QTest::mouseMove(plot, at);
         const QString toolTip = plot->toolTip();
-        const QString power_ = pl->text();
-        QVERIFY2((power.match(power_).hasMatch() && !ShowsBadNumber(power_)) ||
-                     power_ == QLatin1String("non definita"),
-                 qPrintable(QStringLiteral("Label1 shows \"%1\"").arg(power_)));
+        const QString powerText = pl->text();
+        QVERIFY2((power.match(powerText).hasMatch() && !ShowsBadNumber(powerText)) ||
+                     powerText == QLatin1String("non definita"),
+                 qPrintable(QStringLiteral("Label1 shows \"%1\"").arg(powerText)));
         QVERIFY2(!ShowsBadNumber(toolTip) &&
                      (tip.match(toolTip).hasMatch() || !digit.match(toolTip).hasMatch()),
                  qPrintable(QStringLiteral("tooltip \"%1\"").arg(toolTip)));
