@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("potmax"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(POTMAX_APP_ID));
 
     potmax::CircuitState state;
     potmax::Form1 form1(state);

@@ -80,6 +80,8 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries)
     picture1_->setAccessibleName(QStringLiteral("piano delle potenze"));
     label6_ = MakeLabel(*picture1_, "Label6", QStringLiteral("Label6"),
                         Twips(10680, 4560, 735, 255), 8.25, kPlot);
+    // "kRe" stands on the plot: the read-out goes on under it.
+    label6_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     MakeLabel(*this, "Label2", QStringLiteral("PL"), Twips(13440, 1200, 255, 255), 9.75, kGrey);
     label1_ = MakeLabel(*this, "Label1", QString(), Twips(13800, 1200, 1815, 375), 9.75, kWhite,

@@ -186,6 +186,15 @@ private slots:
         QCOMPARE(plot.toolTip(), Tip("0.000", "0.00"));
     }
 
+    void mouseOverTheAxisLabelOnThePlotReadsThePlot() {
+        DrawingSurface& plot = fixture->Plot();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture->Form()));
+        // "kRe" covers the right end of the red line.
+        QTest::mouseMove(&plot, PlanePosition(plot, 97, 50.5));
+        QTRY_VERIFY(plot.toolTip().startsWith(QStringLiteral("RL = 48")));
+        QVERIFY(!Label1().text().isEmpty());
+    }
+
     void mouseOnTheBorderReadsNothing() {
         DrawingSurface& plot = fixture->Plot();
         QVERIFY(QTest::qWaitForWindowExposed(&fixture->Form()));
