@@ -191,12 +191,16 @@ bool Form1::GridFrontPart(const char* kMessage) {
     return true;
 }
 
-void Form1::Command2Click() {
-    if (!GridFrontPart("k deve essere maggiore di 1!"))
-        return;
-    if (!Succeeded(Computation::Grid, ComputePowerGrid(state_)))
-        return;
+bool Form1::RunGridSearch(const char* kMessage) {
+    if (!GridFrontPart(kMessage) || !Succeeded(Computation::Grid, ComputePowerGrid(state_)))
+        return false;
     FindMaximumPower(state_);
+    return true;
+}
+
+void Form1::Command2Click() {
+    if (!RunGridSearch("k deve essere maggiore di 1!"))
+        return;
     if (!Succeeded(Computation::Grid, ComputeOptimumLoad(state_)))
         return;
     // All three at once, so a refusal never leaves one box newer than the others.
@@ -206,11 +210,8 @@ void Form1::Command2Click() {
 }
 
 void Form1::Command3Click() {
-    if (!GridFrontPart("k deve essere maggiore di 1 !"))
+    if (!RunGridSearch("k deve essere maggiore di 1 !"))
         return;
-    if (!Succeeded(Computation::Grid, ComputePowerGrid(state_)))
-        return;
-    FindMaximumPower(state_);
     DrawPowerPlane(state_, plane_);
     PlaceAxisLabels(plane_);
 }

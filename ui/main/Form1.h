@@ -38,6 +38,8 @@ private:
     // Reads E, Re, Xe, N and k, checks their entries and tests k > 1; false
     // when the command has to end.
     bool GridFrontPart(const char* kMessage);
+    // The front part, the grid and its maximum; false when the command has to end.
+    bool RunGridSearch(const char* kMessage);
     bool Check(Entry entry, const QLineEdit* box);
     // Tells the user when a computation gave no result.
     bool Succeeded(Computation computation, ComputeStatus status);
