@@ -57,13 +57,14 @@ void CountCells(benchmark::State& state, double cellsPerIteration) {
 
 // The search as it was written: one cell at a time.
 void LiteralSearch(CircuitState& s) {
-    const std::size_t side = s.PowerGrid.Side();
-    double best = s.PowerGrid.At(0, 0);
+    const GridArray& grid = s.PowerGrid;
+    const std::size_t side = grid.Side();
+    double best = grid.At(0, 0);
     std::size_t bi = 0, bj = 0;
     for (std::size_t i = 0; i < side; ++i)
         for (std::size_t j = 0; j < side; ++j)
-            if (s.PowerGrid.At(i, j) >= best) {
-                best = s.PowerGrid.At(i, j);
+            if (grid.At(i, j) >= best) {
+                best = grid.At(i, j);
                 bi = i;
                 bj = j;
             }
@@ -73,8 +74,8 @@ void LiteralSearch(CircuitState& s) {
 }
 
 enum Mode : int64_t {
-    kFastOneThread,   // vector kernel, calling thread only, search likewise
-    kFastAllThreads,  // vector kernel and search on every thread of the pool
+    kFastOneThread,   // vector kernel on the calling thread only, maximum found by the fill
+    kFastAllThreads,  // vector kernel on every thread of the pool, likewise
     kPublic,          // ComputePowerGrid + FindMaximumPower as the program calls them
     kScalarOneThread, // the one-cell-at-a-time kernel, calling thread
     kReference,       // the fill through the record and the literal search
@@ -103,10 +104,11 @@ void FillAndSearch(benchmark::State& state) {
             st = kernel::FillPowerGrid(s, mode == kScalarOneThread ? kernel::Variant::Scalar
                                                                    : kernel::Variant::Best,
                                        threads);
-            const std::size_t side = s.PowerGrid.Side();
-            const kernel::GridMaximum m = kernel::FindGridMaximum(
-                s.PowerGrid.Row(0), side * side, kernel::Variant::Best, threads);
-            s.Pmax = m.value;
+            // The maximum found during the fill; without it the search below
+            // would scan on every thread and measure something else.
+            if (!s.PowerGrid.RecordedMaximum())
+                state.SkipWithError("no maximum recorded by the fill");
+            FindMaximumPower(s);
             break;
         }
         case kPublic:
@@ -137,16 +139,18 @@ void FillOnly(benchmark::State& state) {
     CountCells(state, Cells(n));
 }
 
+// The scan FindMaximumPower falls back on once cells were written after the fill.
 void SearchOnly(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const unsigned threads = state.range(1) != 0 ? kernel::AvailableThreads() : 1;
     CircuitState& s = RecordFor(n);
     if (ComputePowerGrid(s) != ComputeStatus::Ok)
         state.SkipWithError("grid not computed");
-    const std::size_t side = s.PowerGrid.Side();
+    const GridArray& grid = s.PowerGrid;
+    const std::size_t side = grid.Side();
     for (auto _ : state) {
         const kernel::GridMaximum m =
-            kernel::FindGridMaximum(s.PowerGrid.Row(0), side * side, kernel::Variant::Best, threads);
+            kernel::FindGridMaximum(grid.Row(0), side * side, kernel::Variant::Best, threads);
         benchmark::DoNotOptimize(m);
     }
     CountCells(state, Cells(n));

@@ -10,6 +10,7 @@ void GridArray::Free::operator()(double* p) const noexcept { std::free(p); }
 void GridArray::Release() noexcept {
     cells_.reset();
     side_ = 0;
+    maximumKnown_ = false;
 }
 
 void GridArray::Recreate(std::size_t side) {

@@ -90,6 +90,49 @@ struct Flags {
     bool notFinite = false;
 };
 
+constexpr double kMinusInf = -std::numeric_limits<double>::infinity();
+
+// Running maximum of the cells stored so far, with the row-major index of the
+// last cell equal to it, in nine slots: the lanes of the even and of the odd
+// vectors of a streamed row, and one for the cells tracked one at a time and
+// the maxima of whole rows. Each slot sees its
+// cells in scan order and keeps the last one >= its value, as the scan over
+// the whole grid does; NaNs fail the comparison and are passed over, as they
+// are by a scan whose first cell is not NaN. Index -1: the slot saw no cell.
+struct Tracker {
+    static constexpr std::size_t kOne = 8; // the slot of single cells
+    alignas(32) double value[9];
+    alignas(32) double index[9];
+
+    Tracker() {
+        for (std::size_t k = 0; k < 9; ++k) {
+            value[k] = kMinusInf;
+            index[k] = -1.0;
+        }
+    }
+};
+
+struct Found {
+    double value = kMinusInf;
+    double index = -1.0; // -1: no cell
+};
+
+// The larger value wins, and of equal ones (+0 and -0 included) the later cell.
+void Merge(Found& into, double value, double index) {
+    if (index >= 0.0 && (into.index < 0.0 || value > into.value ||
+                         (value == into.value && index > into.index))) {
+        into.value = value;
+        into.index = index;
+    }
+}
+
+Found Reduce(const Tracker& t) {
+    Found f;
+    for (std::size_t k = 0; k < 9; ++k)
+        Merge(f, t.value[k], t.index[k]);
+    return f;
+}
+
 // Each row function stores the power of every cell. Without Check it only
 // runs on rows whose cells are all defined (RowTerms::Defined). With Check it
 // returns true when some cell may be undefined: den * sR * sI is not finite
@@ -98,9 +141,13 @@ struct Flags {
 // a non-finite current or voltage carries on into the active power. (The
 // product alone may also overflow; the exact pass below then decides.)
 template <bool Check>
-bool FillRowScalar(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r) {
+bool FillRowScalar(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
+                   std::size_t first, Tracker& tracker) {
     double acc = 0.0;
-    for (std::size_t j = 0; j < side; ++j) {
+    double best = tracker.value[Tracker::kOne];
+    double bestIndex = tracker.index[Tracker::kOne];
+    double index = static_cast<double>(first);
+    for (std::size_t j = 0; j < side; ++j, index += 1.0) {
         const double xl = t.xl[j];
         const double den = r.bR2 + t.bI2[j];
         const double ilR = (r.EbR + t.zbI[j]) / den;
@@ -110,13 +157,21 @@ bool FillRowScalar(double* row, std::size_t side, const ColumnTables& t, const R
         const double cjI = -ilI;
         const double sR = (vlR * ilR) - (vlI * cjI);
         row[j] = sR;
+        if (sR >= best) {
+            best = sR;
+            bestIndex = index;
+        }
         if constexpr (Check) {
             const double sI = (vlR * cjI) + (vlI * ilR);
             const double q = (den * sR) * sI;
             acc += q - q;
         }
     }
-    return acc != acc;
+    if (acc != acc)
+        return true; // the row is settled and tracked again
+    tracker.value[Tracker::kOne] = best;
+    tracker.index[Tracker::kOne] = bestIndex;
+    return false;
 }
 
 struct RowVectors {
@@ -143,21 +198,64 @@ Power4(const ColumnTables& t, std::ptrdiff_t j0, const RowVectors& r, __m256d& a
     return sR;
 }
 
-// The lanes of v that fall in columns 0..side-1 of the row.
+// The lanes of v that fall in columns 0..side-1 of the row, whose column 0
+// is cell index `first`; tracked one at a time when `track`.
 __attribute__((target("avx2"))) inline void StorePart(double* out, __m256d v, std::ptrdiff_t j0,
-                                                      std::size_t side) {
+                                                      std::size_t side, std::size_t first,
+                                                      double& best, double& bestIndex,
+                                                      bool track) {
     alignas(32) double lanes[4];
     _mm256_store_pd(lanes, v);
     for (std::ptrdiff_t l = 0; l < 4; ++l) {
         const std::ptrdiff_t j = j0 + l;
-        if (j >= 0 && j < static_cast<std::ptrdiff_t>(side))
+        if (j >= 0 && j < static_cast<std::ptrdiff_t>(side)) {
             out[l] = lanes[l];
+            if (track && lanes[l] >= best) {
+                best = lanes[l];
+                bestIndex = static_cast<double>(first + static_cast<std::size_t>(j));
+            }
+        }
     }
 }
 
+struct VectorTrack {
+    __m256d value, index;
+};
+
+// Lanes of p at or above the running lane maximum take its place and index.
+__attribute__((target("avx2"), always_inline)) inline void Track(VectorTrack& t, __m256d p,
+                                                                  __m256d index) {
+    const __m256d ge = _mm256_cmp_pd(p, t.value, _CMP_GE_OQ);
+    t.value = _mm256_blendv_pd(t.value, p, ge);
+    t.index = _mm256_blendv_pd(t.index, index, ge);
+}
+
+// Column of the last cell of row[0, side) equal to m; -1 when there is none.
+__attribute__((target("avx2"))) std::ptrdiff_t LastEqual(const double* row, std::size_t side,
+                                                         double m) {
+    const __m256d mv = _mm256_set1_pd(m);
+    std::size_t end = side;
+    for (; end >= 4; end -= 4) {
+        const __m256d eq = _mm256_cmp_pd(_mm256_loadu_pd(row + end - 4), mv, _CMP_EQ_OQ);
+        const auto lanes = static_cast<unsigned>(_mm256_movemask_pd(eq));
+        if (lanes != 0)
+            return static_cast<std::ptrdiff_t>(end - 4) + (31 - __builtin_clz(lanes));
+    }
+    for (; end-- > 0;)
+        if (row[end] == m)
+            return static_cast<std::ptrdiff_t>(end);
+    return -1;
+}
+
+// Streamed rows leave the cache, so each lane keeps the index of its maximum
+// as it goes. Other rows only keep the lane maxima and, when the row's
+// maximum can be the grid's, look for its last cell in the row, still in
+// the cache. The lanes outside the row hold the power of its first or last
+// cell, so they leave its maximum as it is.
 template <bool Stream, bool Check>
 __attribute__((target("avx2"))) bool FillRowAvx2(double* row, std::size_t side,
-                                                 const ColumnTables& t, const RowTerms& r) {
+                                                 const ColumnTables& t, const RowTerms& r,
+                                                 std::size_t first, Tracker& tracker) {
     // Vectors sit on 32-byte boundaries of the grid; the first and the last of
     // a row may reach into the neighbouring rows and store only their own lanes.
     const std::size_t head = (reinterpret_cast<std::uintptr_t>(row) & 31) / sizeof(double);
@@ -166,33 +264,81 @@ __attribute__((target("avx2"))) bool FillRowAvx2(double* row, std::size_t side,
     const RowVectors rv{_mm256_set1_pd(r.rl), _mm256_set1_pd(r.bR2), _mm256_set1_pd(r.EbR),
                         _mm256_set1_pd(r.zbR), _mm256_set1_pd(-0.0)};
     __m256d acc = _mm256_setzero_pd();
+    double best = tracker.value[Tracker::kOne];
+    double bestIndex = tracker.index[Tracker::kOne];
+    VectorTrack even{_mm256_load_pd(tracker.value), _mm256_load_pd(tracker.index)};
+    VectorTrack odd{_mm256_load_pd(tracker.value + 4), _mm256_load_pd(tracker.index + 4)};
+    __m256d max0 = _mm256_set1_pd(kMinusInf), max1 = max0;
     const std::ptrdiff_t j0 = -static_cast<std::ptrdiff_t>(head);
-    StorePart(base, Power4<Check>(t, j0, rv, acc), j0, side);
-    if (vectors == 1)
-        return _mm256_movemask_pd(_mm256_cmp_pd(acc, acc, _CMP_UNORD_Q)) != 0;
-    std::size_t m = 1;
-    for (; m + 2 < vectors; m += 2) {
-        const std::ptrdiff_t j = static_cast<std::ptrdiff_t>(4 * m) + j0;
-        const __m256d p0 = Power4<Check>(t, j, rv, acc);
-        const __m256d p1 = Power4<Check>(t, j + 4, rv, acc);
-        if constexpr (Stream) {
-            _mm256_stream_pd(base + 4 * m, p0);
-            _mm256_stream_pd(base + 4 * m + 4, p1);
-        } else {
-            _mm256_store_pd(base + 4 * m, p0);
-            _mm256_store_pd(base + 4 * m + 4, p1);
+    {
+        const __m256d p = Power4<Check>(t, j0, rv, acc);
+        StorePart(base, p, j0, side, first, best, bestIndex, Stream);
+        max0 = _mm256_max_pd(p, max0); // max_pd keeps the second operand for a NaN
+    }
+    if (vectors > 1) {
+        // Cell index of the first lane of vector m = 1, exact as a double.
+        const double i1 = static_cast<double>(first) + static_cast<double>(4 - head);
+        __m256d index = _mm256_setr_pd(i1, i1 + 1, i1 + 2, i1 + 3);
+        const __m256d four = _mm256_set1_pd(4.0), eight = _mm256_set1_pd(8.0);
+        std::size_t m = 1;
+        for (; m + 2 < vectors; m += 2) {
+            const std::ptrdiff_t j = static_cast<std::ptrdiff_t>(4 * m) + j0;
+            const __m256d p0 = Power4<Check>(t, j, rv, acc);
+            const __m256d p1 = Power4<Check>(t, j + 4, rv, acc);
+            if constexpr (Stream) {
+                _mm256_stream_pd(base + 4 * m, p0);
+                _mm256_stream_pd(base + 4 * m + 4, p1);
+                Track(even, p0, index);
+                Track(odd, p1, _mm256_add_pd(index, four));
+                index = _mm256_add_pd(index, eight);
+            } else {
+                _mm256_store_pd(base + 4 * m, p0);
+                _mm256_store_pd(base + 4 * m + 4, p1);
+                max0 = _mm256_max_pd(p0, max0);
+                max1 = _mm256_max_pd(p1, max1);
+            }
+        }
+        for (; m + 1 < vectors; ++m) {
+            const __m256d p = Power4<Check>(t, static_cast<std::ptrdiff_t>(4 * m) + j0, rv, acc);
+            if constexpr (Stream) {
+                _mm256_stream_pd(base + 4 * m, p);
+                Track(even, p, index);
+                index = _mm256_add_pd(index, four);
+            } else {
+                _mm256_store_pd(base + 4 * m, p);
+                max0 = _mm256_max_pd(p, max0);
+            }
+        }
+        const std::ptrdiff_t jl = static_cast<std::ptrdiff_t>(4 * m) + j0;
+        const __m256d p = Power4<Check>(t, jl, rv, acc);
+        StorePart(base + 4 * m, p, jl, side, first, best, bestIndex, Stream);
+        max1 = _mm256_max_pd(p, max1);
+    }
+    if (_mm256_movemask_pd(_mm256_cmp_pd(acc, acc, _CMP_UNORD_Q)) != 0)
+        return true; // the row is settled and tracked again
+    if constexpr (Stream) {
+        _mm256_store_pd(tracker.value, even.value);
+        _mm256_store_pd(tracker.index, even.index);
+        _mm256_store_pd(tracker.value + 4, odd.value);
+        _mm256_store_pd(tracker.index + 4, odd.index);
+    } else {
+        alignas(32) double lanes[4];
+        _mm256_store_pd(lanes, _mm256_max_pd(max0, max1));
+        double rowMax = lanes[0];
+        for (double v : lanes)
+            rowMax = v > rowMax ? v : rowMax;
+        // A later row wins on >=, as in the scan.
+        if (bestIndex < 0.0 || rowMax >= best) {
+            const std::ptrdiff_t j = LastEqual(row, side, rowMax);
+            if (j >= 0) {
+                best = row[j];
+                bestIndex = static_cast<double>(first + static_cast<std::size_t>(j));
+            }
         }
     }
-    for (; m + 1 < vectors; ++m) {
-        const __m256d p = Power4<Check>(t, static_cast<std::ptrdiff_t>(4 * m) + j0, rv, acc);
-        if constexpr (Stream)
-            _mm256_stream_pd(base + 4 * m, p);
-        else
-            _mm256_store_pd(base + 4 * m, p);
-    }
-    const std::ptrdiff_t jl = static_cast<std::ptrdiff_t>(4 * m) + j0;
-    StorePart(base + 4 * m, Power4<Check>(t, jl, rv, acc), jl, side);
-    return _mm256_movemask_pd(_mm256_cmp_pd(acc, acc, _CMP_UNORD_Q)) != 0;
+    tracker.value[Tracker::kOne] = best;
+    tracker.index[Tracker::kOne] = bestIndex;
+    return false;
 }
 
 void StoreFence() { _mm_sfence(); }
@@ -200,7 +346,7 @@ void StoreFence() { _mm_sfence(); }
 // The row again, one cell at a time, sorting out each undefined cell as the
 // reference fill does: it keeps 0 and is counted.
 void SettleRow(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
-               double E, double Xe, Flags& flags) {
+               double E, double Xe, Flags& flags, std::size_t first, Tracker& tracker) {
     for (std::size_t j = 0; j < side; ++j) {
         const double xl = t.xl[j];
         const double bR = r.bR;
@@ -226,9 +372,18 @@ void SettleRow(double* row, std::size_t side, const ColumnTables& t, const RowTe
             flags.notFinite = true;
         }
     }
+    double& best = tracker.value[Tracker::kOne];
+    double& bestIndex = tracker.index[Tracker::kOne];
+    for (std::size_t j = 0; j < side; ++j) {
+        if (row[j] >= best) {
+            best = row[j];
+            bestIndex = static_cast<double>(first + j);
+        }
+    }
 }
 
-using RowFn = bool (*)(double*, std::size_t, const ColumnTables&, const RowTerms&);
+using RowFn = bool (*)(double*, std::size_t, const ColumnTables&, const RowTerms&, std::size_t,
+                       Tracker&);
 
 struct FillJob {
     double* cells;
@@ -239,6 +394,7 @@ struct FillJob {
     RowFn fill;        // rows whose every cell is defined
     RowFn fillChecked; // the others
     bool stream;
+    Found* found; // one for each task
     std::atomic<bool> zero{false};
     std::atomic<bool> notFinite{false};
 };
@@ -250,16 +406,18 @@ void FillTask(void* context, std::size_t task) {
     if (end > job.side)
         end = job.side;
     Flags flags;
+    Tracker tracker;
     for (std::size_t i = first; i < end; ++i) {
         double* row = job.cells + i * job.side;
         const RowTerms r(job.rStep, i, job.E, job.Re);
         const RowFn fill = r.Defined(job.E, *job.tables) ? job.fill : job.fillChecked;
-        if (fill(row, job.side, *job.tables, r)) {
+        if (fill(row, job.side, *job.tables, r, i * job.side, tracker)) {
             if (job.stream)
                 StoreFence();
-            SettleRow(row, job.side, *job.tables, r, job.E, job.Xe, flags);
+            SettleRow(row, job.side, *job.tables, r, job.E, job.Xe, flags, i * job.side, tracker);
         }
     }
+    job.found[task] = Reduce(tracker);
     if (job.stream)
         StoreFence();
     if (flags.zero)
@@ -310,6 +468,14 @@ void LeaveLastCellInRecord(CircuitState& s, std::size_t side, const ColumnTables
 }
 
 } // namespace
+
+// The fill's own way to record the maximum of the cells it has just written.
+struct GridMaximumRecorder {
+    static void Record(GridArray& grid, double value, std::size_t i, std::size_t j) noexcept {
+        grid.maximum_ = {value, i, j};
+        grid.maximumKnown_ = true;
+    }
+};
 
 bool Avx2Supported() noexcept {
     static const bool supported = [] {
@@ -372,7 +538,22 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads) 
     const std::size_t tasks = threads > 1 ? std::size_t{threads} * 8 : 1;
     job.rowsPerTask = (side + tasks - 1) / tasks;
     const std::size_t taskCount = (side + job.rowsPerTask - 1) / job.rowsPerTask;
+    const std::unique_ptr<Found[]> found(new (std::nothrow) Found[taskCount]);
+    if (!found)
+        return ComputeStatus::OutOfMemory;
+    job.found = found.get();
     WorkerPool::Shared().Run(taskCount, threads, &FillTask, &job);
+
+    // Tasks hold rows in scan order, and each one's cell index says where it
+    // lies: the largest value wins, and of equal ones the last cell. A scan
+    // from a NaN first cell would stay on it, so no maximum is recorded then.
+    Found best;
+    for (std::size_t t = 0; t < taskCount; ++t)
+        Merge(best, found[t].value, found[t].index);
+    if (best.index >= 0.0 && !std::isnan(job.cells[0])) {
+        const auto index = static_cast<std::size_t>(best.index);
+        GridMaximumRecorder::Record(s.PowerGrid, best.value, index / side, index % side);
+    }
 
     LeaveLastCellInRecord(s, side, tables, rStep);
     s.i = s.N;
@@ -395,7 +576,6 @@ namespace {
 // found from the largest value of each block of cells: the last block whose
 // largest value is M, searched backwards.
 constexpr std::size_t kBlock = 1024;
-constexpr double kMinusInf = -std::numeric_limits<double>::infinity();
 
 // Largest non-NaN value of cells[begin, end); -inf when there is none.
 double BlockMaxScalar(const double* cells, std::size_t begin, std::size_t end) {

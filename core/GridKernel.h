@@ -34,7 +34,9 @@ struct GridMaximum {
 };
 
 // The cell that a scan from cell 0 keeping the last cell >= the running
-// maximum ends on, over cells[0, count), count > 0.
+// maximum ends on, over cells[0, count), count > 0. The fill finds it for its
+// own grid as it goes (GridArray::RecordedMaximum); this scan is for cells
+// written since.
 GridMaximum FindGridMaximum(const double* cells, std::size_t count, Variant variant,
                             unsigned threads);
 

@@ -7,14 +7,21 @@
 namespace potmax {
 
 void FindMaximumPower(CircuitState& s) {
-    const std::size_t side = s.PowerGrid.Side();
+    const GridArray& grid = s.PowerGrid; // reads only: the recorded maximum stays
+    const std::size_t side = grid.Side();
     if (side == 0)
         return; // no grid, nothing to search
-    const kernel::GridMaximum m =
-        kernel::FindGridMaximum(s.PowerGrid.Row(0), side * side, kernel::Variant::Best, 0);
-    s.Pmax = m.value;
-    s.iMax = static_cast<Integer>(m.index / side);
-    s.jMax = static_cast<Integer>(m.index % side);
+    if (const std::optional<GridArray::Maximum> m = grid.RecordedMaximum()) {
+        s.Pmax = m->value;
+        s.iMax = static_cast<Integer>(m->i);
+        s.jMax = static_cast<Integer>(m->j);
+    } else {
+        const kernel::GridMaximum found =
+            kernel::FindGridMaximum(grid.Row(0), side * side, kernel::Variant::Best, 0);
+        s.Pmax = found.value;
+        s.iMax = static_cast<Integer>(found.index / side);
+        s.jMax = static_cast<Integer>(found.index % side);
+    }
     s.i = static_cast<Integer>(side);
     s.j = static_cast<Integer>(side);
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ const Inputs kGrids[] = {
     {"E = -0 signed zeros", -0.0, 50, 20, 40, 10, ComputeStatus::Ok},
     {"Xe = 0", 100, 50, 0, 301, 10, ComputeStatus::Ok},
     {"Xe = -0", 100, 50, -0.0, 12, 10, ComputeStatus::Ok},
+    {"+0 and -0, the last cell -0", 0, 50, 0, 12, -10, ComputeStatus::Ok},
+    {"+0 and -0, the last cell +0", -0.0, 50, -20, 12, -10, ComputeStatus::Ok},
+    {"+0 and -0 over several rows of vectors", -0.0, -50, -20, 61, 10, ComputeStatus::Ok},
     {"negative Re", 100, -50, 20, 37, 10, ComputeStatus::Ok},
     {"tiny values", 1e-300, 1e-160, 1e-170, 33, 10, ComputeStatus::Ok},
     {"Re = 0 zero-impedance column", 100, 0, 20, 20, 10, ComputeStatus::ZeroImpedance},
@@ -60,13 +64,23 @@ const Inputs kGrids[] = {
     {"huge voltage on some cells", 1e306, 50, 20, 30, 10, ComputeStatus::NotFinite},
     {"range overflows", 100, 1e308, 20, 10, 10, ComputeStatus::NotFinite},
     {"huge reactance", 100, 50, 1e160, 31, 10, ComputeStatus::NotFinite},
+    {"active power finite where the reactive one overflows", 1e160, 1e-20, 1, 10, 10,
+     ComputeStatus::NotFinite},
     {"infinite k", 100, 50, 20, 9, kInf, ComputeStatus::NotFinite},
     {"NaN voltage", kNaN, 50, 20, 9, 10, ComputeStatus::NotFinite},
     {"threaded size", 100, 50, 20, 1500, 10, ComputeStatus::Ok},
     {"threaded odd size", 100, 50, -20, 1501, 3, ComputeStatus::Ok},
     {"threaded zero impedance", 100, 0, 20, 1500, 10, ComputeStatus::ZeroImpedance},
     {"threaded huge values", 1e306, 50, 20, 1499, 10, ComputeStatus::NotFinite},
+    {"threaded rows of equal cells", 100, 50, 0, 1500, 10, ComputeStatus::Ok},
+    {"threaded all zero", 0, 50, 20, 1499, 10, ComputeStatus::Ok},
+    {"threaded +0 and -0", -0.0, -50, -20, 1500, 10, ComputeStatus::Ok},
     {"grid past the last-level cache", 100, 50, 20, 2048, 10, ComputeStatus::Ok},
+    {"past the cache, rows of equal cells", 100, 50, 0, 2048, 10, ComputeStatus::Ok},
+    {"past the cache, +0 and -0", -0.0, -50, -20, 2047, 10, ComputeStatus::Ok},
+    {"past the cache, every row the same: resistance steps of 0", 100, 5e-324, 20, 2047, 1.5,
+     ComputeStatus::Ok},
+    {"every row the same: resistance steps of 0", 100, 5e-324, 20, 61, 1.5, ComputeStatus::Ok},
 };
 
 void Load(CircuitState& s, const Inputs& in) {
@@ -100,6 +114,31 @@ void ExpectSameRecord(const CircuitState& fast, const CircuitState& ref, const s
     EXPECT_TRUE(SameBits(fast.OperandA, ref.OperandA)) << what;
     EXPECT_TRUE(SameBits(fast.OperandB, ref.OperandB)) << what;
     EXPECT_TRUE(SameBits(fast.ComplexResult, ref.ComplexResult)) << what;
+}
+
+kernel::GridMaximum LiteralScan(const double* c, std::size_t n) {
+    kernel::GridMaximum m{c[0], 0};
+    for (std::size_t k = 0; k < n; ++k) {
+        if (c[k] >= m.value) {
+            m.value = c[k];
+            m.index = k;
+        }
+    }
+    return m;
+}
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// The maximum the fill recorded is the one the scan finds on the reference grid.
+void ExpectRecordedMaximumOf(const CircuitState& fast, const CircuitState& ref,
+                             const std::string& what) {
+    const std::optional<GridArray::Maximum> got = fast.PowerGrid.RecordedMaximum();
+    ASSERT_TRUE(got.has_value()) << what;
+    const std::size_t side = ref.PowerGrid.Side();
+    const kernel::GridMaximum want = LiteralScan(ref.PowerGrid.Row(0), side * side);
+    EXPECT_EQ(Bits(got->value), Bits(want.value)) << what;
+    EXPECT_EQ(got->i, want.index / side) << what;
+    EXPECT_EQ(got->j, want.index % side) << what;
 }
 
 struct Way {
@@ -142,8 +181,106 @@ TEST(GridKernel, EveryWayGivesTheBitsOfTheReferenceFill) {
             Load(fast, in);
             EXPECT_EQ(Fill(fast, w), in.expected) << what;
             ExpectSameRecord(fast, ref, what);
+            ExpectRecordedMaximumOf(fast, ref, what);
         }
     }
+}
+
+TEST(GridKernel, SignedZeroGridsHoldBothZeros) {
+    // Otherwise their rows of the table above would not test the tie of +0 and -0.
+    for (const Inputs& in : kGrids) {
+        if (std::string(in.what).find("+0 and -0") == std::string::npos)
+            continue;
+        CircuitState s;
+        Load(s, in);
+        ASSERT_EQ(ComputePowerGridReference(s), in.expected) << in.what;
+        const GridArray& grid = s.PowerGrid;
+        const std::size_t side = grid.Side();
+        std::size_t positive = 0, negative = 0;
+        for (std::size_t k = 0; k < side * side; ++k) {
+            const double v = grid.Row(0)[k];
+            positive += v == 0.0 && !std::signbit(v);
+            negative += v == 0.0 && std::signbit(v);
+        }
+        EXPECT_GT(positive, 0u) << in.what;
+        EXPECT_GT(negative, 0u) << in.what;
+        EXPECT_EQ(LiteralScan(grid.Row(0), side * side).value, 0.0) << in.what;
+    }
+}
+
+TEST(GridKernel, WritingCellsForgetsTheRecordedMaximum) {
+    // Defaults: the largest cell is (30, 135) with 50 W.
+    struct Overwrite {
+        const char* what;
+        std::size_t i, j;
+        double value;
+        bool throughRow; // else through At()
+    };
+    const Overwrite cases[] = {
+        {"a larger value before the maximum", 0, 3, 60.0, false},
+        {"a larger value after it", 300, 300, 51.0, true},
+        {"NaN on the maximum", 30, 135, kNaN, false},
+        {"NaN in the first cell", 0, 0, kNaN, true},
+        {"an equal value later", 200, 7, 50.0, true},
+        {"an equal value earlier", 2, 2, 50.0, false},
+        {"-0 on the maximum", 30, 135, -0.0, false},
+    };
+    for (const Overwrite& c : cases) {
+        CircuitState s;
+        SetDefaults(s);
+        ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok) << c.what;
+        ASSERT_TRUE(s.PowerGrid.RecordedMaximum().has_value()) << c.what;
+        if (c.throughRow)
+            s.PowerGrid.Row(c.i)[c.j] = c.value;
+        else
+            s.PowerGrid.At(c.i, c.j) = c.value;
+        EXPECT_FALSE(s.PowerGrid.RecordedMaximum().has_value()) << c.what;
+        FindMaximumPower(s);
+        const GridArray& grid = s.PowerGrid;
+        const kernel::GridMaximum want = LiteralScan(grid.Row(0), 301u * 301u);
+        EXPECT_EQ(Bits(s.Pmax), Bits(want.value)) << c.what;
+        EXPECT_EQ(s.iMax, static_cast<Integer>(want.index / 301)) << c.what;
+        EXPECT_EQ(s.jMax, static_cast<Integer>(want.index % 301)) << c.what;
+    }
+}
+
+TEST(GridKernel, OnlyAFillRecordsTheMaximum) {
+    CircuitState s;
+    SetDefaults(s);
+    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
+    const GridArray& grid = s.PowerGrid;
+    // Reading keeps it, the search included.
+    EXPECT_EQ(grid.At(30, 135), grid.Row(30)[135]);
+    FindMaximumPower(s);
+    ASSERT_TRUE(grid.RecordedMaximum().has_value());
+    EXPECT_EQ(grid.RecordedMaximum()->i, 30u);
+    EXPECT_EQ(grid.RecordedMaximum()->j, 135u);
+    EXPECT_EQ(s.iMax, 30);
+    EXPECT_EQ(s.jMax, 135);
+
+    // A grid of the same size made anew and written cell by cell.
+    s.PowerGrid.Recreate(301);
+    EXPECT_FALSE(grid.RecordedMaximum().has_value());
+    for (std::size_t i = 0; i < 301; ++i)
+        for (std::size_t j = 0; j < 301; ++j)
+            s.PowerGrid.At(i, j) = -static_cast<double>((i * 7 + j * 3) % 11);
+    FindMaximumPower(s);
+    const kernel::GridMaximum want = LiteralScan(grid.Row(0), 301u * 301u);
+    EXPECT_EQ(s.iMax, static_cast<Integer>(want.index / 301));
+    EXPECT_EQ(s.jMax, static_cast<Integer>(want.index % 301));
+    EXPECT_EQ(s.Pmax, 0.0);
+
+    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
+    EXPECT_TRUE(grid.RecordedMaximum().has_value());
+    s.PowerGrid.Release();
+    EXPECT_FALSE(grid.RecordedMaximum().has_value());
+
+    // Refused before any cell is written: the recorded maximum still holds.
+    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
+    s.N = 0;
+    EXPECT_EQ(ComputePowerGrid(s), ComputeStatus::InvalidSampleCount);
+    ASSERT_TRUE(grid.RecordedMaximum().has_value());
+    EXPECT_EQ(grid.RecordedMaximum()->j, 135u);
 }
 
 TEST(GridKernel, Avx2VariantRunsWhereSupported) {
@@ -195,21 +332,6 @@ TEST(GridKernel, SmallerGridAfterLargerHoldsOnlyTheSmallerOne) {
 }
 
 // ---------------------------------------------------------------------------
-
-namespace {
-
-kernel::GridMaximum LiteralScan(const double* c, std::size_t n) {
-    kernel::GridMaximum m{c[0], 0};
-    for (std::size_t k = 0; k < n; ++k) {
-        if (c[k] >= m.value) {
-            m.value = c[k];
-            m.index = k;
-        }
-    }
-    return m;
-}
-
-} // namespace
 
 TEST(GridKernel, MaximumScanFollowsTheLiteralScan) {
     // Ties, signed zeros, infinities and NaNs, on every alignment and on
@@ -290,7 +412,8 @@ TEST(GridKernel, MaximumOfAThreadedGridIsTheLastHighestCell) {
     s.N = 1500;
     ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
     FindMaximumPower(s);
-    const kernel::GridMaximum want = LiteralScan(s.PowerGrid.Row(0), 1501u * 1501u);
+    const GridArray& grid = s.PowerGrid;
+    const kernel::GridMaximum want = LiteralScan(grid.Row(0), 1501u * 1501u);
     EXPECT_EQ(s.iMax, static_cast<Integer>(want.index / 1501));
     EXPECT_EQ(s.jMax, 1500);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(s.Pmax), std::bit_cast<std::uint64_t>(want.value));
