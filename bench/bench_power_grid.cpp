@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "GridKernel.h"
@@ -238,6 +239,24 @@ void StreamWrites(double* cells, std::size_t count, unsigned threads) {
     WorkerPool::Shared().Run((count + job.perTask - 1) / job.perTask, threads, &StreamTask, &job);
 }
 
+// A buffer of kBoundCells doubles on huge pages where the kernel grants them,
+// already touched so that no page fault lands in the timing.
+struct TouchedBuffer {
+    struct Free {
+        void operator()(double* p) const noexcept { std::free(p); }
+    };
+    std::unique_ptr<double, Free> cells;
+
+    TouchedBuffer() {
+        const std::size_t bytes = kBoundCells * sizeof(double) / 4096 * 4096 + 4096;
+        cells.reset(static_cast<double*>(std::aligned_alloc(4096, bytes)));
+        if (cells) {
+            madvise(cells.get(), bytes, MADV_HUGEPAGE);
+            std::memset(cells.get(), 0, bytes);
+        }
+    }
+};
+
 // Into memory already mapped and touched.
 void WriteBound(benchmark::State& state) {
     if (!kernel::Avx2Supported()) {
@@ -245,19 +264,15 @@ void WriteBound(benchmark::State& state) {
         return;
     }
     const unsigned threads = state.range(0) != 0 ? kernel::AvailableThreads() : 1;
-    const std::size_t bytes = kBoundCells * sizeof(double) / 4096 * 4096 + 4096;
-    void* p = std::aligned_alloc(4096, bytes);
-    if (p == nullptr) {
+    const TouchedBuffer buffer;
+    if (!buffer.cells) {
         state.SkipWithError("no memory");
         return;
     }
-    madvise(p, bytes, MADV_HUGEPAGE);
-    std::memset(p, 0, bytes);
     for (auto _ : state) {
-        StreamWrites(static_cast<double*>(p), kBoundCells, threads);
+        StreamWrites(buffer.cells.get(), kBoundCells, threads);
         benchmark::ClobberMemory();
     }
-    std::free(p);
     CountCells(state, static_cast<double>(kBoundCells));
 }
 
@@ -292,21 +307,17 @@ void ReadBound(benchmark::State& state) {
         return;
     }
     const unsigned threads = state.range(0) != 0 ? kernel::AvailableThreads() : 1;
-    const std::size_t bytes = kBoundCells * sizeof(double) / 4096 * 4096 + 4096;
-    void* p = std::aligned_alloc(4096, bytes);
-    if (p == nullptr) {
+    const TouchedBuffer buffer;
+    if (!buffer.cells) {
         state.SkipWithError("no memory");
         return;
     }
-    madvise(p, bytes, MADV_HUGEPAGE);
-    std::memset(p, 0, bytes);
-    ReadJob job{static_cast<const double*>(p), kBoundCells, 0, {}};
+    ReadJob job{buffer.cells.get(), kBoundCells, 0, {}};
     const std::size_t tasks = threads > 1 ? threads * 8u : 1u;
     job.perTask = (kBoundCells / tasks + 15) / 16 * 16;
     for (auto _ : state)
         WorkerPool::Shared().Run((kBoundCells + job.perTask - 1) / job.perTask, threads, &ReadTask, &job);
     benchmark::DoNotOptimize(job.sink[0]);
-    std::free(p);
     CountCells(state, static_cast<double>(kBoundCells));
 }
 
