@@ -33,8 +33,5 @@ int main(int argc, char** argv) {
     potmax::CircuitState state;
     potmax::Form1 form1(state);
     form1.show();
-    const int code = app.exec();
-    // The plane window closed with the main one is deleted only by the loop.
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return code;
+    return app.exec();
 }

@@ -10,6 +10,7 @@
 
 #include "AppIcon.h"
 #include "AppTitle.h"
+#include "Background.h"
 #include "CircuitPicture.h"
 #include "Fonts.h"
 #include "LoadPower.h"
@@ -42,10 +43,7 @@ Form1::Form1(CircuitState& state, QWidget* parent)
     setWindowIcon(AppIcon());
     setFont(FormFont());
     // The window's ground is the button face, as dialogs have it.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    setPalette(colours);
-    setAutoFillBackground(true);
+    SetBackground(*this, ButtonFace(*this));
     resize(TwipsRect(0, 0, 9525, 7335).size());
 
     // Created in keyboard order; the labels take no focus.

@@ -1,6 +1,6 @@
 #include "ResultBox.h"
 
-#include <QPalette>
+#include "Background.h"
 
 namespace potmax {
 
@@ -10,10 +10,7 @@ ResultBox::ResultBox(const QString& quantity, const QColor& background, QWidget*
     setLineWidth(1);
     setAlignment(Qt::AlignRight | Qt::AlignTop);
     setTextInteractionFlags(Qt::NoTextInteraction);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, background);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    SetBackground(*this, background);
     setAccessibleName(quantity);
 }
 

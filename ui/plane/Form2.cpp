@@ -3,28 +3,16 @@
 #include <QLabel>
 
 #include "AppIcon.h"
+#include "Background.h"
 #include "CursorReadout.h"
 #include "DrawingSurface.h"
 #include "Fonts.h"
 #include "LegendShape.h"
+#include "Twips.h"
 
 namespace potmax {
 
 namespace {
-
-// Places and sizes come in 1/1440 inch, 15 to a pixel.
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-QColor ButtonFace(const QWidget& w) { return w.palette().color(QPalette::Button); }
-
-void SetBackground(QWidget& w, const QColor& color) {
-    QPalette palette = w.palette();
-    palette.setColor(QPalette::Window, color);
-    w.setPalette(palette);
-    w.setAutoFillBackground(true);
-}
 
 QLabel* MakeLabel(QWidget& parent, const char* name, const QString& caption, QRect place,
                   double points, const QColor& background,
@@ -58,51 +46,51 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("piano della potenze"));
     setWindowIcon(AppIcon());
-    setFixedSize(16440 / 15, 10125 / 15);
+    setFixedSize(TwipsRect(0, 0, 16440, 10125).size());
     SetBackground(*this, kGrey);
 
     picture2_ = new DrawingSurface(this);
     picture2_->setObjectName(QStringLiteral("Picture2"));
-    picture2_->setGeometry(Twips(120, 120, 1215, 9855));
+    picture2_->setGeometry(TwipsRect(120, 120, 1215, 9855));
     picture2_->SetBackColor(ButtonFace(*picture2_));
-    label4_ = MakeLabel(*picture2_, "Label4", QStringLiteral("Label4"), Twips(120, 120, 855, 255),
+    label4_ = MakeLabel(*picture2_, "Label4", QStringLiteral("Label4"), TwipsRect(120, 120, 855, 255),
                         8.25, ButtonFace(*picture2_), Qt::AlignHCenter);
-    label3_ = MakeLabel(*picture2_, "Label3", QStringLiteral("Label3"), Twips(120, 4800, 615, 255),
+    label3_ = MakeLabel(*picture2_, "Label3", QStringLiteral("Label3"), TwipsRect(120, 4800, 615, 255),
                         8.25, ButtonFace(*picture2_));
-    label5_ = MakeLabel(*picture2_, "Label5", QStringLiteral("Label5"), Twips(0, 9360, 855, 255),
+    label5_ = MakeLabel(*picture2_, "Label5", QStringLiteral("Label5"), TwipsRect(0, 9360, 855, 255),
                         8.25, ButtonFace(*picture2_));
 
     picture1_ = new DrawingSurface(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->setGeometry(Twips(1320, 120, 11655, 9855));
+    picture1_->setGeometry(TwipsRect(1320, 120, 11655, 9855));
     picture1_->SetBackColor(kPlot);
     picture1_->SetForeColor(picture1_->palette().color(QPalette::ButtonText));
     picture1_->setAccessibleName(QStringLiteral("piano delle potenze"));
     label6_ = MakeLabel(*picture1_, "Label6", QStringLiteral("Label6"),
-                        Twips(10680, 4560, 735, 255), 8.25, kPlot);
+                        TwipsRect(10680, 4560, 735, 255), 8.25, kPlot);
     // "kRe" stands on the plot: the read-out goes on under it.
     label6_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    MakeLabel(*this, "Label2", QStringLiteral("PL"), Twips(13440, 1200, 255, 255), 9.75, kGrey);
-    label1_ = MakeLabel(*this, "Label1", QString(), Twips(13800, 1200, 1815, 375), 9.75, kWhite,
+    MakeLabel(*this, "Label2", QStringLiteral("PL"), TwipsRect(13440, 1200, 255, 255), 9.75, kGrey);
+    label1_ = MakeLabel(*this, "Label1", QString(), TwipsRect(13800, 1200, 1815, 375), 9.75, kWhite,
                         Qt::AlignRight);
     label1_->setFrameStyle(QFrame::Box | QFrame::Plain);
     label1_->setAccessibleName(QStringLiteral("PL"));
-    MakeLabel(*this, "Label8", QStringLiteral("[W]"), Twips(15720, 1200, 375, 375), 9.75, kGrey);
+    MakeLabel(*this, "Label8", QStringLiteral("[W]"), TwipsRect(15720, 1200, 375, 375), 9.75, kGrey);
 
     auto* shape3 = new LegendShape(QColor(255, 0, 0), this);
     shape3->setObjectName(QStringLiteral("Shape3"));
-    shape3->setGeometry(Twips(13440, 2640, 375, 375));
+    shape3->setGeometry(TwipsRect(13440, 2640, 375, 375));
     auto* shape2 = new LegendShape(QColor(0, 0, 0), this);
     shape2->setObjectName(QStringLiteral("Shape2"));
-    shape2->setGeometry(Twips(13560, 2760, 135, 135));
+    shape2->setGeometry(TwipsRect(13560, 2760, 135, 135));
 
     QLabel* label7 = MakeLabel(
         *this, "Label7",
         QStringLiteral("Punto di massima potenza. I valori di RL e XL per cui  la potenza sul "
                        "carico risulta massima si leggono  spostando il puntatore del mouse nel "
                        "punto nero al centro del cerchietto rosso"),
-        Twips(13920, 2280, 2295, 1575), 8.25, kGrey);
+        TwipsRect(13920, 2280, 2295, 1575), 8.25, kGrey);
     label7->setWordWrap(true);
 
     connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::Picture1MouseMove);

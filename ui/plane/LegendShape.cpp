@@ -8,11 +8,6 @@ LegendShape::LegendShape(const QColor& fill, QWidget* parent) : QWidget(parent),
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void LegendShape::SetFillColor(const QColor& color) {
-    fill_ = color;
-    update();
-}
-
 void LegendShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);

@@ -13,9 +13,6 @@ class LegendShape : public QWidget {
 public:
     LegendShape(const QColor& fill, QWidget* parent = nullptr);
 
-    void SetFillColor(const QColor& color);
-    QColor FillColor() const { return fill_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

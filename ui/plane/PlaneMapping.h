@@ -30,9 +30,6 @@ public:
     // so that circles stay round whatever the two scales.
     double HorizontalPixels(double length) const;
 
-    double Width() const { return width_; }
-    double Height() const { return height_; }
-
 private:
     double left_ = 0.0;
     double top_ = 100.0;

@@ -4,7 +4,7 @@
 
 namespace potmax {
 
-// Places on the main window are kept in 1/1440 inch, 15 to a logical pixel,
+// Places on the windows are kept in 1/1440 inch, 15 to a logical pixel,
 // so the window has its designed size at 96 dpi and Qt scales it on hi-DPI.
 inline constexpr int kTwipsPerPixel = 15;
 
