@@ -13,9 +13,11 @@
 #include "EntryMessages.h"
 #include "Form1.h"
 #include "GuiDriver.h"
+#include "WindowDriver.h"
 
 using namespace potmax;
 using namespace potmax::robustness;
+using namespace potmax::testing;
 
 namespace {
 

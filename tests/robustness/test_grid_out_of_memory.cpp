@@ -11,9 +11,11 @@
 #include "CircuitState.h"
 #include "Form1.h"
 #include "GuiDriver.h"
+#include "WindowDriver.h"
 
 using namespace potmax;
 using namespace potmax::robustness;
+using namespace potmax::testing;
 
 namespace {
 

@@ -84,25 +84,18 @@ void Apply(QWidget& form, const QStringList& edits) {
 
 } // namespace
 
-class Form1Commands : public QObject {
+class Form1Commands : public QObject, protected MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<CircuitState> state_;
-    std::unique_ptr<Form1> form_;
 
     QStringList Press(const QString& button) { return Click(*form_, button.toLatin1().constData()); }
 
 private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
-        state_ = std::make_unique<CircuitState>();
-        form_ = std::make_unique<Form1>(*state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(OpenMainWindow());
     }
     void cleanup() {
-        form_.reset();
-        state_.reset();
+        CloseMainWindow();
         QLocale::setDefault(QLocale::c());
     }
 

@@ -12,22 +12,15 @@
 using namespace potmax;
 using namespace potmax::testing;
 
-class Form1HiDpi : public QObject {
+class Form1HiDpi : public QObject, protected MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<CircuitState> state_;
-    std::unique_ptr<Form1> form_;
 
 private slots:
     void init() {
-        state_ = std::make_unique<CircuitState>();
-        form_ = std::make_unique<Form1>(*state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(OpenMainWindow());
     }
     void cleanup() {
-        form_.reset();
-        state_.reset();
+        CloseMainWindow();
     }
 
     void layoutStaysInLogicalPixels() {

@@ -23,25 +23,18 @@ bool IsBlue(QColor c) { return c.blue() > 180 && c.red() < 80 && c.green() < 80;
 
 } // namespace
 
-class Form1Look : public QObject {
+class Form1Look : public QObject, protected MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<CircuitState> state_;
-    std::unique_ptr<Form1> form_;
 
     QWidget* W(const char* name) { return Child<QWidget>(*form_, name); }
 
 private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
-        state_ = std::make_unique<CircuitState>();
-        form_ = std::make_unique<Form1>(*state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(OpenMainWindow());
     }
     void cleanup() {
-        form_.reset();
-        state_.reset();
+        CloseMainWindow();
     }
 
     void window() {
