@@ -145,9 +145,9 @@ void AdversarialEntries::HoverPlane() {
         return;
     auto* plot = Child<QWidget>(form2, "Picture1");
     auto* pl = Child<QLabel>(form2, "Label1");
-    static const QRegularExpression power(QStringLiteral("^-?\\d+,\\d{3}$"));
+    static const QRegularExpression power(QStringLiteral("^-?\\d+,\\d{3}(E[+-]\\d+)?$"));
     static const QRegularExpression tip(
-        QStringLiteral("^RL = -?\\d+,\\d{3} ohm\" ; XL = -?\\d+,\\d{2} ohm$"));
+        QStringLiteral("^RL = -?\\d+,\\d{3}(E[+-]\\d+)? ohm\" ; XL = -?\\d+,\\d{2}(E[+-]\\d+)? ohm$"));
     static const QRegularExpression digit(QStringLiteral("\\d"));
     const double places[][2] = {{0.5, 0.5}, {0.1, 0.55}, {0.01, 0.01}, {0.99, 0.99}, {0.99, 0.02}};
     for (const auto& place : places) {

@@ -58,8 +58,9 @@ void ReadoutSoak::movesLeaveNoTrace() {
     auto* plot = Child<QWidget>(form2, "Picture1");
     auto* pl = Child<QLabel>(form2, "Label1");
     const QRect inside = plot->contentsRect();
-    const QRegularExpression tip(QStringLiteral("^RL = -?\\d+,\\d{3} ohm\" ; XL = -?\\d+,\\d{2} ohm$"));
-    const QRegularExpression power(QStringLiteral("^-?\\d+,\\d{3}$"));
+    const QRegularExpression tip(QStringLiteral(
+        "^RL = -?\\d+,\\d{3}(E[+-]\\d+)? ohm\" ; XL = -?\\d+,\\d{2}(E[+-]\\d+)? ohm$"));
+    const QRegularExpression power(QStringLiteral("^-?\\d+,\\d{3}(E[+-]\\d+)?$"));
     const QRegularExpression digit(QStringLiteral("\\d"));
 
     auto* command2 = Child<QPushButton>(form.get(), "Command2");

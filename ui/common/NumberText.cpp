@@ -1,8 +1,13 @@
 #include "NumberText.h"
 
+#include <cmath>
+
 namespace potmax {
 
 namespace {
+
+// Where the general form of 15 significant digits turns to the exponent form.
+constexpr double kExponentFrom = 1e15;
 
 QLocale UserLocale() {
     QLocale locale;
@@ -25,6 +30,11 @@ QString DropSignOfZero(QString text, const QLocale& locale) {
 
 QString FixedText(double value, int decimals) {
     const QLocale locale = UserLocale();
+    // Beyond 15 integer digits the plain form outgrows every box, whose left
+    // edge would cut it into a wrong figure, and its digits are past a
+    // Double's precision anyway.
+    if (std::fabs(value) >= kExponentFrom)
+        return locale.toString(value, 'E', decimals);
     return DropSignOfZero(locale.toString(value, 'f', decimals), locale);
 }
 

@@ -9,7 +9,9 @@ namespace potmax {
 // (QLocale(), the system locale unless a default was set), never a group
 // separator, and no minus sign in front of a value that shows as zero.
 
-// Fixed decimals: FixedText(50, 3) is "50,000" on an Italian desktop.
+// Fixed decimals: FixedText(50, 3) is "50,000" on an Italian desktop; from
+// 1E15 on the same decimals with an exponent, "5,000E+17", so that the text
+// keeps fitting its box.
 QString FixedText(double value, int decimals);
 
 // General form: up to 15 significant digits, no trailing zeros, no separator

@@ -34,6 +34,11 @@ private slots:
         QTest::newRow("rounds the stored value down") << 1.0005 << 3 << "1.000" << "1,000";
         QTest::newRow("two decimals") << 49.995 << 2 << "49.99" << "49,99";
         QTest::newRow("negative rounding to a digit") << -0.0006 << 3 << "-0.001" << "-0,001";
+        QTest::newRow("largest plain") << 999999999999999.875 << 3 << "999999999999999.875"
+                                       << "999999999999999,875";
+        QTest::newRow("exponent from 1E15") << 1e15 << 3 << "1.000E+15" << "1,000E+15";
+        QTest::newRow("huge") << 5e197 << 3 << "5.000E+197" << "5,000E+197";
+        QTest::newRow("huge negative") << -2.5e20 << 2 << "-2.50E+20" << "-2,50E+20";
     }
     void fixed() {
         QFETCH(double, value);

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "CircuitState.h"
@@ -223,6 +224,39 @@ private slots:
                                     Child<QLabel>(*form_, "Label9")->accessibleDescription()};
         QCOMPARE(described, shown);
         QCOMPARE(OtherWindowsShown(*form_), 0);
+    }
+
+    // Huge results must still read as the number they are: whole in their
+    // box, with an exponent once the plain form would be cut by the box.
+    void largeResults_data() {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<bool>("exponent");
+        QTest::newRow("widest plain") << QStringList{"Text1=1e14", "Text2=1e13", "Text3=4e12"}
+                                      << false;
+        QTest::newRow("huge power") << QStringList{"Text1=1E100"} << true;
+        QTest::newRow("huge reactance") << QStringList{"Text1=1E100", "Text3=-1e14"} << true;
+    }
+    void largeResults() {
+        QFETCH(QStringList, edits);
+        QFETCH(bool, exponent);
+        Apply(*form_, edits);
+        QCOMPARE(Press("Command2"), QStringList());
+        const double values[] = {state_->Pmax, state_->RLott, state_->XLott};
+        const char* const boxes[] = {"Label7", "Label8", "Label9"};
+        bool anyExponent = false;
+        for (int n = 0; n < 3; ++n) {
+            const QLabel* box = Child<QLabel>(*form_, boxes[n]);
+            const QString text = box->text();
+            QVERIFY2(box->fontMetrics().horizontalAdvance(text) <= box->contentsRect().width(),
+                     qPrintable(text));
+            bool read = false;
+            const double shown = QLocale::c().toDouble(text, &read);
+            QVERIFY2(read, qPrintable(text));
+            QVERIFY2(std::fabs(shown - values[n]) <= 1e-3 * std::fabs(values[n]) + 5e-4,
+                     qPrintable(text));
+            anyExponent = anyExponent || text.contains(QLatin1Char('E'));
+        }
+        QCOMPARE(anyExponent, exponent);
     }
 
     void gridRefusals_data() {
