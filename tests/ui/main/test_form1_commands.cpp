@@ -259,6 +259,16 @@ private slots:
         QCOMPARE(anyExponent, exponent);
     }
 
+    // The longest general form: a sign, 15 digits and a three-digit exponent.
+    void longestLoadPowerFits() {
+        Apply(*form_, {"Text1=1.1e-50", "Text4=-30.3"});
+        QCOMPARE(Press("Command1"), QStringList());
+        const QLabel* box = Child<QLabel>(*form_, "Label12");
+        QCOMPARE(box->text().size(), 22);
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= box->contentsRect().width(),
+                 qPrintable(box->text()));
+    }
+
     void gridRefusals_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("edits");
