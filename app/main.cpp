@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "CircuitState.h"
-#include "Form1.h"
+#include "core/CircuitState.h"
+#include "ui/main/Form1.h"
 
 namespace {
 
@@ -22,8 +22,9 @@ bool DisplayAvailable() {
 
 int main(int argc, char** argv) {
     if (!DisplayAvailable()) {
-        std::fputs("potmax: nessun display disponibile (DISPLAY e WAYLAND_DISPLAY non sono impostati)\n",
-                   stderr);
+        std::fputs(
+            "potmax: nessun display disponibile (DISPLAY e WAYLAND_DISPLAY non sono impostati)\n",
+            stderr);
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);

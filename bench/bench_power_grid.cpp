@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "GridKernel.h"
-#include "MaximumSearch.h"
-#include "PowerGrid.h"
-#include "WorkerPool.h"
+#include "core/GridKernel.h"
+#include "core/MaximumSearch.h"
+#include "core/PowerGrid.h"
+#include "core/WorkerPool.h"
 
 using namespace potmax;
 
@@ -52,8 +52,9 @@ double Cells(int n) { return static_cast<double>(n + 1) * static_cast<double>(n 
 
 void CountCells(benchmark::State& state, double cellsPerIteration) {
     state.SetItemsProcessed(static_cast<int64_t>(cellsPerIteration) * state.iterations());
-    state.counters["time_per_cell"] = benchmark::Counter(
-        cellsPerIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_cell"] =
+        benchmark::Counter(cellsPerIteration, benchmark::Counter::kIsIterationInvariantRate |
+                                                  benchmark::Counter::kInvert);
 }
 
 // The search as it was written: one cell at a time.
@@ -92,34 +93,34 @@ void FillAndSearch(benchmark::State& state) {
     for (auto _ : state) {
         ComputeStatus st = ComputeStatus::Ok;
         switch (mode) {
-        case kPublicFresh:
-            odd = !odd;
-            s.N = static_cast<Integer>(odd ? n - 1 : n);
-            st = ComputePowerGrid(s);
-            FindMaximumPower(s);
-            break;
-        case kFastOneThread:
-        case kFastAllThreads:
-        case kScalarOneThread: {
-            const unsigned threads = mode == kFastAllThreads ? all : 1;
-            st = kernel::FillPowerGrid(s, mode == kScalarOneThread ? kernel::Variant::Scalar
-                                                                   : kernel::Variant::Best,
-                                       threads);
-            // The maximum found during the fill; without it the search below
-            // would scan on every thread and measure something else.
-            if (!s.PowerGrid.RecordedMaximum())
-                state.SkipWithError("no maximum recorded by the fill");
-            FindMaximumPower(s);
-            break;
-        }
-        case kPublic:
-            st = ComputePowerGrid(s);
-            FindMaximumPower(s);
-            break;
-        case kReference:
-            st = ComputePowerGridReference(s);
-            LiteralSearch(s);
-            break;
+            case kPublicFresh:
+                odd = !odd;
+                s.N = static_cast<Integer>(odd ? n - 1 : n);
+                st = ComputePowerGrid(s);
+                FindMaximumPower(s);
+                break;
+            case kFastOneThread:
+            case kFastAllThreads:
+            case kScalarOneThread: {
+                const unsigned threads = mode == kFastAllThreads ? all : 1;
+                st = kernel::FillPowerGrid(
+                    s, mode == kScalarOneThread ? kernel::Variant::Scalar : kernel::Variant::Best,
+                    threads);
+                // The maximum found during the fill; without it the search below
+                // would scan on every thread and measure something else.
+                if (!s.PowerGrid.RecordedMaximum())
+                    state.SkipWithError("no maximum recorded by the fill");
+                FindMaximumPower(s);
+                break;
+            }
+            case kPublic:
+                st = ComputePowerGrid(s);
+                FindMaximumPower(s);
+                break;
+            case kReference:
+                st = ComputePowerGridReference(s);
+                LiteralSearch(s);
+                break;
         }
         if (st != ComputeStatus::Ok)
             state.SkipWithError("grid not computed");
@@ -316,7 +317,8 @@ void ReadBound(benchmark::State& state) {
     const std::size_t tasks = threads > 1 ? threads * 8u : 1u;
     job.perTask = (kBoundCells / tasks + 15) / 16 * 16;
     for (auto _ : state)
-        WorkerPool::Shared().Run((kBoundCells + job.perTask - 1) / job.perTask, threads, &ReadTask, &job);
+        WorkerPool::Shared().Run((kBoundCells + job.perTask - 1) / job.perTask, threads, &ReadTask,
+                                 &job);
     benchmark::DoNotOptimize(job.sink[0]);
     CountCells(state, static_cast<double>(kBoundCells));
 }
@@ -379,14 +381,35 @@ void PeakMemoryN10000(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(FillAndSearch)->Apply([](benchmark::internal::Benchmark* b) {
-    GridArgs(b, {kFastOneThread, kFastAllThreads, kPublic, kPublicFresh, kScalarOneThread, kReference});
+    GridArgs(
+        b, {kFastOneThread, kFastAllThreads, kPublic, kPublicFresh, kScalarOneThread, kReference});
 });
 BENCHMARK(FillOnly)->Apply([](benchmark::internal::Benchmark* b) { GridArgs(b, {0, 1}); });
 BENCHMARK(SearchOnly)->Apply([](benchmark::internal::Benchmark* b) { GridArgs(b, {0, 1}); });
-BENCHMARK(DivisionBound)->ArgName("all_threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteBound)->ArgName("all_threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadBound)->ArgName("all_threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(FreshGridWriteBound)->ArgName("all_threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DivisionBound)
+    ->ArgName("all_threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteBound)
+    ->ArgName("all_threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadBound)
+    ->ArgName("all_threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FreshGridWriteBound)
+    ->ArgName("all_threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemoryN10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

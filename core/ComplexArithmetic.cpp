@@ -1,4 +1,4 @@
-#include "ComplexArithmetic.h"
+#include "core/ComplexArithmetic.h"
 
 namespace potmax {
 

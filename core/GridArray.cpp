@@ -1,4 +1,4 @@
-#include "GridArray.h"
+#include "core/GridArray.h"
 
 #include <cstdlib>
 #include <new>

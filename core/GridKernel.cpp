@@ -1,4 +1,4 @@
-#include "GridKernel.h"
+#include "core/GridKernel.h"
 
 #include <immintrin.h>
 #include <sys/mman.h>
@@ -10,9 +10,9 @@
 #include <memory>
 #include <new>
 
-#include "LoadPower.h"
-#include "PowerGrid.h"
-#include "WorkerPool.h"
+#include "core/LoadPower.h"
+#include "core/PowerGrid.h"
+#include "core/WorkerPool.h"
 
 namespace potmax::kernel {
 
@@ -65,9 +65,8 @@ struct ColumnTables {
 struct RowTerms {
     double rl, bR, bR2, EbR, zbR;
 
-    RowTerms(double rStep, std::size_t i, double E, double Re)
-        : rl(rStep * static_cast<double>(i)), bR(rl + Re), bR2(bR * bR), EbR(E * bR),
-          zbR(0.0 * bR) {}
+    RowTerms(double rStep, std::size_t i, double E, double Re) :
+        rl(rStep * static_cast<double>(i)), bR(rl + Re), bR2(bR * bR), EbR(E * bR), zbR(0.0 * bR) {}
 
     // True when no cell of the row can meet a zero divisor or leave the
     // double range. With g = |E| / |bR| and a = |RL| + max |XL|: the divisor
@@ -119,8 +118,8 @@ struct Found {
 
 // The larger value wins, and of equal ones (+0 and -0 included) the later cell.
 void Merge(Found& into, double value, double index) {
-    if (index >= 0.0 && (into.index < 0.0 || value > into.value ||
-                         (value == into.value && index > into.index))) {
+    if (index >= 0.0 &&
+        (into.index < 0.0 || value > into.value || (value == into.value && index > into.index))) {
         into.value = value;
         into.index = index;
     }
@@ -202,8 +201,7 @@ Power4(const ColumnTables& t, std::ptrdiff_t j0, const RowVectors& r, __m256d& a
 // is cell index `first`; tracked one at a time when `track`.
 __attribute__((target("avx2"))) inline void StorePart(double* out, __m256d v, std::ptrdiff_t j0,
                                                       std::size_t side, std::size_t first,
-                                                      double& best, double& bestIndex,
-                                                      bool track) {
+                                                      double& best, double& bestIndex, bool track) {
     alignas(32) double lanes[4];
     _mm256_store_pd(lanes, v);
     for (std::ptrdiff_t l = 0; l < 4; ++l) {
@@ -224,7 +222,7 @@ struct VectorTrack {
 
 // Lanes of p at or above the running lane maximum take its place and index.
 __attribute__((target("avx2"), always_inline)) inline void Track(VectorTrack& t, __m256d p,
-                                                                  __m256d index) {
+                                                                 __m256d index) {
     const __m256d ge = _mm256_cmp_pd(p, t.value, _CMP_GE_OQ);
     t.value = _mm256_blendv_pd(t.value, p, ge);
     t.index = _mm256_blendv_pd(t.index, index, ge);
@@ -345,8 +343,8 @@ void StoreFence() { _mm_sfence(); }
 
 // The row again, one cell at a time, sorting out each undefined cell as the
 // reference fill does: it keeps 0 and is counted.
-void SettleRow(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
-               double E, double Xe, Flags& flags, std::size_t first, Tracker& tracker) {
+void SettleRow(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r, double E,
+               double Xe, Flags& flags, std::size_t first, Tracker& tracker) {
     for (std::size_t j = 0; j < side; ++j) {
         const double xl = t.xl[j];
         const double bR = r.bR;
@@ -438,7 +436,8 @@ constexpr std::size_t kStreamBytes = std::size_t{32} << 20;
 
 void AdviseHugePages(double* cells, std::size_t bytes) {
     constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
-    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(cells) + kHuge - 1) & ~(kHuge - 1);
+    const std::uintptr_t begin =
+        (reinterpret_cast<std::uintptr_t>(cells) + kHuge - 1) & ~(kHuge - 1);
     const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(cells) + bytes) & ~(kHuge - 1);
     if (end > begin)
         (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
@@ -447,8 +446,7 @@ void AdviseHugePages(double* cells, std::size_t bytes) {
 // IL, VL and the scratch slots as the cell-by-cell fill leaves them: from the
 // sequence of cell (N, N), whose current and voltage are those of the last
 // cell before it with a divisor other than 0 when its own is 0.
-void LeaveLastCellInRecord(CircuitState& s, std::size_t side, const ColumnTables& t,
-                           double rStep) {
+void LeaveLastCellInRecord(CircuitState& s, std::size_t side, const ColumnTables& t, double rStep) {
     const auto divisor = [&](std::size_t i, std::size_t j) {
         const double bR = (rStep * static_cast<double>(i)) + s.Re;
         const double bI = t.xl[j] + s.Xe;
@@ -458,8 +456,8 @@ void LeaveLastCellInRecord(CircuitState& s, std::size_t side, const ColumnTables
     if (divisor(side - 1, side - 1) == 0.0) {
         for (std::size_t c = side * side - 1; c-- > 0;) {
             if (divisor(c / side, c % side) != 0.0) {
-                (void)RunLoadPowerSequence(s, rStep * static_cast<double>(c / side),
-                                           t.xl[c % side], unused);
+                (void)RunLoadPowerSequence(s, rStep * static_cast<double>(c / side), t.xl[c % side],
+                                           unused);
                 break;
             }
         }
@@ -616,8 +614,8 @@ struct BlockBest {
 };
 
 void Merge(BlockBest& into, const BlockBest& b) {
-    if (b.found && (!into.found || b.value > into.value ||
-                    (b.value == into.value && b.block > into.block)))
+    if (b.found &&
+        (!into.found || b.value > into.value || (b.value == into.value && b.block > into.block)))
         into = b;
 }
 
@@ -635,13 +633,14 @@ void ScanTask(void* context, std::size_t task) {
     ScanJob& job = *static_cast<ScanJob*>(context);
     const std::size_t blocks = (job.count + kBlock - 1) / kBlock;
     const std::size_t first = task * job.blocksPerTask;
-    const std::size_t last = first + job.blocksPerTask < blocks ? first + job.blocksPerTask : blocks;
+    const std::size_t last =
+        first + job.blocksPerTask < blocks ? first + job.blocksPerTask : blocks;
     BlockBest best;
     for (std::size_t b = first; b < last; ++b) {
         const std::size_t begin = b * kBlock;
         const std::size_t end = begin + kBlock < job.count ? begin + kBlock : job.count;
-        const double m = job.avx2 ? BlockMaxAvx2(job.cells, begin, end)
-                                  : BlockMaxScalar(job.cells, begin, end);
+        const double m =
+            job.avx2 ? BlockMaxAvx2(job.cells, begin, end) : BlockMaxScalar(job.cells, begin, end);
         if (m > kMinusInf && m >= best.value) {
             best.value = m;
             best.block = b;

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "CircuitState.h"
-#include "ComputeStatus.h"
+#include "core/CircuitState.h"
+#include "core/ComputeStatus.h"
 
 // Internal to the computation: the fast fill of PowerGrid and the scan for its
 // maximum, with the choices the public functions make for themselves exposed

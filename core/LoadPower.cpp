@@ -1,8 +1,8 @@
-#include "LoadPower.h"
+#include "core/LoadPower.h"
 
 #include <cmath>
 
-#include "ComplexArithmetic.h"
+#include "core/ComplexArithmetic.h"
 
 namespace potmax {
 

@@ -1,8 +1,8 @@
-#include "MaximumSearch.h"
+#include "core/MaximumSearch.h"
 
 #include <cmath>
 
-#include "GridKernel.h"
+#include "core/GridKernel.h"
 
 namespace potmax {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CircuitState.h"
-#include "ComputeStatus.h"
+#include "core/CircuitState.h"
+#include "core/ComputeStatus.h"
 
 namespace potmax {
 

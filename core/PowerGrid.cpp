@@ -1,6 +1,6 @@
-#include "PowerGrid.h"
+#include "core/PowerGrid.h"
 
-#include "GridKernel.h"
+#include "core/GridKernel.h"
 
 namespace potmax {
 

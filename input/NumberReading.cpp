@@ -1,4 +1,4 @@
-#include "NumberReading.h"
+#include "input/NumberReading.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Integer.h"
+#include "core/Integer.h"
 
 namespace potmax {
 

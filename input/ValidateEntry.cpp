@@ -1,4 +1,4 @@
-#include "ValidateEntry.h"
+#include "input/ValidateEntry.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "CircuitState.h"
-#include "EntryMessages.h"
+#include "core/CircuitState.h"
+#include "input/EntryMessages.h"
 
 namespace potmax {
 

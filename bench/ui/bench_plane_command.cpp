@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "CircuitState.h"
-#include "DrawingSurface.h"
-#include "Form1.h"
-#include "Form2.h"
+#include "core/CircuitState.h"
+#include "ui/main/Form1.h"
+#include "ui/plane/DrawingSurface.h"
+#include "ui/plane/Form2.h"
 
 using namespace potmax;
 

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "CircuitState.h"
-#include "Form1.h"
+#include "core/CircuitState.h"
+#include "ui/main/Form1.h"
 
 namespace {
 
@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
     // shows the maximum.
     if (auto* plot = form2->findChild<QWidget*>(QStringLiteral("Picture1"))) {
         const QRect area = plot->contentsRect();
-        const QPoint marker(area.left() + area.width() * 10 / 100, area.top() + area.height() * 55 / 100);
+        const QPoint marker(area.left() + area.width() * 10 / 100,
+                            area.top() + area.height() * 55 / 100);
         QTest::mouseMove(plot, marker);
     }
     QApplication::processEvents();

@@ -1,17 +1,17 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QLabel>
-#include <QWindow>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
-#include "CircuitState.h"
-#include "DrawingSurface.h"
-#include "Form1.h"
-#include "Form2.h"
+#include "core/CircuitState.h"
+#include "ui/main/Form1.h"
+#include "ui/plane/DrawingSurface.h"
+#include "ui/plane/Form2.h"
 
 using namespace potmax;
 
@@ -34,8 +34,8 @@ QColor PlotColour(Form2& form, double x, double y) {
     DrawingSurface& plot = form.Picture1();
     const QImage image = plot.grab().toImage();
     const PlaneMapping mapping = plot.Mapping();
-    const QPoint at = plot.contentsRect().topLeft() +
-                      QPoint(mapping.PixelColumn(x), mapping.PixelRow(y));
+    const QPoint at =
+        plot.contentsRect().topLeft() + QPoint(mapping.PixelColumn(x), mapping.PixelRow(y));
     const qreal ratio = image.devicePixelRatio();
     return image.pixelColor(static_cast<int>((at.x() + 0.5) * ratio),
                             static_cast<int>((at.y() + 0.5) * ratio));
@@ -131,6 +131,7 @@ private slots:
     }
 
     void theReadOutFollowsTheEditedEntries_data() {
+        // clang-format off
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("text");
         QTest::addColumn<float>("x");
@@ -151,6 +152,7 @@ private slots:
                                          << "RL = 50.000 ohm\" ; XL = -20.00 ohm" << "50.000";
         QTest::newRow("RL 7") << "Text4" << "7" << 10.0f << 45.0f
                               << "RL = 50.000 ohm\" ; XL = -20.00 ohm" << "50.000";
+        // clang-format on
     }
     void theReadOutFollowsTheEditedEntries() {
         QFETCH(QString, entry);

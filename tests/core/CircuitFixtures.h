@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CircuitState.h"
+#include "core/CircuitState.h"
 
 namespace potmax::test {
 

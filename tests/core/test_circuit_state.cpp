@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CircuitState.h"
+#include "core/CircuitState.h"
 
 using namespace potmax;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ComplexArithmetic.h"
+#include "core/ComplexArithmetic.h"
 
 using namespace potmax;
 

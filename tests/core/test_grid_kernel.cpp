@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "CircuitFixtures.h"
-#include "GridKernel.h"
-#include "MaximumSearch.h"
-#include "PowerGrid.h"
+#include "core/GridKernel.h"
+#include "core/MaximumSearch.h"
+#include "core/PowerGrid.h"
 
 using namespace potmax;
 using potmax::test::SetDefaults;
@@ -55,7 +55,8 @@ const Inputs kGrids[] = {
     {"Re = 0, Xe = 0 every cell", 100, 0, 0, 6, 10, ComputeStatus::ZeroImpedance},
     {"zero impedance only in the last cell", 100, 0, 20, 4, -1, ComputeStatus::ZeroImpedance},
     {"squares underflow to 0", 100, 1e-200, 1e-200, 8, 10, ComputeStatus::ZeroImpedance},
-    {"large voltage, rows on both sides of the range check", 1e151, 50, 20, 40, 10, ComputeStatus::Ok},
+    {"large voltage, rows on both sides of the range check", 1e151, 50, 20, 40, 10,
+     ComputeStatus::Ok},
     {"large voltage near overflow", 1e153, 50, 20, 41, 10, ComputeStatus::Ok},
     {"large impedances", 1e140, 1e149, -1e149, 25, 10, ComputeStatus::Ok},
     {"tiny generator resistance", 100, 1e-160, 20, 30, 10, ComputeStatus::Ok},
@@ -158,7 +159,8 @@ std::vector<Way> Ways() {
     };
     if (kernel::Avx2Supported()) {
         ways.push_back({"avx2, one thread", kernel::Variant::Avx2, 1, false});
-        ways.push_back({"avx2, all threads", kernel::Variant::Avx2, kernel::AvailableThreads(), false});
+        ways.push_back(
+            {"avx2, all threads", kernel::Variant::Avx2, kernel::AvailableThreads(), false});
     }
     return ways;
 }
@@ -309,8 +311,10 @@ TEST(GridKernel, ThreadedAndSingleThreadedFillsAgree) {
             CircuitState many;
             SetDefaults(many);
             many.N = static_cast<Integer>(N);
-            ASSERT_EQ(kernel::FillPowerGrid(many, kernel::Variant::Best, threads), ComputeStatus::Ok);
-            ExpectSameRecord(many, one, std::to_string(threads) + " threads, N = " + std::to_string(N));
+            ASSERT_EQ(kernel::FillPowerGrid(many, kernel::Variant::Best, threads),
+                      ComputeStatus::Ok);
+            ExpectSameRecord(many, one,
+                             std::to_string(threads) + " threads, N = " + std::to_string(N));
         }
     }
 }
@@ -355,8 +359,8 @@ TEST(GridKernel, MaximumScanFollowsTheLiteralScan) {
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<std::size_t>(seed >> 33);
     };
-    std::vector<std::size_t> lengths = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 64, 257,
-                                        1023, 1024, 1025, 2049, 5000};
+    std::vector<std::size_t> lengths = {1,  2,  3,  4,   5,    7,    8,    9,    15,  16,
+                                        17, 31, 64, 257, 1023, 1024, 1025, 2049, 5000};
     lengths.push_back(kernel::kThreadedCellCount + 13);
     std::vector<kernel::Variant> variants = {kernel::Variant::Scalar, kernel::Variant::Best};
     if (kernel::Avx2Supported())
@@ -371,9 +375,10 @@ TEST(GridKernel, MaximumScanFollowsTheLiteralScan) {
                 const kernel::GridMaximum want = LiteralScan(cells, len);
                 for (kernel::Variant v : variants) {
                     for (unsigned threads : {1u, 3u, 0u}) {
-                        const kernel::GridMaximum got = kernel::FindGridMaximum(cells, len, v, threads);
-                        ASSERT_EQ(got.index, want.index)
-                            << mix.what << " len " << len << " shift " << shift << " threads " << threads;
+                        const kernel::GridMaximum got =
+                            kernel::FindGridMaximum(cells, len, v, threads);
+                        ASSERT_EQ(got.index, want.index) << mix.what << " len " << len << " shift "
+                                                         << shift << " threads " << threads;
                         ASSERT_EQ(std::bit_cast<std::uint64_t>(got.value),
                                   std::bit_cast<std::uint64_t>(want.value))
                             << mix.what << " len " << len << " shift " << shift;

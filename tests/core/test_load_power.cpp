@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "CircuitFixtures.h"
-#include "LoadPower.h"
+#include "core/LoadPower.h"
 
 using namespace potmax;
 using potmax::test::SetDefaults;
@@ -73,7 +73,7 @@ TEST(LoadPower, PointAndEnteredLoadAgreeBitForBitAndKeepTheirTargets) {
     s.RLPoint = 1;
     s.XLPoint = 2;
     ASSERT_EQ(ComputePowerAtPoint(s), ComputeStatus::Ok);
-    EXPECT_EQ(s.P, p);        // the point never writes P
+    EXPECT_EQ(s.P, p); // the point never writes P
     EXPECT_NE(s.PL, p);
     EXPECT_EQ(s.OperandA.real, s.VL.real); // IL and VL are the point's now
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CircuitFixtures.h"
-#include "MaximumSearch.h"
-#include "PowerGrid.h"
+#include "core/MaximumSearch.h"
+#include "core/PowerGrid.h"
 
 using namespace potmax;
 using potmax::test::SetDefaults;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CircuitFixtures.h"
-#include "LoadPower.h"
-#include "PowerGrid.h"
+#include "core/LoadPower.h"
+#include "core/PowerGrid.h"
 
 using namespace potmax;
 using potmax::test::SetDefaults;
@@ -27,7 +27,7 @@ TEST(PowerGrid, DefaultGridCells) {
     SetDefaults(s);
     ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
     ASSERT_EQ(s.PowerGrid.Side(), 301u);
-    EXPECT_EQ(s.PowerGrid.At(30, 135), 50.0);        // load 50 - j20
+    EXPECT_EQ(s.PowerGrid.At(30, 135), 50.0);           // load 50 - j20
     EXPECT_NEAR(s.PowerGrid.At(30, 150), 48.077, 5e-4); // load 50 + j0
     for (std::size_t j = 0; j <= 300; ++j)
         EXPECT_NEAR(s.PowerGrid.At(0, j), 0.0, 1e-12) << j;
@@ -95,8 +95,9 @@ TEST(PowerGrid, LeavesTheLastCellInTheRecordAndTouchesNoEnteredLoad) {
     CircuitState t;
     SetDefaults(t);
     double p = 0;
-    ASSERT_EQ(RunLoadPowerSequence(t, ((t.k * t.Re) / 9.0) * 9, ((t.k * t.Xe) / 4.5) * (9 - 4.5), p),
-              ComputeStatus::Ok);
+    ASSERT_EQ(
+        RunLoadPowerSequence(t, ((t.k * t.Re) / 9.0) * 9, ((t.k * t.Xe) / 4.5) * (9 - 4.5), p),
+        ComputeStatus::Ok);
     EXPECT_EQ(s.IL.real, t.IL.real);
     EXPECT_EQ(s.IL.imag, t.IL.imag);
     EXPECT_EQ(s.VL.real, t.VL.real);

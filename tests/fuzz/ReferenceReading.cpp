@@ -11,7 +11,18 @@ namespace potmax::reference {
 
 namespace {
 
-enum class State { Start, Sign, Whole, LeadingPoint, Point, Fraction, Mark, MarkSign, Exponent, Dead };
+enum class State {
+    Start,
+    Sign,
+    Whole,
+    LeadingPoint,
+    Point,
+    Fraction,
+    Mark,
+    MarkSign,
+    Exponent,
+    Dead
+};
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 bool SignChar(char c) { return c == '+' || c == '-'; }
@@ -19,24 +30,30 @@ bool MarkChar(char c) { return c == 'e' || c == 'E'; }
 
 State Next(State state, char c) {
     switch (state) {
-    case State::Start:
-        return SignChar(c) ? State::Sign : Digit(c) ? State::Whole : c == '.' ? State::LeadingPoint : State::Dead;
-    case State::Sign:
-        return Digit(c) ? State::Whole : c == '.' ? State::LeadingPoint : State::Dead;
-    case State::Whole:
-        return Digit(c) ? State::Whole : c == '.' ? State::Point : MarkChar(c) ? State::Mark : State::Dead;
-    case State::LeadingPoint:
-        return Digit(c) ? State::Fraction : State::Dead;
-    case State::Point:
-    case State::Fraction:
-        return Digit(c) ? State::Fraction : MarkChar(c) ? State::Mark : State::Dead;
-    case State::Mark:
-        return SignChar(c) ? State::MarkSign : Digit(c) ? State::Exponent : State::Dead;
-    case State::MarkSign:
-    case State::Exponent:
-        return Digit(c) ? State::Exponent : State::Dead;
-    case State::Dead:
-        break;
+        case State::Start:
+            return SignChar(c) ? State::Sign
+                   : Digit(c)  ? State::Whole
+                   : c == '.'  ? State::LeadingPoint
+                               : State::Dead;
+        case State::Sign:
+            return Digit(c) ? State::Whole : c == '.' ? State::LeadingPoint : State::Dead;
+        case State::Whole:
+            return Digit(c)      ? State::Whole
+                   : c == '.'    ? State::Point
+                   : MarkChar(c) ? State::Mark
+                                 : State::Dead;
+        case State::LeadingPoint:
+            return Digit(c) ? State::Fraction : State::Dead;
+        case State::Point:
+        case State::Fraction:
+            return Digit(c) ? State::Fraction : MarkChar(c) ? State::Mark : State::Dead;
+        case State::Mark:
+            return SignChar(c) ? State::MarkSign : Digit(c) ? State::Exponent : State::Dead;
+        case State::MarkSign:
+        case State::Exponent:
+            return Digit(c) ? State::Exponent : State::Dead;
+        case State::Dead:
+            break;
     }
     return State::Dead;
 }

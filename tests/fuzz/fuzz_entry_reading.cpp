@@ -9,17 +9,18 @@
 #include <string_view>
 #include <vector>
 
-#include "CircuitState.h"
-#include "EntryMessages.h"
-#include "NumberReading.h"
 #include "ReferenceReading.h"
-#include "ValidateEntry.h"
+#include "core/CircuitState.h"
+#include "input/EntryMessages.h"
+#include "input/NumberReading.h"
+#include "input/ValidateEntry.h"
 
 namespace {
 
 using potmax::Entry;
 
-constexpr Entry kEntries[] = {Entry::E, Entry::Re, Entry::Xe, Entry::RL, Entry::XL, Entry::N, Entry::k};
+constexpr Entry kEntries[] = {Entry::E,  Entry::Re, Entry::Xe, Entry::RL,
+                              Entry::XL, Entry::N,  Entry::k};
 
 void Fail(std::string_view text, const char* what, const std::string& detail = {}) {
     std::fprintf(stderr, "MISMATCH: %s %s\ninput (%zu bytes):", what, detail.c_str(), text.size());
@@ -78,9 +79,9 @@ void CheckEntryCheck(std::string_view text) {
         if (s.EntryText != text)
             Fail(text, "EntryText not the entry's text");
         if (goOn == refused || s.EntryError != (refused ? 1 : 0))
-            Fail(text, "verdict", "entry " + std::to_string(static_cast<int>(entry)) +
-                                      " goOn=" + std::to_string(goOn) +
-                                      " EntryError=" + std::to_string(s.EntryError));
+            Fail(text, "verdict",
+                 "entry " + std::to_string(static_cast<int>(entry)) + " goOn=" +
+                     std::to_string(goOn) + " EntryError=" + std::to_string(s.EntryError));
         if (shown.size() != (refused ? 1u : 0u))
             Fail(text, "message count", std::to_string(shown.size()));
         if (flagWhileShown)

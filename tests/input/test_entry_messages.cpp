@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "EntryMessages.h"
+#include "input/EntryMessages.h"
 
 using namespace potmax;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ValidateEntry.h"
+#include "input/ValidateEntry.h"
 
 using namespace potmax;
 
@@ -24,12 +24,26 @@ TEST(ValidateEntry, AcceptsAndRefusesByCharacterOnly) {
         bool passes;
     };
     const Case cases[] = {
-        {"100", true},          {"1.2.3", true},   {"1e", true},       {"5-3", true},
-        {"--5", true},          {"e5", true},      {"-", true},        {"+1E+5", true},
-        {"1,5", false},         {"12 ", false},    {" ", false},       {" 12", false},
-        {"1O0", false},         {"x", false},      {"1\t", false},     {"\xEF\xBC\x91", false}, // full-width 1
-        {"\xE2\x88\x92" "5", false}, // Unicode minus
-        {"\xD9\xA1", false},         // Arabic-Indic digit one
+        {"100", true},
+        {"1.2.3", true},
+        {"1e", true},
+        {"5-3", true},
+        {"--5", true},
+        {"e5", true},
+        {"-", true},
+        {"+1E+5", true},
+        {"1,5", false},
+        {"12 ", false},
+        {" ", false},
+        {" 12", false},
+        {"1O0", false},
+        {"x", false},
+        {"1\t", false},
+        {"\xEF\xBC\x91", false}, // full-width 1
+        {"\xE2\x88\x92"
+         "5",
+         false},             // Unicode minus
+        {"\xD9\xA1", false}, // Arabic-Indic digit one
         {std::string(100000, '7'), true},
         {std::string(100000, '7') + "a", false},
     };
@@ -40,7 +54,8 @@ TEST(ValidateEntry, AcceptsAndRefusesByCharacterOnly) {
         Recorder r;
         ValidateEntry(s, c.text, r.Sink());
         EXPECT_EQ(s.EntryError, c.passes ? 0 : 1) << c.text.substr(0, 20);
-        EXPECT_EQ(r.shown, c.passes ? std::vector<std::string>{} : std::vector<std::string>{"errore"})
+        EXPECT_EQ(r.shown,
+                  c.passes ? std::vector<std::string>{} : std::vector<std::string>{"errore"})
             << c.text.substr(0, 20);
     }
 }

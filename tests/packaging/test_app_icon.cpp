@@ -7,7 +7,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "AppIcon.h"
+#include "ui/common/AppIcon.h"
 
 namespace {
 
@@ -21,7 +21,10 @@ const QRgb kRed = qRgb(0xAA, 0x00, 0x00);
 const QRgb kLightRed = qRgb(0xFF, 0x55, 0x55);
 
 QImage IconImage(int side) {
-    return potmax::AppIcon().pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+    return potmax::AppIcon()
+        .pixmap(QSize(side, side))
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -31,7 +34,8 @@ class TestAppIcon : public QObject {
 private slots:
     void bothSizesAreDrawn() {
         const QList<QSize> sizes = potmax::AppIcon().availableSizes();
-        QCOMPARE(QSet<QSize>(sizes.begin(), sizes.end()), (QSet<QSize>{QSize(16, 16), QSize(32, 32)}));
+        QCOMPARE(QSet<QSize>(sizes.begin(), sizes.end()),
+                 (QSet<QSize>{QSize(16, 16), QSize(32, 32)}));
     }
 
     void drawing_data() {
@@ -52,7 +56,8 @@ private slots:
                 const QRgb pixel = image.pixel(x, y);
                 if (qAlpha(pixel) == 0)
                     continue;
-                QVERIFY2(qAlpha(pixel) == 255, qPrintable(QStringLiteral("half-transparent at %1,%2").arg(x).arg(y)));
+                QVERIFY2(qAlpha(pixel) == 255,
+                         qPrintable(QStringLiteral("half-transparent at %1,%2").arg(x).arg(y)));
                 QVERIFY2(kVgaColours.contains(pixel | 0xFF000000u),
                          qPrintable(QStringLiteral("colour #%1 at %2,%3 is not a VGA colour")
                                         .arg(pixel & 0xFFFFFFu, 6, 16, QLatin1Char('0'))

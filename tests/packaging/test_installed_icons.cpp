@@ -6,13 +6,13 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include "AppIcon.h"
+#include "ui/common/AppIcon.h"
 
 namespace {
 
 QString ThemeFile(const QString& size, const QString& extension) {
-    return qEnvironmentVariable("POTMAX_INSTALL_PREFIX") + QStringLiteral("/share/icons/hicolor/") + size +
-           QStringLiteral("/apps/") + QStringLiteral(POTMAX_APP_ID) + extension;
+    return qEnvironmentVariable("POTMAX_INSTALL_PREFIX") + QStringLiteral("/share/icons/hicolor/") +
+           size + QStringLiteral("/apps/") + QStringLiteral(POTMAX_APP_ID) + extension;
 }
 
 } // namespace
@@ -33,8 +33,10 @@ private slots:
         const QString size = QStringLiteral("%1x%1").arg(side);
         QImage installed(ThemeFile(size, QStringLiteral(".png")), "PNG");
         QVERIFY2(!installed.isNull(), qPrintable(ThemeFile(size, QStringLiteral(".png"))));
-        const QImage window =
-            potmax::AppIcon().pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage window = potmax::AppIcon()
+                                  .pixmap(QSize(side, side))
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), window);
     }
 

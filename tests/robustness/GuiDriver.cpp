@@ -13,8 +13,9 @@ namespace potmax::robustness {
 
 bool ShowsBadNumber(const QString& text) {
     // A zero with a minus sign is no number a user expects either.
-    static const QRegularExpression bad(QStringLiteral("\\b(nan|inf)\\b|\u221e|-0(,0+|\\.0+)?(?![\\d,.])"),
-                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bad(
+        QStringLiteral("\\b(nan|inf)\\b|\u221e|-0(,0+|\\.0+)?(?![\\d,.])"),
+        QRegularExpression::CaseInsensitiveOption);
     return text.trimmed().isEmpty() || bad.match(text).hasMatch();
 }
 

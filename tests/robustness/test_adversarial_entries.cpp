@@ -9,11 +9,11 @@
 #include <map>
 #include <memory>
 
-#include "CircuitState.h"
-#include "EntryMessages.h"
-#include "Form1.h"
 #include "GuiDriver.h"
-#include "WindowDriver.h"
+#include "core/CircuitState.h"
+#include "input/EntryMessages.h"
+#include "tests/support/WindowDriver.h"
+#include "ui/main/Form1.h"
 
 using namespace potmax;
 using namespace potmax::robustness;
@@ -66,7 +66,9 @@ const QString kHundredThousandDigits = QString(100000, QLatin1Char('1'));
 
 QString Shown(const QString& text) {
     if (text.size() > 24)
-        return QStringLiteral("<%1 characters %2...%3>").arg(text.size()).arg(text.left(3), text.right(7));
+        return QStringLiteral("<%1 characters %2...%3>")
+            .arg(text.size())
+            .arg(text.left(3), text.right(7));
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
@@ -87,7 +89,8 @@ private:
     }
     QString BoxText(const char* name) const { return Child<QLabel>(form_.get(), name)->text(); }
     QPushButton* Command(int n) const {
-        return Child<QPushButton>(form_.get(), QByteArray("Command" + QByteArray::number(n)).constData());
+        return Child<QPushButton>(form_.get(),
+                                  QByteArray("Command" + QByteArray::number(n)).constData());
     }
     void ResetEntries();
     bool OpenPlane();
@@ -146,8 +149,8 @@ void AdversarialEntries::HoverPlane() {
     auto* plot = Child<QWidget>(form2, "Picture1");
     auto* pl = Child<QLabel>(form2, "Label1");
     static const QRegularExpression power(QStringLiteral("^-?\\d+,\\d{3}(E[+-]\\d+)?$"));
-    static const QRegularExpression tip(
-        QStringLiteral("^RL = -?\\d+,\\d{3}(E[+-]\\d+)? ohm\" ; XL = -?\\d+,\\d{2}(E[+-]\\d+)? ohm$"));
+    static const QRegularExpression tip(QStringLiteral(
+        "^RL = -?\\d+,\\d{3}(E[+-]\\d+)? ohm\" ; XL = -?\\d+,\\d{2}(E[+-]\\d+)? ohm$"));
     static const QRegularExpression digit(QStringLiteral("\\d"));
     const double places[][2] = {{0.5, 0.5}, {0.1, 0.55}, {0.01, 0.01}, {0.99, 0.99}, {0.99, 0.02}};
     for (const auto& place : places) {
@@ -174,7 +177,7 @@ void AdversarialEntries::table_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QString>("message"); // empty: none expected
+    QTest::addColumn<QString>("message");     // empty: none expected
     QTest::addColumn<QStringList>("results"); // the command's boxes afterwards, when known
 
     auto add = [this](int command, const QStringList& names, const QStringList& texts,
@@ -188,9 +191,10 @@ void AdversarialEntries::table_data() {
     };
 
     // Texts refused by the check, in every entry that each command checks.
-    const QStringList refused = {QString(), " ", "1,5", "12 ", "\uff11\uff12", "\u22125",
-                                 "1 2", "1.5x", "\u00a05", "1\t", "nan", "inf", "Infinity",
-                                 "0x1A", "\u00bd", "\u0663", "1\u202f000", "5\u00b7"};
+    const QStringList refused = {QString(), " ",          "1,5",      "12 ",     "\uff11\uff12",
+                                 "\u22125", "1 2",        "1.5x",     "\u00a05", "1\t",
+                                 "nan",     "inf",        "Infinity", "0x1A",    "\u00bd",
+                                 "\u0663",  "1\u202f000", "5\u00b7"};
     for (int command = 1; command <= 3; ++command)
         for (const QString& entry : command == 1 ? kCommand1Entries : kGridEntries)
             for (const QString& text : refused)
@@ -231,16 +235,19 @@ void AdversarialEntries::table_data() {
     add(1, {"Text5"}, {"-1E-400"}, {}, {"48,0769230769231"});
     for (int command = 2; command <= 3; ++command) {
         const bool two = command == 2;
-        add(command, {"Text1"}, {"1E-400"}, {}, two ? QStringList{"0,000", "500,000", "200,000"} : QStringList{});
+        add(command, {"Text1"}, {"1E-400"}, {},
+            two ? QStringList{"0,000", "500,000", "200,000"} : QStringList{});
         add(command, {"Text2"}, {"1E-400"}, kZeroGrid);
-        add(command, {"Text3"}, {"1E-400"}, {}, two ? QStringList{"50,000", "50,000", "0,000"} : QStringList{});
+        add(command, {"Text3"}, {"1E-400"}, {},
+            two ? QStringList{"50,000", "50,000", "0,000"} : QStringList{});
         add(command, {"Text6"}, {"1E-400"}, kBadN);
         add(command, {"Text7"}, {"1E-400"}, KMessage(command));
     }
 
     // Sample counts outside 1..32766, and the k test around 1.
     for (int command = 2; command <= 3; ++command) {
-        for (const QString& text : QStringList{"0", "-5", "32767", "40000", "1E9", "0.4", "-32768.5", "e5"})
+        for (const QString& text :
+             QStringList{"0", "-5", "32767", "40000", "1E9", "0.4", "-32768.5", "e5"})
             add(command, {"Text6"}, {text}, kBadN);
         add(command, {"Text7"}, {"1"}, KMessage(command));
         add(command, {"Text7"}, {"-"}, KMessage(command));
@@ -257,11 +264,14 @@ void AdversarialEntries::table_data() {
     add(1, {"Text4", "Text5"}, {"1.2.3", "-20e+"}, {}, {"4,57763671875"});
 
     // Long texts whose value is an ordinary number.
-    const QString one = QLatin1Char('1') + QString(40000, QLatin1Char('0')) + QStringLiteral("e-40000");
-    const QString alsoOne = QStringLiteral("0.") + QString(50000, QLatin1Char('0')) + QStringLiteral("1e50001");
+    const QString one =
+        QLatin1Char('1') + QString(40000, QLatin1Char('0')) + QStringLiteral("e-40000");
+    const QString alsoOne =
+        QStringLiteral("0.") + QString(50000, QLatin1Char('0')) + QStringLiteral("1e50001");
     add(1, {"Text1"}, {one}, {}, {"0,005"});
     add(1, {"Text1"}, {alsoOne}, {}, {"0,005"});
-    add(2, {"Text6"}, {QLatin1Char('3') + QString(40000, QLatin1Char('0')) + QStringLiteral("e-39998")}, {},
+    add(2, {"Text6"},
+        {QLatin1Char('3') + QString(40000, QLatin1Char('0')) + QStringLiteral("e-39998")}, {},
         {"50,000", "50,000", "-20,000"});
 
     // A power that underflows from below zero shows as a plain zero.

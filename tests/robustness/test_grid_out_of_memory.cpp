@@ -8,10 +8,10 @@
 #include <cstring>
 #include <sys/resource.h>
 
-#include "CircuitState.h"
-#include "Form1.h"
 #include "GuiDriver.h"
-#include "WindowDriver.h"
+#include "core/CircuitState.h"
+#include "tests/support/WindowDriver.h"
+#include "ui/main/Form1.h"
 
 using namespace potmax;
 using namespace potmax::robustness;
@@ -50,7 +50,7 @@ int RunChild(int argc, char** argv) {
     if (vmKb <= 0)
         return 3;
     const rlim_t limit = static_cast<rlim_t>(vmKb) * 1024 + (rlim_t{1} << 30);
-    const struct rlimit cap{limit, limit};
+    const struct rlimit cap { limit, limit };
     if (setrlimit(RLIMIT_AS, &cap) != 0)
         return 4;
     Report("limit-mib", QString::number(limit >> 20));
@@ -101,7 +101,8 @@ void GridOutOfMemory::largestSampleCount() {
 
     QCOMPARE(seen.value("first-command2"), QString());
     QCOMPARE(seen.value("first-pmax"), QStringLiteral("50,000"));
-    const QString noMemory = QStringLiteral("Memoria insufficiente per una griglia con N = 32766 campioni");
+    const QString noMemory =
+        QStringLiteral("Memoria insufficiente per una griglia con N = 32766 campioni");
     if (seen.value("command2").isEmpty()) {
         // The grid fitted after all: then its maximum is shown.
         QVERIFY(!ShowsBadNumber(seen.value("pmax")));

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <memory>
 
-#include "CircuitState.h"
-#include "Form1.h"
 #include "GuiDriver.h"
-#include "WindowDriver.h"
+#include "core/CircuitState.h"
+#include "tests/support/WindowDriver.h"
+#include "ui/main/Form1.h"
 
 using namespace potmax;
 using namespace potmax::robustness;
@@ -30,9 +30,9 @@ constexpr long long kAllowedGrowthBytes = 512 * 1024;
 
 const char* const kGenerator[] = {"Text1", "Text2", "Text3"};
 // Texts the read-out meets unchecked: numbers, hostile ones and none at all.
-const char* const kEditTexts[] = {"100", "50", "20", "200", "-20", "0", "", "1E400", "-1E400",
-                                  "1e308", "1E-400", "abc", "1.2.3", "5E3", "-", "\xef\xbc\x91",
-                                  "1e155", "0.001", "-50", "12 "};
+const char* const kEditTexts[] = {"100",   "50",           "20",    "200",    "-20", "0",     "",
+                                  "1E400", "-1E400",       "1e308", "1E-400", "abc", "1.2.3", "5E3",
+                                  "-",     "\xef\xbc\x91", "1e155", "0.001",  "-50", "12 "};
 
 } // namespace
 
@@ -95,7 +95,8 @@ void ReadoutSoak::movesLeaveNoTrace() {
             }
             // Inside the border, never twice at one place in a row, and not
             // over the axis label that lies on the plot (it has moves of its own).
-            QPoint at(inside.x() + (m * 37) % inside.width(), inside.y() + (m * 53) % inside.height());
+            QPoint at(inside.x() + (m * 37) % inside.width(),
+                      inside.y() + (m * 53) % inside.height());
             if (plot->childAt(at))
                 at.setX(inside.x() + (at.x() - inside.x() + inside.width() / 2) % inside.width());
             // Blanked first, so that a move the read-out does not answer shows.
@@ -136,10 +137,11 @@ void ReadoutSoak::movesLeaveNoTrace() {
     const long rssAfter = ProcStatusKb("VmRSS");
 
     const long long growth = static_cast<long long>(heapAfter) - static_cast<long long>(heapBefore);
-    qInfo("%d moves, %d entry edits, %d commands, %d numeric tooltips; heap in use %zu -> %zu bytes (%+lld); "
+    qInfo("%d moves, %d entry edits, %d commands, %d numeric tooltips; heap in use %zu -> %zu "
+          "bytes (%+lld); "
           "VmRSS %ld -> %ld kB",
-          kMoves + 2 * kWarmUpMoves, allEdits, commands, numericTips, heapBefore, heapAfter, growth, rssBefore,
-          rssAfter);
+          kMoves + 2 * kWarmUpMoves, allEdits, commands, numericTips, heapBefore, heapAfter, growth,
+          rssBefore, rssAfter);
     QVERIFY2(numericTips > kMoves / 4, "the read-out hardly ever showed a load");
     QVERIFY2(growth <= kAllowedGrowthBytes,
              qPrintable(QStringLiteral("heap grew by %1 bytes").arg(growth)));

@@ -1,4 +1,4 @@
-#include "WindowDriver.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -48,8 +48,8 @@ void MessageAnswerer::Answer() {
             return;
         }
     } else {
-        texts << QStringLiteral("<%1 %2>")
-                     .arg(QLatin1String(modal->metaObject()->className()), modal->objectName());
+        texts << QStringLiteral("<%1 %2>").arg(QLatin1String(modal->metaObject()->className()),
+                                               modal->objectName());
     }
     modal->close();
 }

@@ -15,8 +15,6 @@ inline void SetBackground(QWidget& widget, const QColor& color) {
 }
 
 // The system's button-face colour, the ground of dialogs and picture boxes.
-inline QColor ButtonFace(const QWidget& widget) {
-    return widget.palette().color(QPalette::Button);
-}
+inline QColor ButtonFace(const QWidget& widget) { return widget.palette().color(QPalette::Button); }
 
 } // namespace potmax

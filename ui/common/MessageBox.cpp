@@ -1,8 +1,8 @@
-#include "MessageBox.h"
+#include "ui/common/MessageBox.h"
 
 #include <QMessageBox>
 
-#include "AppTitle.h"
+#include "ui/common/AppTitle.h"
 
 namespace potmax {
 
@@ -15,7 +15,8 @@ void ShowMessage(QWidget* parent, const QString& text) {
 
 MessageSink MessageSinkFor(QWidget* parent) {
     return [parent](std::string_view message) {
-        ShowMessage(parent, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+        ShowMessage(parent,
+                    QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
     };
 }
 

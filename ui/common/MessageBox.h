@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ValidateEntry.h"
+#include "input/ValidateEntry.h"
 
 namespace potmax {
 

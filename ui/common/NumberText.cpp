@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "ui/common/NumberText.h"
 
 #include <cmath>
 

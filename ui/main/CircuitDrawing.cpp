@@ -1,4 +1,4 @@
-#include "CircuitDrawing.h"
+#include "ui/main/CircuitDrawing.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Fonts.h"
+#include "ui/common/Fonts.h"
 
 namespace potmax {
 
@@ -60,8 +60,9 @@ void DrawArrowHead(QPainter& p, const QPolygonF& head) {
 } // namespace
 
 QImage DrawCircuit(qreal devicePixelRatio) {
-    const QSize pixels(static_cast<int>(std::ceil(kCircuitPictureSize.width() * devicePixelRatio)),
-                       static_cast<int>(std::ceil(kCircuitPictureSize.height() * devicePixelRatio)));
+    const QSize pixels(
+        static_cast<int>(std::ceil(kCircuitPictureSize.width() * devicePixelRatio)),
+        static_cast<int>(std::ceil(kCircuitPictureSize.height() * devicePixelRatio)));
     QImage image(pixels, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
@@ -72,8 +73,8 @@ QImage DrawCircuit(qreal devicePixelRatio) {
 
     // Thin frame round the whole picture.
     p.setPen(QPen(Qt::black, 1));
-    p.drawRect(QRectF(0.5, 0.5, kCircuitPictureSize.width() - 1.0,
-                      kCircuitPictureSize.height() - 1.0));
+    p.drawRect(
+        QRectF(0.5, 0.5, kCircuitPictureSize.width() - 1.0, kCircuitPictureSize.height() - 1.0));
 
     p.setPen(QPen(kWire, 2));
     p.drawRect(QRect(kLeft, kTop, kRight - kLeft, kBottom - kTop));
@@ -96,8 +97,8 @@ QImage DrawCircuit(qreal devicePixelRatio) {
     const double arrowX = 200;
     p.setPen(QPen(kMarks, 2));
     p.drawLine(QPointF(arrowX, 168), QPointF(arrowX, 86));
-    DrawArrowHead(p, QPolygonF({QPointF(arrowX, 72), QPointF(arrowX - 6, 88),
-                                QPointF(arrowX + 6, 88)}));
+    DrawArrowHead(
+        p, QPolygonF({QPointF(arrowX, 72), QPointF(arrowX - 6, 88), QPointF(arrowX + 6, 88)}));
     p.setPen(kMarks);
     p.drawText(QRectF(arrowX - 34, 110, 26, 20), Qt::AlignCenter, QStringLiteral("VL"));
 

@@ -1,8 +1,8 @@
-#include "CircuitPicture.h"
+#include "ui/main/CircuitPicture.h"
 
 #include <QPainter>
 
-#include "CircuitDrawing.h"
+#include "ui/main/CircuitDrawing.h"
 
 namespace potmax {
 

@@ -1,24 +1,26 @@
-#include "FailureMessage.h"
+#include "ui/main/FailureMessage.h"
 
 namespace potmax {
 
 QString FailureMessage(Computation computation, ComputeStatus status, Integer N) {
     switch (status) {
-    case ComputeStatus::Ok:
-        return {};
-    case ComputeStatus::ZeroImpedance:
-        return computation == Computation::LoadPower
-                   ? QStringLiteral("L'impedenza totale del circuito è nulla: con RL = -Re e XL = "
-                                    "-Xe la potenza non è definita")
-                   : QStringLiteral("Per almeno un carico della griglia l'impedenza totale è "
-                                    "nulla: la potenza non è definita");
-    case ComputeStatus::NotFinite:
-        return QStringLiteral(
-            "I valori inseriti sono troppo grandi: il risultato non è calcolabile");
-    case ComputeStatus::InvalidSampleCount:
-        return QStringLiteral("Il numero dei campioni N deve essere compreso tra 1 e 32766");
-    case ComputeStatus::OutOfMemory:
-        return QStringLiteral("Memoria insufficiente per una griglia con N = %1 campioni").arg(N);
+        case ComputeStatus::Ok:
+            return {};
+        case ComputeStatus::ZeroImpedance:
+            return computation == Computation::LoadPower
+                       ? QStringLiteral(
+                             "L'impedenza totale del circuito è nulla: con RL = -Re e XL = "
+                             "-Xe la potenza non è definita")
+                       : QStringLiteral("Per almeno un carico della griglia l'impedenza totale è "
+                                        "nulla: la potenza non è definita");
+        case ComputeStatus::NotFinite:
+            return QStringLiteral(
+                "I valori inseriti sono troppo grandi: il risultato non è calcolabile");
+        case ComputeStatus::InvalidSampleCount:
+            return QStringLiteral("Il numero dei campioni N deve essere compreso tra 1 e 32766");
+        case ComputeStatus::OutOfMemory:
+            return QStringLiteral("Memoria insufficiente per una griglia con N = %1 campioni")
+                .arg(N);
     }
     return QStringLiteral("I valori inseriti sono troppo grandi: il risultato non è calcolabile");
 }

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "ComputeStatus.h"
-#include "Integer.h"
+#include "core/ComputeStatus.h"
+#include "core/Integer.h"
 
 namespace potmax {
 

@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "ui/main/Form1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,21 +8,21 @@
 #include <QPushButton>
 #include <climits>
 
-#include "AppIcon.h"
-#include "AppTitle.h"
-#include "Background.h"
-#include "CircuitPicture.h"
-#include "Fonts.h"
-#include "LoadPower.h"
-#include "MaximumSearch.h"
-#include "MessageBox.h"
-#include "NumberReading.h"
-#include "NumberText.h"
-#include "PowerGrid.h"
-#include "ResultBox.h"
-#include "Twips.h"
-#include "ValidateEntry.h"
-#include "WrapButton.h"
+#include "core/LoadPower.h"
+#include "core/MaximumSearch.h"
+#include "core/PowerGrid.h"
+#include "input/NumberReading.h"
+#include "input/ValidateEntry.h"
+#include "ui/common/AppIcon.h"
+#include "ui/common/AppTitle.h"
+#include "ui/common/Background.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/MessageBox.h"
+#include "ui/common/NumberText.h"
+#include "ui/common/Twips.h"
+#include "ui/main/CircuitPicture.h"
+#include "ui/main/ResultBox.h"
+#include "ui/main/WrapButton.h"
 
 namespace potmax {
 
@@ -32,12 +32,11 @@ std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
 
 } // namespace
 
-Form1::Form1(CircuitState& state, QWidget* parent)
-    : QWidget(parent),
-      state_(state),
-      plane_(state, GeneratorEntries{[this] { return text1_->text(); },
-                                     [this] { return text2_->text(); },
-                                     [this] { return text3_->text(); }}) {
+Form1::Form1(CircuitState& state, QWidget* parent) :
+    QWidget(parent), state_(state),
+    plane_(state,
+           GeneratorEntries{[this] { return text1_->text(); }, [this] { return text2_->text(); },
+                            [this] { return text3_->text(); }}) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTitle());
     setWindowIcon(AppIcon());
@@ -62,8 +61,8 @@ Form1::Form1(CircuitState& state, QWidget* parent)
                           TwipsRect(6000, 360, 2175, 735));
     text4_ = AddEntry("Text4", "RL", "50", TwipsRect(480, 5760, 1815, 285));
     text5_ = AddEntry("Text5", "XL", "-20", TwipsRect(480, 6120, 1815, 285));
-    command2_ = AddButton("Command2", "calcola Pmax, RLott, XLott",
-                          TwipsRect(6000, 2400, 2175, 735));
+    command2_ =
+        AddButton("Command2", "calcola Pmax, RLott, XLott", TwipsRect(6000, 2400, 2175, 735));
     text6_ = AddEntry("Text6", "N", "300", TwipsRect(3480, 4680, 1575, 285));
     command3_ = AddButton("Command3", "piano delle potenze", TwipsRect(6120, 4800, 2055, 735));
     text7_ = AddEntry("Text7", "k", "10", TwipsRect(3480, 5040, 1575, 285));
@@ -92,7 +91,7 @@ Form1::Form1(CircuitState& state, QWidget* parent)
     label8_ = AddResult("Label8", "RL[ott]", Qt::white, TwipsRect(6240, 3720, 1935, 255));
     label9_ = AddResult("Label9", "XL[ott]", Qt::white, TwipsRect(6240, 4200, 1935, 255));
 
-    QWidget* const order[] = {picture1_, text1_, text2_, text3_, command1_, text4_,
+    QWidget* const order[] = {picture1_, text1_,    text2_, text3_,    command1_, text4_,
                               text5_,    command2_, text6_, command3_, text7_};
     for (std::size_t n = 1; n < std::size(order); ++n)
         setTabOrder(order[n - 1], order[n]);

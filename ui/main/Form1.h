@@ -3,11 +3,11 @@
 #include <QWidget>
 #include <string>
 
-#include "CircuitState.h"
-#include "ComputeStatus.h"
-#include "EntryMessages.h"
-#include "FailureMessage.h"
-#include "PlaneWindow.h"
+#include "core/CircuitState.h"
+#include "core/ComputeStatus.h"
+#include "input/EntryMessages.h"
+#include "ui/main/FailureMessage.h"
+#include "ui/plane/PlaneWindow.h"
 
 class QLabel;
 class QLineEdit;

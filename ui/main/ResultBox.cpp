@@ -1,11 +1,11 @@
-#include "ResultBox.h"
+#include "ui/main/ResultBox.h"
 
-#include "Background.h"
+#include "ui/common/Background.h"
 
 namespace potmax {
 
-ResultBox::ResultBox(const QString& quantity, const QColor& background, QWidget* parent)
-    : QLabel(parent) {
+ResultBox::ResultBox(const QString& quantity, const QColor& background, QWidget* parent) :
+    QLabel(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAlignment(Qt::AlignRight | Qt::AlignTop);

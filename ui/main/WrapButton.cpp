@@ -1,4 +1,4 @@
-#include "WrapButton.h"
+#include "ui/main/WrapButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,10 +1,10 @@
-#include "CursorReadout.h"
+#include "ui/plane/CursorReadout.h"
 
 #include <cmath>
 
-#include "LoadPower.h"
-#include "NumberReading.h"
-#include "NumberText.h"
+#include "core/LoadPower.h"
+#include "input/NumberReading.h"
+#include "ui/common/NumberText.h"
 
 namespace potmax {
 
@@ -26,8 +26,8 @@ CursorReading ReadCursor(CircuitState& s, const QString& eText, const QString& r
                           FixedText(s.XLPoint, 2) + QStringLiteral(" ohm");
     else
         reading.toolTip = QStringLiteral("RL e XL non calcolabili: valori troppo grandi");
-    reading.power = status == ComputeStatus::Ok ? FixedText(s.PL, 3)
-                                                : QStringLiteral("non definita");
+    reading.power =
+        status == ComputeStatus::Ok ? FixedText(s.PL, 3) : QStringLiteral("non definita");
     return reading;
 }
 

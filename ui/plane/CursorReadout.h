@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "CircuitState.h"
+#include "core/CircuitState.h"
 
 namespace potmax {
 

@@ -1,4 +1,4 @@
-#include "DrawingSurface.h"
+#include "ui/plane/DrawingSurface.h"
 
 #include <QLabel>
 #include <QMouseEvent>

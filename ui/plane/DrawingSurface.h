@@ -4,7 +4,7 @@
 #include <QFrame>
 #include <QImage>
 
-#include "PlaneMapping.h"
+#include "ui/plane/PlaneMapping.h"
 
 class QLabel;
 

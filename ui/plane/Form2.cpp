@@ -1,14 +1,14 @@
-#include "Form2.h"
+#include "ui/plane/Form2.h"
 
 #include <QLabel>
 
-#include "AppIcon.h"
-#include "Background.h"
-#include "CursorReadout.h"
-#include "DrawingSurface.h"
-#include "Fonts.h"
-#include "LegendShape.h"
-#include "Twips.h"
+#include "ui/common/AppIcon.h"
+#include "ui/common/Background.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Twips.h"
+#include "ui/plane/CursorReadout.h"
+#include "ui/plane/DrawingSurface.h"
+#include "ui/plane/LegendShape.h"
 
 namespace potmax {
 
@@ -38,10 +38,10 @@ const QColor kWhite(255, 255, 255);
 
 } // namespace
 
-Form2::Form2(CircuitState& state, GeneratorEntries entries)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      state_(state), entries_(std::move(entries)) {
+Form2::Form2(CircuitState& state, GeneratorEntries entries) :
+    QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    state_(state), entries_(std::move(entries)) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("piano della potenze"));
@@ -53,12 +53,13 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries)
     picture2_->setObjectName(QStringLiteral("Picture2"));
     picture2_->setGeometry(TwipsRect(120, 120, 1215, 9855));
     picture2_->SetBackColor(ButtonFace(*picture2_));
-    label4_ = MakeLabel(*picture2_, "Label4", QStringLiteral("Label4"), TwipsRect(120, 120, 855, 255),
-                        8.25, ButtonFace(*picture2_), Qt::AlignHCenter);
-    label3_ = MakeLabel(*picture2_, "Label3", QStringLiteral("Label3"), TwipsRect(120, 4800, 615, 255),
-                        8.25, ButtonFace(*picture2_));
-    label5_ = MakeLabel(*picture2_, "Label5", QStringLiteral("Label5"), TwipsRect(0, 9360, 855, 255),
-                        8.25, ButtonFace(*picture2_));
+    label4_ =
+        MakeLabel(*picture2_, "Label4", QStringLiteral("Label4"), TwipsRect(120, 120, 855, 255),
+                  8.25, ButtonFace(*picture2_), Qt::AlignHCenter);
+    label3_ = MakeLabel(*picture2_, "Label3", QStringLiteral("Label3"),
+                        TwipsRect(120, 4800, 615, 255), 8.25, ButtonFace(*picture2_));
+    label5_ = MakeLabel(*picture2_, "Label5", QStringLiteral("Label5"),
+                        TwipsRect(0, 9360, 855, 255), 8.25, ButtonFace(*picture2_));
 
     picture1_ = new DrawingSurface(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -76,7 +77,8 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries)
                         Qt::AlignRight);
     label1_->setFrameStyle(QFrame::Box | QFrame::Plain);
     label1_->setAccessibleName(QStringLiteral("PL"));
-    MakeLabel(*this, "Label8", QStringLiteral("[W]"), TwipsRect(15720, 1200, 375, 375), 9.75, kGrey);
+    MakeLabel(*this, "Label8", QStringLiteral("[W]"), TwipsRect(15720, 1200, 375, 375), 9.75,
+              kGrey);
 
     auto* shape3 = new LegendShape(QColor(255, 0, 0), this);
     shape3->setObjectName(QStringLiteral("Shape3"));
@@ -97,9 +99,9 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries)
 }
 
 void Form2::Picture1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) {
-    const CursorReading reading = ReadCursor(state_, GeneratorText(entries_.E),
-                                             GeneratorText(entries_.Re),
-                                             GeneratorText(entries_.Xe), x, y);
+    const CursorReading reading =
+        ReadCursor(state_, GeneratorText(entries_.E), GeneratorText(entries_.Re),
+                   GeneratorText(entries_.Xe), x, y);
     picture1_->setToolTip(reading.toolTip);
     picture1_->setAccessibleDescription(reading.toolTip + QStringLiteral(" ; PL = ") +
                                         reading.power);

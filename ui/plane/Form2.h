@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "CircuitState.h"
-#include "PlaneWindow.h"
+#include "core/CircuitState.h"
+#include "ui/plane/PlaneWindow.h"
 
 class QLabel;
 

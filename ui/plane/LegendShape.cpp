@@ -1,4 +1,4 @@
-#include "LegendShape.h"
+#include "ui/plane/LegendShape.h"
 
 #include <QPainter>
 

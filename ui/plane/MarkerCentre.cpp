@@ -1,4 +1,4 @@
-#include "MarkerCentre.h"
+#include "ui/plane/MarkerCentre.h"
 
 #include <cstdint>
 

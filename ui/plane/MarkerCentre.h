@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Integer.h"
+#include "core/Integer.h"
 
 namespace potmax {
 

@@ -1,9 +1,9 @@
 #include <QLabel>
 
-#include "DrawingSurface.h"
-#include "Form2.h"
-#include "MarkerCentre.h"
-#include "PlaneWindow.h"
+#include "ui/plane/DrawingSurface.h"
+#include "ui/plane/Form2.h"
+#include "ui/plane/MarkerCentre.h"
+#include "ui/plane/PlaneWindow.h"
 
 namespace potmax {
 

@@ -1,4 +1,4 @@
-#include "PlaneMapping.h"
+#include "ui/plane/PlaneMapping.h"
 
 #include <cmath>
 

@@ -10,9 +10,9 @@ class PlaneMapping {
 public:
     PlaneMapping() = default;
     PlaneMapping(double left, double top, double right, double bottom, double width,
-                 double height)
-        : left_(left), top_(top), right_(right), bottom_(bottom), width_(width),
-          height_(height) {}
+                 double height) :
+        left_(left),
+        top_(top), right_(right), bottom_(bottom), width_(width), height_(height) {}
 
     // Continuous pixel coordinates of a user point, from the top-left corner.
     double Column(double x) const { return (x - left_) * width_ / (right_ - left_); }

@@ -1,11 +1,11 @@
-#include "PlaneWindow.h"
+#include "ui/plane/PlaneWindow.h"
 
-#include "Form2.h"
+#include "ui/plane/Form2.h"
 
 namespace potmax {
 
-PlaneWindow::PlaneWindow(CircuitState& state, GeneratorEntries entries)
-    : state_(state), entries_(std::move(entries)) {}
+PlaneWindow::PlaneWindow(CircuitState& state, GeneratorEntries entries) :
+    state_(state), entries_(std::move(entries)) {}
 
 PlaneWindow::~PlaneWindow() { Close(); }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "CircuitState.h"
+#include "core/CircuitState.h"
 
 namespace potmax {
 

@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <QtTest>
 
-#include "Fonts.h"
-#include "NumberText.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/NumberText.h"
 
 using namespace potmax;
 
@@ -20,6 +20,7 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void fixed_data() {
+        // clang-format off
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("c");
@@ -39,6 +40,7 @@ private slots:
         QTest::newRow("exponent from 1E15") << 1e15 << 3 << "1.000E+15" << "1,000E+15";
         QTest::newRow("huge") << 5e197 << 3 << "5.000E+197" << "5,000E+197";
         QTest::newRow("huge negative") << -2.5e20 << 2 << "-2.50E+20" << "-2,50E+20";
+        // clang-format on
     }
     void fixed() {
         QFETCH(double, value);
@@ -52,6 +54,7 @@ private slots:
     }
 
     void general_data() {
+        // clang-format off
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("italian");
@@ -67,6 +70,7 @@ private slots:
         QTest::newRow("negative exponent form") << -2.5e-9 << "-2.5E-09" << "-2,5E-09";
         QTest::newRow("negative zero") << -0.0 << "0" << "0";
         QTest::newRow("negative") << -12.25 << "-12.25" << "-12,25";
+        // clang-format on
     }
     void general() {
         QFETCH(double, value);

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <memory>
 
-#include "CircuitState.h"
-#include "Form1.h"
-#include "WindowDriver.h"
+#include "core/CircuitState.h"
+#include "tests/support/WindowDriver.h"
+#include "ui/main/Form1.h"
 
 namespace potmax::testing {
 

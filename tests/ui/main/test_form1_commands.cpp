@@ -5,10 +5,10 @@
 #include <cmath>
 #include <memory>
 
-#include "CircuitState.h"
-#include "EntryMessages.h"
-#include "Form1.h"
 #include "FormDriver.h"
+#include "core/CircuitState.h"
+#include "input/EntryMessages.h"
+#include "ui/main/Form1.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define POTMAX_UNDER_ASAN 1
@@ -19,9 +19,9 @@
 #endif
 
 #ifndef POTMAX_UNDER_ASAN
+#include <fstream>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <fstream>
 #endif
 
 using namespace potmax;
@@ -63,7 +63,8 @@ const QString kLoadZero = QStringLiteral(
     "L'impedenza totale del circuito è nulla: con RL = -Re e XL = -Xe la potenza non è definita");
 const QString kTooLarge =
     QStringLiteral("I valori inseriti sono troppo grandi: il risultato non è calcolabile");
-const QString kNRange = QStringLiteral("Il numero dei campioni N deve essere compreso tra 1 e 32766");
+const QString kNRange =
+    QStringLiteral("Il numero dei campioni N deve essere compreso tra 1 e 32766");
 const QString kGridZero = QStringLiteral(
     "Per almeno un carico della griglia l'impedenza totale è nulla: la potenza non è definita");
 
@@ -88,7 +89,9 @@ void Apply(QWidget& form, const QStringList& edits) {
 class Form1Commands : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    QStringList Press(const QString& button) { return Click(*form_, button.toLatin1().constData()); }
+    QStringList Press(const QString& button) {
+        return Click(*form_, button.toLatin1().constData());
+    }
 
 private slots:
     void init() {
@@ -100,27 +103,25 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
-    void resultBoxesStartEmpty() {
-        QCOMPARE(Results(*form_), QStringList({"", "", "", ""}));
-    }
+    void resultBoxesStartEmpty() { QCOMPARE(Results(*form_), QStringList({"", "", "", ""})); }
 
     void loadPower_data() {
         QTest::addColumn<QStringList>("edits");
         QTest::addColumn<bool>("italian");
         QTest::addColumn<QString>("shown");
         QTest::newRow("defaults") << QStringList{} << false << "50";
-        QTest::newRow("ideal generator") << QStringList{"Text2=0", "Text3=0", "Text5=0"} << false
-                                         << "200";
-        QTest::newRow("RL 1.2.3 reads as 1.2") << QStringList{"Text4=1.2.3"} << false
-                                               << "4.57763671875";
-        QTest::newRow("general form keeps 15 digits") << QStringList{"Text4=25"} << false
-                                                      << "44.4444444444444";
+        QTest::newRow("ideal generator")
+            << QStringList{"Text2=0", "Text3=0", "Text5=0"} << false << "200";
+        QTest::newRow("RL 1.2.3 reads as 1.2")
+            << QStringList{"Text4=1.2.3"} << false << "4.57763671875";
+        QTest::newRow("general form keeps 15 digits")
+            << QStringList{"Text4=25"} << false << "44.4444444444444";
         QTest::newRow("exponent form when tiny") << QStringList{"Text1=0.001"} << false << "5E-09";
         QTest::newRow("italian separator") << QStringList{"Text4=25"} << true << "44,4444444444444";
-        QTest::newRow("N and k empty are not read") << QStringList{"Text6=", "Text7="} << false
-                                                    << "50";
-        QTest::newRow("N and k invalid are not read") << QStringList{"Text6=x", "Text7=1,5"}
-                                                      << false << "50";
+        QTest::newRow("N and k empty are not read")
+            << QStringList{"Text6=", "Text7="} << false << "50";
+        QTest::newRow("N and k invalid are not read")
+            << QStringList{"Text6=x", "Text7=1,5"} << false << "50";
     }
     void loadPower() {
         QFETCH(QStringList, edits);
@@ -143,19 +144,22 @@ private slots:
         QTest::newRow("Xe empty") << QStringList{"Text3="} << QStringList{kForgotXe} << 50.0;
         QTest::newRow("RL empty") << QStringList{"Text4="} << QStringList{kForgotRL} << 50.0;
         QTest::newRow("XL empty") << QStringList{"Text5="} << QStringList{kForgotXL} << 50.0;
-        QTest::newRow("E with a comma, Xe empty") << QStringList{"Text1=1,5", "Text3="}
-                                                  << QStringList{kWrongE} << 50.0;
+        QTest::newRow("E with a comma, Xe empty")
+            << QStringList{"Text1=1,5", "Text3="} << QStringList{kWrongE} << 50.0;
         QTest::newRow("Re a blank") << QStringList{"Text2= "} << QStringList{kWrongRe} << 50.0;
-        QTest::newRow("Re before Xe") << QStringList{"Text3=", "Text2=x"} << QStringList{kWrongRe}
-                                      << 50.0;
-        QTest::newRow("Xe before RL") << QStringList{"Text4=", "Text3=x"} << QStringList{kWrongXe}
-                                      << 50.0;
-        QTest::newRow("RL before XL") << QStringList{"Text5=", "Text4=x"} << QStringList{kWrongRL}
-                                      << 50.0;
-        QTest::newRow("Xe blank after") << QStringList{"Text3=12 "} << QStringList{kWrongXe} << 50.0;
-        QTest::newRow("RL full-width digit") << QStringList{"Text4=５0"} << QStringList{kWrongRL} << 50.0;
+        QTest::newRow("Re before Xe")
+            << QStringList{"Text3=", "Text2=x"} << QStringList{kWrongRe} << 50.0;
+        QTest::newRow("Xe before RL")
+            << QStringList{"Text4=", "Text3=x"} << QStringList{kWrongXe} << 50.0;
+        QTest::newRow("RL before XL")
+            << QStringList{"Text5=", "Text4=x"} << QStringList{kWrongRL} << 50.0;
+        QTest::newRow("Xe blank after")
+            << QStringList{"Text3=12 "} << QStringList{kWrongXe} << 50.0;
+        QTest::newRow("RL full-width digit")
+            << QStringList{"Text4=５0"} << QStringList{kWrongRL} << 50.0;
         QTest::newRow("XL a letter") << QStringList{"Text5=-2O"} << QStringList{WrongXL()} << 50.0;
-        QTest::newRow("XL non-ASCII minus") << QStringList{"Text5=−20"} << QStringList{WrongXL()} << 50.0;
+        QTest::newRow("XL non-ASCII minus")
+            << QStringList{"Text5=−20"} << QStringList{WrongXL()} << 50.0;
         QTest::newRow("load cancels the generator")
             << QStringList{"Text4=-50", "Text5=-20"} << QStringList{kLoadZero} << -50.0;
         QTest::newRow("E too large") << QStringList{"Text1=1e200"} << QStringList{kTooLarge} << 7.0;
@@ -201,9 +205,9 @@ private slots:
                                         << QStringList{"49.986", "51.316", "-18.947"} << 152;
         QTest::newRow("k just above 1") << QStringList{"Text7=1.0001"} << false
                                         << QStringList{"50.000", "50.005", "-20.002"} << 300;
-        QTest::newRow("RL and XL empty are not read") << QStringList{"Text4=", "Text5="} << false
-                                                      << QStringList{"50.000", "50.000", "-20.000"}
-                                                      << 300;
+        QTest::newRow("RL and XL empty are not read")
+            << QStringList{"Text4=", "Text5="} << false
+            << QStringList{"50.000", "50.000", "-20.000"} << 300;
         QTest::newRow("RL and XL invalid are not read")
             << QStringList{"Text4=abc", "Text5=1,5"} << false
             << QStringList{"50.000", "50.000", "-20.000"} << 300;
@@ -231,8 +235,8 @@ private slots:
     void largeResults_data() {
         QTest::addColumn<QStringList>("edits");
         QTest::addColumn<bool>("exponent");
-        QTest::newRow("widest plain") << QStringList{"Text1=1e14", "Text2=1e13", "Text3=4e12"}
-                                      << false;
+        QTest::newRow("widest plain")
+            << QStringList{"Text1=1e14", "Text2=1e13", "Text3=4e12"} << false;
         QTest::newRow("huge power") << QStringList{"Text1=1E100"} << true;
         QTest::newRow("huge reactance") << QStringList{"Text1=1E100", "Text3=-1e14"} << true;
     }
@@ -275,7 +279,8 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         for (const QString& button : {QStringLiteral("Command2"), QStringLiteral("Command3")}) {
             const auto row = [&button](const char* name) -> QTestData& {
-                return QTest::newRow(qPrintable(button + QStringLiteral(": ") + QLatin1String(name)))
+                return QTest::newRow(
+                           qPrintable(button + QStringLiteral(": ") + QLatin1String(name)))
                        << button;
             };
             row("E empty") << QStringList{"Text1="} << QStringList{kForgotE};
@@ -283,8 +288,8 @@ private slots:
             row("Xe empty") << QStringList{"Text3="} << QStringList{kForgotXe};
             row("N empty") << QStringList{"Text6="} << QStringList{kForgotN};
             row("k empty, not the k message") << QStringList{"Text7="} << QStringList{kForgotK};
-            row("E with a comma, N empty") << QStringList{"Text1=1,5", "Text6="}
-                                            << QStringList{kWrongE};
+            row("E with a comma, N empty")
+                << QStringList{"Text1=1,5", "Text6="} << QStringList{kWrongE};
             row("Re a blank") << QStringList{"Text2= "} << QStringList{kWrongRe};
             row("Re before Xe") << QStringList{"Text3=", "Text2=x"} << QStringList{kWrongRe};
             row("Xe before N") << QStringList{"Text6=", "Text3=x"} << QStringList{kWrongXe};
@@ -295,8 +300,8 @@ private slots:
             row("k invalid and 1") << QStringList{"Text7=1 "} << QStringList{kWrongK};
             row("k 1") << QStringList{"Text7=1"} << QStringList{KMessage(button)};
             row("k 0.5") << QStringList{"Text7=0.5"} << QStringList{KMessage(button)};
-            row("k 1 beats a bad N") << QStringList{"Text7=1", "Text6=0"}
-                                      << QStringList{KMessage(button)};
+            row("k 1 beats a bad N")
+                << QStringList{"Text7=1", "Text6=0"} << QStringList{KMessage(button)};
             row("N 0") << QStringList{"Text6=0"} << QStringList{kNRange};
             row("N negative") << QStringList{"Text6=-5"} << QStringList{kNRange};
             row("N beyond 32766") << QStringList{"Text6=32767"} << QStringList{kNRange};
@@ -305,7 +310,8 @@ private slots:
             row("ideal generator") << QStringList{"Text2=0", "Text3=0"} << QStringList{kGridZero};
             row("E too large") << QStringList{"Text1=1e200"} << QStringList{kTooLarge};
             row("k beyond the Double") << QStringList{"Text7=1e400"} << QStringList{kTooLarge};
-            row("k below the Double") << QStringList{"Text7=-1e400"} << QStringList{KMessage(button)};
+            row("k below the Double")
+                << QStringList{"Text7=-1e400"} << QStringList{KMessage(button)};
         }
     }
     void gridRefusals() {
@@ -419,8 +425,8 @@ private slots:
         const QStringList messages = Press(button);
         QCOMPARE(setrlimit(RLIMIT_AS, &saved), 0);
 
-        QCOMPARE(messages,
-                 QStringList{QStringLiteral("Memoria insufficiente per una griglia con N = 32766 campioni")});
+        QCOMPARE(messages, QStringList{QStringLiteral(
+                               "Memoria insufficiente per una griglia con N = 32766 campioni")});
         QCOMPARE(Results(*form_), before);
         QCOMPARE(OtherWindowsShown(*form_), 0);
 #endif

@@ -5,9 +5,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "CircuitState.h"
-#include "Form1.h"
 #include "FormDriver.h"
+#include "core/CircuitState.h"
+#include "ui/main/Form1.h"
 
 using namespace potmax;
 using namespace potmax::testing;
@@ -16,12 +16,8 @@ class Form1HiDpi : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QVERIFY(OpenMainWindow());
-    }
-    void cleanup() {
-        CloseMainWindow();
-    }
+    void init() { QVERIFY(OpenMainWindow()); }
+    void cleanup() { CloseMainWindow(); }
 
     void layoutStaysInLogicalPixels() {
         QCOMPARE(form_->devicePixelRatioF(), 2.0);

@@ -7,9 +7,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "CircuitState.h"
-#include "Form1.h"
 #include "FormDriver.h"
+#include "core/CircuitState.h"
+#include "ui/main/Form1.h"
 
 using namespace potmax;
 using namespace potmax::testing;
@@ -33,9 +33,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         QVERIFY(OpenMainWindow());
     }
-    void cleanup() {
-        CloseMainWindow();
-    }
+    void cleanup() { CloseMainWindow(); }
 
     void window() {
         QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
@@ -63,7 +61,8 @@ private slots:
         QTest::addColumn<QRect>("twips");
         QTest::addColumn<int>("align");
         const int L = Qt::AlignLeft, R = Qt::AlignRight, C = Qt::AlignHCenter, none = 0;
-        const auto row = [](const char* name, const char* kind, const char* text, QRect twips, int align) {
+        const auto row = [](const char* name, const char* kind, const char* text, QRect twips,
+                            int align) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
                                 << QString::fromUtf8(text) << twips << align;
         };
@@ -84,11 +83,13 @@ private slots:
         row("Text6", "QLineEdit", "300", QRect(3480, 4680, 1575, 285), R);
         row("Label6", "QLabel", "k", QRect(3120, 5040, 255, 255), C);
         row("Text7", "QLineEdit", "10", QRect(3480, 5040, 1575, 285), R);
-        row("Command1", "QPushButton", "calcola la potenza in base ai dati", QRect(6000, 360, 2175, 735), none);
+        row("Command1", "QPushButton", "calcola la potenza in base ai dati",
+            QRect(6000, 360, 2175, 735), none);
         row("Label13", "QLabel", "P", QRect(5760, 1200, 255, 255), L);
         row("Label12", "QLabel", "", QRect(6120, 1200, 2055, 255), R);
         row("Label17", "QLabel", "[W]", QRect(8400, 1200, 495, 255), L);
-        row("Command2", "QPushButton", "calcola Pmax, RLott, XLott", QRect(6000, 2400, 2175, 735), none);
+        row("Command2", "QPushButton", "calcola Pmax, RLott, XLott", QRect(6000, 2400, 2175, 735),
+            none);
         row("Label4", "QLabel", "Pmax", QRect(5640, 3240, 495, 255), L);
         row("Label7", "QLabel", "", QRect(6240, 3240, 1935, 255), R);
         row("Label10", "QLabel", "RL[ott]", QRect(5520, 3720, 615, 255), L);
@@ -104,8 +105,8 @@ private slots:
         QFETCH(QRect, twips);
         QFETCH(int, align);
         QWidget* w = W(name.toLatin1().constData());
-        QCOMPARE(w->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15,
-                                      twips.height() / 15));
+        QCOMPARE(w->geometry(),
+                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
         if (kind.isEmpty())
             return;
         QVERIFY(w->inherits(kind.toLatin1().constData()));
@@ -143,6 +144,7 @@ private slots:
     }
 
     void entries_data() {
+        // clang-format off
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("quantity");
@@ -153,6 +155,7 @@ private slots:
         QTest::newRow("XL") << "Text5" << "Label16" << "XL";
         QTest::newRow("N") << "Text6" << "Label18" << "N";
         QTest::newRow("k") << "Text7" << "Label6" << "k";
+        // clang-format on
     }
     void entries() {
         QFETCH(QString, entry);
@@ -174,6 +177,7 @@ private slots:
     }
 
     void resultBoxes_data() {
+        // clang-format off
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QColor>("background");
@@ -182,6 +186,7 @@ private slots:
         QTest::newRow("Pmax") << "Label7" << "Pmax" << QColor(Qt::white);
         QTest::newRow("RLott") << "Label8" << "RL[ott]" << QColor(Qt::white);
         QTest::newRow("XLott") << "Label9" << "XL[ott]" << QColor(Qt::white);
+        // clang-format on
     }
     void resultBoxes() {
         QFETCH(QString, box);
@@ -228,8 +233,8 @@ private slots:
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QTRY_COMPARE(QApplication::focusWidget(), W("Picture1"));
-        const QStringList order{"Text1", "Text2", "Text3", "Command1", "Text4", "Text5",
-                                "Command2", "Text6", "Command3", "Text7", "Picture1"};
+        const QStringList order{"Text1",    "Text2", "Text3",    "Command1", "Text4",   "Text5",
+                                "Command2", "Text6", "Command3", "Text7",    "Picture1"};
         QStringList forward;
         for (qsizetype n = 0; n < order.size(); ++n) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -7,12 +7,12 @@
 #include <QWidget>
 #include <memory>
 
-#include "CircuitState.h"
-#include "DrawingSurface.h"
-#include "Form2.h"
-#include "MaximumSearch.h"
-#include "PlaneWindow.h"
-#include "PowerGrid.h"
+#include "core/CircuitState.h"
+#include "core/MaximumSearch.h"
+#include "core/PowerGrid.h"
+#include "ui/plane/DrawingSurface.h"
+#include "ui/plane/Form2.h"
+#include "ui/plane/PlaneWindow.h"
 
 namespace potmax::test {
 

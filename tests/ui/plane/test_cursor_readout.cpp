@@ -51,8 +51,7 @@ private slots:
         row("right edge", "100", "50", "20", 10, 100, 45, Tip("500.000", "-20.00"), "16.529");
         row("Xe = 0", "100", "50", "0", 10, 10, 80, Tip("50.000", "0.00"), "50.000");
         // Edited without a new command: the drawn plane, the edited circuit.
-        row("E edited to 200", "200", "50", "20", 10, 10, 45, Tip("50.000", "-20.00"),
-            "200.000");
+        row("E edited to 200", "200", "50", "20", 10, 10, 45, Tip("50.000", "-20.00"), "200.000");
         // A refused command with k = 0.5 still stored its k.
         row("k = 0.5 right edge", "100", "50", "20", 0.5, 100, 45, Tip("25.000", "-1.00"),
             "41.764");
@@ -60,18 +59,16 @@ private slots:
         // marker of Xe = -20 reads the maximum 50 - j(-20).
         row("negative Xe at the marker", "100", "50", "-20", 10, 10, 45, Tip("50.000", "20.00"),
             "50.000");
-        row("negative Xe on the red line", "100", "50", "-20", 10, 10, 50,
-            Tip("50.000", "0.00"), "48.077");
-        row("negative Xe at the top", "100", "50", "-20", 10, 10, 100,
-            Tip("50.000", "-200.00"), "8.562");
+        row("negative Xe on the red line", "100", "50", "-20", 10, 10, 50, Tip("50.000", "0.00"),
+            "48.077");
+        row("negative Xe at the top", "100", "50", "-20", 10, 10, 100, Tip("50.000", "-200.00"),
+            "8.562");
         // Entries are not checked: what does not begin with a number is 0.
         row("empty Re", "100", "", "20", 10, 50, 60, Tip("0.000", "40.00"), "0.000");
         row("E not a number", "abc", "50", "20", 10, 10, 45, Tip("50.000", "-20.00"), "0.000");
-        row("leading number", "100x", "50.0", "2e1", 10, 10, 45, Tip("50.000", "-20.00"),
-            "50.000");
+        row("leading number", "100x", "50.0", "2e1", 10, 10, 45, Tip("50.000", "-20.00"), "50.000");
         // Re = 0 and XL = -Xe: the total impedance is zero.
-        row("zero impedance", "100", "0", "20", 10, 0, 45, Tip("0.000", "-20.00"),
-            "non definita");
+        row("zero impedance", "100", "0", "20", 10, 0, 45, Tip("0.000", "-20.00"), "non definita");
         // Products beyond the range of a Double.
         row("power overflows", "1e200", "50", "20", 10, 10, 45, Tip("50.000", "-20.00"),
             "non definita");

@@ -2,9 +2,9 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "AppIcon.h"
-#include "LegendShape.h"
 #include "PlaneFixture.h"
+#include "ui/common/AppIcon.h"
+#include "ui/plane/LegendShape.h"
 
 using namespace potmax;
 using namespace potmax::test;
@@ -168,7 +168,8 @@ private slots:
     }
 
     void plotForegroundIsTheButtonText() {
-        QCOMPARE(fixture->Plot().ForeColor(), fixture->Plot().palette().color(QPalette::ButtonText));
+        QCOMPARE(fixture->Plot().ForeColor(),
+                 fixture->Plot().palette().color(QPalette::ButtonText));
     }
 
     void legendIsTheMarkerInMaskPen() {
@@ -195,11 +196,11 @@ private slots:
         QTest::addColumn<QPoint>("place"); // inside the container's border
         // Columns x * W / 100, rows (100 - y) * H / 100, W x H the inside.
         QTest::newRow("Label4") << QStringLiteral("Label4") << QStringLiteral("XL=+kXe")
-                                << QPoint(15 * 77 / 100, 3);       // 0.5 * 653 / 100
+                                << QPoint(15 * 77 / 100, 3); // 0.5 * 653 / 100
         QTest::newRow("Label5") << QStringLiteral("Label5") << QStringLiteral("XL=-kXe")
-                                << QPoint(15 * 77 / 100, 636);     // 97.5 * 653 / 100
+                                << QPoint(15 * 77 / 100, 636); // 97.5 * 653 / 100
         QTest::newRow("Label3") << QStringLiteral("Label3") << QStringLiteral("0")
-                                << QPoint(15 * 77 / 100, 319);     // 49 * 653 / 100
+                                << QPoint(15 * 77 / 100, 319); // 49 * 653 / 100
         QTest::newRow("Label6") << QStringLiteral("Label6") << QStringLiteral("kRe")
                                 << QPoint(95 * 773 / 100, 319);
     }

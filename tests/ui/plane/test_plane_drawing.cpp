@@ -1,7 +1,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QLabel>
-#include <QWindow>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 #include "PlaneFixture.h"
@@ -33,7 +33,8 @@ private slots:
         QCOMPARE(plot.Image().size(), plot.contentsRect().size() * plot.devicePixelRatioF());
         QCOMPARE(Grab(plot).devicePixelRatio(), plot.devicePixelRatioF());
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-            QCOMPARE(plot.devicePixelRatioF(), qreal(qEnvironmentVariableIntValue("QT_SCALE_FACTOR")));
+            QCOMPARE(plot.devicePixelRatioF(),
+                     qreal(qEnvironmentVariableIntValue("QT_SCALE_FACTOR")));
         // Sharp: the centre line fills exactly the device pixels of its one
         // logical row, with nothing smeared above or below.
         const QImage image = Grab(plot);

@@ -3,8 +3,8 @@
 #include <limits>
 #include <string>
 
-#include "MarkerCentre.h"
-#include "PlaneMapping.h"
+#include "ui/plane/MarkerCentre.h"
+#include "ui/plane/PlaneMapping.h"
 
 namespace potmax {
 namespace {
@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{"Marker", 10, 45, 10 * 773.0 / 100, 55 * 653.0 / 100, 77, 359},
                       PointCase{"CentreLine", 50, 50, 386.5, 326.5, 386, 326},
                       PointCase{"LeftTickEnd", 0.2, 95, 0.2 * 773 / 100, 5 * 653.0 / 100, 1, 32},
-                      PointCase{"BottomTickEnd", 95, 0.5, 95 * 773.0 / 100, 99.5 * 653 / 100,
-                                734, 649},
+                      PointCase{"BottomTickEnd", 95, 0.5, 95 * 773.0 / 100, 99.5 * 653 / 100, 734,
+                                649},
                       PointCase{"OutsideRoundsDown", -10, 110, -77.3, -65.3, -78, -66}),
     [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
 
