@@ -10,6 +10,7 @@ enum class ComputeStatus {
     NotFinite,          // a step overflowed or an input was infinite
     InvalidSampleCount, // N outside 1..32766
     OutOfMemory,        // the grid could not be allocated
+    Cancelled,          // stopped through FillControl before the end
 };
 
 } // namespace potmax

@@ -2,6 +2,7 @@
 
 #include "core/CircuitState.h"
 #include "core/ComputeStatus.h"
+#include "core/FillControl.h"
 
 namespace potmax {
 
@@ -16,6 +17,8 @@ inline constexpr Integer kMaxSampleCount = 32766;
 // N outside 1..kMaxSampleCount is refused before any grid is formed; a cell of
 // zero total impedance or any non-finite step is reported after the fill.
 [[nodiscard]] ComputeStatus ComputePowerGrid(CircuitState& s);
+// The same, followed and stoppable from another thread through control.
+[[nodiscard]] ComputeStatus ComputePowerGrid(CircuitState& s, FillControl& control);
 
 // The same grid through the record, cell by cell, with the counters i and j
 // of the record: slow, kept as the yardstick of the fast fill.

@@ -5,6 +5,7 @@ namespace potmax {
 QString FailureMessage(Computation computation, ComputeStatus status, Integer N) {
     switch (status) {
         case ComputeStatus::Ok:
+        case ComputeStatus::Cancelled: // the user's own choice: nothing to tell
             return {};
         case ComputeStatus::ZeroImpedance:
             return computation == Computation::LoadPower

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <climits>
 
+#include "commands/CommandFront.h"
+#include "core/GridRun.h"
 #include "core/LoadPower.h"
 #include "core/MaximumSearch.h"
 #include "core/PowerGrid.h"
-#include "input/NumberReading.h"
-#include "input/ValidateEntry.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/AppTitle.h"
 #include "ui/common/Background.h"
@@ -33,7 +33,7 @@ std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
 } // namespace
 
 Form1::Form1(CircuitState& state, QWidget* parent) :
-    QWidget(parent), state_(state),
+    QWidget(parent), state_(state), session_(state),
     plane_(state,
            GeneratorEntries{[this] { return text1_->text(); }, [this] { return text2_->text(); },
                             [this] { return text3_->text(); }}) {
@@ -97,6 +97,10 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
         setTabOrder(order[n - 1], order[n]);
     picture1_->setFocus();
 
+    session_.SetEntrySource([this] { return Texts(); });
+    for (QLineEdit* entry : {text1_, text2_, text3_, text4_, text5_, text6_, text7_})
+        connect(entry, &QLineEdit::textChanged, &session_, &Session::NotifyEntriesChanged);
+
     connect(command1_, &QPushButton::clicked, this, &Form1::Command1Click);
     connect(command2_, &QPushButton::clicked, this, &Form1::Command2Click);
     connect(command3_, &QPushButton::clicked, this, &Form1::Command3Click);
@@ -145,8 +149,9 @@ ResultBox* Form1::AddResult(const char* name, const char* quantity, const QColor
     return box;
 }
 
-bool Form1::Check(Entry entry, const QLineEdit* box) {
-    return CheckEntry(state_, entry, TextOf(box), MessageSinkFor(this));
+EntryTexts Form1::Texts() const {
+    return EntryTexts{TextOf(text1_), TextOf(text2_), TextOf(text3_), TextOf(text4_),
+                      TextOf(text5_), TextOf(text6_), TextOf(text7_)};
 }
 
 bool Form1::Succeeded(Computation computation, ComputeStatus status) {
@@ -157,46 +162,24 @@ bool Form1::Succeeded(Computation computation, ComputeStatus status) {
 }
 
 void Form1::Command1Click() {
-    if (!Check(Entry::E, text1_) || !Check(Entry::Re, text2_) || !Check(Entry::Xe, text3_) ||
-        !Check(Entry::RL, text4_) || !Check(Entry::XL, text5_))
+    if (!LoadPowerFront(state_, Texts(), MessageSinkFor(this)))
         return;
-    state_.E = ReadNumber(TextOf(text1_));
-    state_.Re = ReadNumber(TextOf(text2_));
-    state_.Xe = ReadNumber(TextOf(text3_));
-    state_.RL = ReadNumber(TextOf(text4_));
-    state_.XL = ReadNumber(TextOf(text5_));
     if (!Succeeded(Computation::LoadPower, ComputeLoadPower(state_)))
         return;
     label12_->Show(GeneralText(state_.P));
 }
 
-bool Form1::GridFrontPart(const char* kMessage) {
-    state_.E = ReadNumber(TextOf(text1_));
-    state_.Re = ReadNumber(TextOf(text2_));
-    state_.Xe = ReadNumber(TextOf(text3_));
-    // A value outside the Integer range is no sample count: the grid refuses it.
-    state_.N = ReadInteger(TextOf(text6_)).value_or(0);
-    state_.k = ReadNumber(TextOf(text7_));
-    if (!Check(Entry::E, text1_) || !Check(Entry::Re, text2_) || !Check(Entry::Xe, text3_) ||
-        !Check(Entry::N, text6_) || !Check(Entry::k, text7_))
-        return false;
-    if (!(state_.k > 1.0)) {
-        state_.ForgotMessage = kMessage;
-        ShowMessage(this, QString::fromStdString(state_.ForgotMessage));
-        return false;
-    }
-    return true;
-}
-
-bool Form1::RunGridSearch(const char* kMessage) {
-    if (!GridFrontPart(kMessage) || !Succeeded(Computation::Grid, ComputePowerGrid(state_)))
+bool Form1::RunGridSearch(std::string_view kMessage) {
+    if (!GridFrontPart(state_, Texts(), kMessage, MessageSinkFor(this)) ||
+        !Succeeded(Computation::Grid, ComputePowerGrid(state_)))
         return false;
     FindMaximumPower(state_);
+    session_.SetLastRun(DescribeGridRun(state_));
     return true;
 }
 
 void Form1::Command2Click() {
-    if (!RunGridSearch("k deve essere maggiore di 1!"))
+    if (!RunGridSearch(kCommand2KMessage))
         return;
     if (!Succeeded(Computation::Grid, ComputeOptimumLoad(state_)))
         return;
@@ -207,7 +190,7 @@ void Form1::Command2Click() {
 }
 
 void Form1::Command3Click() {
-    if (!RunGridSearch("k deve essere maggiore di 1 !"))
+    if (!RunGridSearch(kCommand3KMessage))
         return;
     DrawPowerPlane(state_, plane_);
     PlaceAxisLabels(plane_);

@@ -3,9 +3,11 @@
 #include <QWidget>
 #include <string>
 
+#include "commands/EntryTexts.h"
 #include "core/CircuitState.h"
 #include "core/ComputeStatus.h"
 #include "input/EntryMessages.h"
+#include "ui/common/Session.h"
 #include "ui/main/FailureMessage.h"
 #include "ui/plane/PlaneWindow.h"
 
@@ -26,6 +28,9 @@ public:
     explicit Form1(CircuitState& state, QWidget* parent = nullptr);
     ~Form1() override;
 
+    // Shared with the windows that follow the entries and the last grid.
+    Session& SharedSession() { return session_; }
+
 protected:
     // The program ends with its main window, the plane window included.
     void closeEvent(QCloseEvent* event) override;
@@ -35,12 +40,9 @@ private:
     void Command2Click();
     void Command3Click();
 
-    // Reads E, Re, Xe, N and k, checks their entries and tests k > 1; false
-    // when the command has to end.
-    bool GridFrontPart(const char* kMessage);
+    EntryTexts Texts() const;
     // The front part, the grid and its maximum; false when the command has to end.
-    bool RunGridSearch(const char* kMessage);
-    bool Check(Entry entry, const QLineEdit* box);
+    bool RunGridSearch(std::string_view kMessage);
     // Tells the user when a computation gave no result.
     bool Succeeded(Computation computation, ComputeStatus status);
 
@@ -51,6 +53,7 @@ private:
                          QRect place);
 
     CircuitState& state_;
+    Session session_;
     CircuitPicture* picture1_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QLineEdit* text2_ = nullptr;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "core/CircuitState.h"
+#include "core/GridRun.h"
+#include "ui/export/Picture.h"
+
+namespace potmax {
+
+// "Salva immagine…": PNG at 1x, 2x or 4x the picture's size, SVG or PDF.
+void SavePictureAs(QWidget* parent, const Picture& picture);
+// "Stampa…": a print preview, then the printer.
+void PrintPicture(QWidget* parent, const Picture& picture);
+// "Copia immagine": the picture on the clipboard.
+void CopyPicture(const Picture& picture);
+// "Esporta dati…": every cell of the grid that s holds, described by run, as CSV.
+void ExportGridData(QWidget* parent, const CircuitState& s, const GridRun& run);
+
+// The three picture commands as actions of window (Ctrl+S, Ctrl+P, Ctrl+C)
+// and as the context menu of contextTarget; source gives the picture as it is
+// at the moment of the command.
+void AddPictureActions(QWidget& window, QWidget& contextTarget, std::function<Picture()> source);
+
+} // namespace potmax
