@@ -47,9 +47,11 @@ MapFigures ComputeMapFigures(const MapCircuit& c, double RL, double XL,
         f.pmaxTheory = *pmax;
         if (f.loadPower)
             f.loadPercent = Finite(*f.loadPower / *pmax * 100.0);
-        if (run)
-            f.gridDifferencePercent = Finite((run->Pmax - *pmax) / *pmax * 100.0);
     }
+    // Against the maximum of the circuit the grid was computed for.
+    if (run)
+        if (const auto pmaxRun = TheoreticalMaximum({run->E, run->Re, run->Xe}))
+            f.gridDifferencePercent = Finite((run->Pmax - *pmaxRun) / *pmaxRun * 100.0);
     return f;
 }
 

@@ -24,7 +24,7 @@ struct MapFigures {
     std::optional<double> loadPercent;
     std::optional<double> efficiency;
 
-    // The last grid: its Pmax against the theory, in percent.
+    // The last grid: its Pmax against the theory of its own circuit, in percent.
     std::optional<double> gridDifferencePercent;
 };
 

@@ -66,6 +66,8 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     text6_ = AddEntry("Text6", "N", "300", TwipsRect(3480, 4680, 1575, 285));
     command3_ = AddButton("Command3", "piano delle potenze", TwipsRect(6120, 4800, 2055, 735));
     text7_ = AddEntry("Text7", "k", "10", TwipsRect(3480, 5040, 1575, 285));
+    mapButton_ =
+        AddButton("MapButton", "mappa della potenza", TwipsRect(6120, 5760, 2055, 735));
 
     AddLabel("Label5", "Dati", TwipsRect(480, 4200, 1215, 375), left);
     AddLabel("Label1", "E", TwipsRect(240, 4680, 135, 255), right)->setBuddy(text1_);
@@ -92,7 +94,7 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     label9_ = AddResult("Label9", "XL[ott]", Qt::white, TwipsRect(6240, 4200, 1935, 255));
 
     QWidget* const order[] = {picture1_, text1_,    text2_, text3_,    command1_, text4_,
-                              text5_,    command2_, text6_, command3_, text7_};
+                              text5_,    command2_, text6_, command3_, mapButton_, text7_};
     for (std::size_t n = 1; n < std::size(order); ++n)
         setTabOrder(order[n - 1], order[n]);
     picture1_->setFocus();
@@ -104,12 +106,14 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     connect(command1_, &QPushButton::clicked, this, &Form1::Command1Click);
     connect(command2_, &QPushButton::clicked, this, &Form1::Command2Click);
     connect(command3_, &QPushButton::clicked, this, &Form1::Command3Click);
+    connect(mapButton_, &QPushButton::clicked, this, &Form1::MapButtonClick);
 }
 
 Form1::~Form1() = default;
 
 void Form1::closeEvent(QCloseEvent* event) {
     plane_.Close();
+    map_.Close();
     QWidget::closeEvent(event);
 }
 
@@ -188,6 +192,8 @@ void Form1::Command2Click() {
     label8_->Show(FixedText(state_.RLott, 3));
     label9_->Show(FixedText(state_.XLott, 3));
 }
+
+void Form1::MapButtonClick() { map_.Open(); }
 
 void Form1::Command3Click() {
     if (!RunGridSearch(kCommand3KMessage))

@@ -9,6 +9,7 @@
 #include "input/EntryMessages.h"
 #include "ui/common/Session.h"
 #include "ui/main/FailureMessage.h"
+#include "ui/map/PowerMapOwner.h"
 #include "ui/plane/PlaneWindow.h"
 
 class QLabel;
@@ -39,6 +40,7 @@ private:
     void Command1Click();
     void Command2Click();
     void Command3Click();
+    void MapButtonClick();
 
     EntryTexts Texts() const;
     // The front part, the grid and its maximum; false when the command has to end.
@@ -65,11 +67,13 @@ private:
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;
+    QPushButton* mapButton_ = nullptr;
     ResultBox* label12_ = nullptr;
     ResultBox* label7_ = nullptr;
     ResultBox* label8_ = nullptr;
     ResultBox* label9_ = nullptr;
     PlaneWindow plane_;
+    PowerMapOwner map_{session_};
 };
 
 } // namespace potmax

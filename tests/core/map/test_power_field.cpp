@@ -156,6 +156,8 @@ TEST(MapView, DrawableRanges) {
 
 TEST(MapFigures, PanelFiguresOfTheDefaults) {
     GridRun run;
+    run.E = 100;
+    run.Re = 50;
     run.Pmax = 49.5;
     const MapFigures f = ComputeMapFigures({100, 50, 20}, 100, -20, run);
     ASSERT_TRUE(f.theoryDefined);
@@ -178,6 +180,13 @@ TEST(MapFigures, NoMaximumWithoutAPositiveResistance) {
         EXPECT_FALSE(f.gridDifferencePercent);
         EXPECT_FALSE(TheoreticalMaximum({100, Re, 20}));
     }
+    // A grid of another circuit is measured against its own maximum.
+    GridRun run;
+    run.E = 10;
+    run.Re = 5;
+    run.Pmax = 4.5;
+    EXPECT_NEAR(*ComputeMapFigures({100, -50, 20}, 50, -20, run).gridDifferencePercent, -10.0,
+                1e-12);
     // The load at the zero impedance has no power and no efficiency.
     const MapFigures f = ComputeMapFigures({100, -50, 20}, 50, -20, std::nullopt);
     EXPECT_FALSE(f.loadPower);
