@@ -66,8 +66,7 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     text6_ = AddEntry("Text6", "N", "300", TwipsRect(3480, 4680, 1575, 285));
     command3_ = AddButton("Command3", "piano delle potenze", TwipsRect(6120, 4800, 2055, 735));
     text7_ = AddEntry("Text7", "k", "10", TwipsRect(3480, 5040, 1575, 285));
-    mapButton_ =
-        AddButton("MapButton", "mappa della potenza", TwipsRect(6120, 5760, 2055, 735));
+    mapButton_ = AddButton("MapButton", "mappa della potenza", TwipsRect(6120, 5760, 2055, 735));
 
     AddLabel("Label5", "Dati", TwipsRect(480, 4200, 1215, 375), left);
     AddLabel("Label1", "E", TwipsRect(240, 4680, 135, 255), right)->setBuddy(text1_);
@@ -93,7 +92,7 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     label8_ = AddResult("Label8", "RL[ott]", Qt::white, TwipsRect(6240, 3720, 1935, 255));
     label9_ = AddResult("Label9", "XL[ott]", Qt::white, TwipsRect(6240, 4200, 1935, 255));
 
-    QWidget* const order[] = {picture1_, text1_,    text2_, text3_,    command1_, text4_,
+    QWidget* const order[] = {picture1_, text1_,    text2_, text3_,    command1_,  text4_,
                               text5_,    command2_, text6_, command3_, mapButton_, text7_};
     for (std::size_t n = 1; n < std::size(order); ++n)
         setTabOrder(order[n - 1], order[n]);
