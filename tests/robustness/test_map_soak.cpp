@@ -35,8 +35,8 @@ constexpr long long kAllowedGrowthBytes = 512 * 1024;
 const char* const kEntries[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text7"};
 // Circuits of every kind and refused entries, so that the map, the message
 // and new planes all come and go.
-const char* const kTexts[] = {"100", "50", "-30", "0", "20", "abc", "", "1E400", "0.001", "-50",
-                              "5E3", "12", "-", "1e-9", "7.5"};
+const char* const kTexts[] = {"100",   "50",  "-30", "0",  "20", "abc",  "",   "1E400",
+                              "0.001", "-50", "5E3", "12", "-",  "1e-9", "7.5"};
 
 } // namespace
 
@@ -82,7 +82,8 @@ void MapSoak::changesAndZoomLeaveNoTrace() {
     auto zoom = [&](int n) {
         // Fifty steps in, fifty out, about a point that moves.
         const QRect area = plot->axisRect()->rect();
-        const QPointF at(area.left() + (n * 37) % area.width(), area.top() + (n * 53) % area.height());
+        const QPointF at(area.left() + (n * 37) % area.width(),
+                         area.top() + (n * 53) % area.height());
         const int direction = (n / 50) % 2 ? -1 : 1;
         QWheelEvent event(at, plot->mapToGlobal(at), QPoint(), QPoint(0, 120 * direction),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

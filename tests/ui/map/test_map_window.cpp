@@ -6,7 +6,9 @@
 #include <QtTest>
 
 #include "MapDriver.h"
+#include "core/map/MapFigures.h"
 #include "core/map/MapView.h"
+#include "ui/map/PowerMapWindow.h"
 
 using namespace potmax;
 using namespace potmax::testing;
@@ -101,6 +103,17 @@ private slots:
     // Zoom about the pointer: the load under it stays under it, and the map
     // is computed afresh for what is visible.
     void wheelZoomsAboutThePointerSixtyStepsEachWay() {
+        // Every pixel of the plot shows a colour of the table, the grey of no
+        // power, or what is drawn over the map (lines, labels, markers, legend).
+        const QRect area = plot_->axisRect()->rect();
+        auto mapShare = [&] {
+            const QImage image = Grab();
+            int map = 0, total = 0;
+            for (int y = area.top(); y < area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x, ++total)
+                    map += TableStep(image.pixel(x, y)) >= 0 || IsGrey(image.pixel(x, y));
+            return double(map) / total;
+        };
         const QPoint at = Pixel(50, -20).toPoint();
         const double under = plot_->xAxis->pixelToCoord(at.x());
         for (int n = 0; n < 60; ++n) {
@@ -110,25 +123,62 @@ private slots:
         QVERIFY(plot_->xAxis->range().size() < 0.05);
         QVERIFY(std::fabs(plot_->xAxis->pixelToCoord(at.x()) - under) < 1e-6);
         QVERIFY(WaitForMap());
-        // Sharp at that zoom: the colours still change across the plot.
-        const QImage deep = Grab();
-        const QRect area = plot_->axisRect()->rect();
-        QVERIFY(TableStep(deep.pixel(area.topLeft() + QPoint(2, 2))) <
-                TableStep(deep.pixel(at)) + 1);
+        QVERIFY2(mapShare() > 0.8, qPrintable(QString::number(mapShare())));
         for (int n = 0; n < 60; ++n) {
             Wheel(at, -1);
             QApplication::processEvents();
         }
         QVERIFY(std::fabs(plot_->xAxis->range().size() - 500) < 1e-6);
         QVERIFY(WaitForMap());
-        // Every pixel of the plot shows a colour of the table, the grey of no
-        // power, or what is drawn over the map (lines, labels, markers, legend).
-        const QImage back = Grab();
-        int map = 0, total = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x, ++total)
-                map += TableStep(back.pixel(x, y)) >= 0 || IsGrey(back.pixel(x, y));
-        QVERIFY2(map > total * 8 / 10, qPrintable(QString::number(double(map) / total)));
+        QVERIFY2(mapShare() > 0.8, qPrintable(QString::number(mapShare())));
+    }
+
+    // Zoomed in far from the optimum, the colours span what is visible: the
+    // scale ends at the largest power in view and the top colour is there.
+    void zoomRecomputesForTheVisibleLoads() {
+        const QPoint at = Pixel(400, 150).toPoint();
+        for (int n = 0; n < 20; ++n)
+            Wheel(at, 1);
+        auto* scale = Child<QWidget>(map_, "ColourScale");
+        QTRY_VERIFY(!scale->accessibleDescription().contains(QStringLiteral("a 49,9")));
+        const auto top = QRegularExpression(QStringLiteral("^da 0 a (\\S+) W$"))
+                             .match(scale->accessibleDescription());
+        const double shown = QLocale().toDouble(top.captured(1));
+        // The largest power in view lies at its corner nearest the optimum.
+        const double RL = plot_->xAxis->range().lower, XL = plot_->yAxis->range().lower;
+        const double corner = *map::LoadPower({100, 50, 20}, RL, XL);
+        QVERIFY2(shown < corner && shown > corner * 0.99,
+                 qPrintable(scale->accessibleDescription()));
+        QTRY_COMPARE(FindBrightest(Grab()).step, 255);
+        QVERIFY(FindBrightest(Grab()).at.x() < Pixel(400, 150).x());
+    }
+
+    void exportBeforeAnyGridSaysSo() {
+        const QStringList shown = ClickCollectingMessages(Child<QPushButton>(map_, "ExportData"));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith(QStringLiteral("Prima esegui")), qPrintable(shown[0]));
+        QVERIFY(MapWindowOrNull());
+    }
+
+    // The picture to save or print: the map at any size, and its caption.
+    void pictureOfTheMap() {
+        QCOMPARE(Click(*form_, "Command2"), QStringList());
+        auto* window = qobject_cast<PowerMapWindow*>(map_);
+        QVERIFY(window);
+        QTRY_VERIFY(window->MapPicture().caption.contains(QStringLiteral("N = 300")));
+        const Picture picture = window->MapPicture();
+        QCOMPARE(picture.caption.left(48),
+                 QStringLiteral("E = 100 V, Re = 50 \u03a9, Xe = 20 \u03a9, k = 10; N = 300"));
+        QImage image(picture.size * 2, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        picture.paint(painter, image.rect());
+        painter.end();
+        // The map's colours, twice as large, where the screen shows them.
+        const QPointF at = Pixel(300, 150) * 2;
+        QVERIFY(TableStep(image.pixel(at.toPoint())) >= 0);
+        QCOMPARE(TableStep(image.pixel(at.toPoint())),
+                 TableStep(Grab().pixel(Pixel(300, 150).toPoint())));
     }
 
     void zoomStopsAtTheLimits_data() {
