@@ -61,6 +61,13 @@ grep -q "^ -- $maintainer  " <<<"$changelog" || fail "changelog not signed by $m
 grep -q "<release version=\"$version\"" "$scratch/root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "the AppStream data has no release $version"
 
+# The licence: the project's LICENSE is the text Debian points to.
+copyright=$scratch/root/usr/share/doc/potmax/copyright
+grep -qx 'License: GPL-3+' "$copyright" || fail "copyright names no GPL-3+ licence"
+grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "copyright does not point to GPL-3"
+cmp -s "$(dirname "${BASH_SOURCE[0]}")/../../LICENSE" /usr/share/common-licenses/GPL-3 ||
+    fail "LICENSE is not the text of the GPL version 3"
+
 # Debian's own checks: no error and no warning.
 lintian_options=(--display-level ">=warning" --fail-on error,warning)
 [ "$(id -u)" -ne 0 ] || lintian_options+=(--allow-root)
