@@ -392,10 +392,16 @@ struct FillJob {
     RowFn fill;        // rows whose every cell is defined
     RowFn fillChecked; // the others
     bool stream;
-    Found* found; // one for each task
+    Found* found;         // one for each task
+    FillControl* control; // null: no one follows the fill
     std::atomic<bool> zero{false};
     std::atomic<bool> notFinite{false};
+    std::atomic<bool> cancelled{false};
 };
+
+// Rows are reported in batches of about this many cells: often enough for a
+// progress bar, rarely enough that the shared counter costs nothing.
+constexpr std::size_t kReportCells = std::size_t{1} << 16;
 
 void FillTask(void* context, std::size_t task) {
     FillJob& job = *static_cast<FillJob*>(context);
@@ -405,7 +411,19 @@ void FillTask(void* context, std::size_t task) {
         end = job.side;
     Flags flags;
     Tracker tracker;
+    std::int64_t unreported = 0;
     for (std::size_t i = first; i < end; ++i) {
+        if (job.control != nullptr) {
+            if (job.control->cancel.load(std::memory_order_relaxed)) {
+                job.cancelled.store(true, std::memory_order_relaxed);
+                break;
+            }
+            if (static_cast<std::size_t>(unreported) * job.side >= kReportCells) {
+                job.control->rowsDone.fetch_add(unreported, std::memory_order_relaxed);
+                unreported = 0;
+            }
+            ++unreported; // row i, once written below
+        }
         double* row = job.cells + i * job.side;
         const RowTerms r(job.rStep, i, job.E, job.Re);
         const RowFn fill = r.Defined(job.E, *job.tables) ? job.fill : job.fillChecked;
@@ -418,6 +436,8 @@ void FillTask(void* context, std::size_t task) {
     job.found[task] = Reduce(tracker);
     if (job.stream)
         StoreFence();
+    if (unreported > 0)
+        job.control->rowsDone.fetch_add(unreported, std::memory_order_relaxed);
     if (flags.zero)
         job.zero.store(true, std::memory_order_relaxed);
     if (flags.notFinite)
@@ -485,9 +505,14 @@ bool Avx2Supported() noexcept {
 
 unsigned AvailableThreads() { return WorkerPool::Shared().Threads(); }
 
-ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads) {
+ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads,
+                            FillControl* control) {
     if (s.N < 1 || s.N > kMaxSampleCount)
         return ComputeStatus::InvalidSampleCount;
+    if (control != nullptr && control->cancel.load()) {
+        s.PowerGrid.Release();
+        return ComputeStatus::Cancelled;
+    }
     const std::size_t side = static_cast<std::size_t>(s.N) + 1;
     // Every cell is written below, so a grid of the same size is refilled in
     // place: the fresh pages of a new one cost as much as the fill itself.
@@ -524,6 +549,7 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads) 
     job.Re = s.Re;
     job.Xe = s.Xe;
     job.rStep = rStep;
+    job.control = control;
     job.stream = false;
     if (Resolve(variant) == Variant::Avx2) {
         job.stream = stream;
@@ -541,6 +567,10 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads) 
         return ComputeStatus::OutOfMemory;
     job.found = found.get();
     WorkerPool::Shared().Run(taskCount, threads, &FillTask, &job);
+    if (job.cancelled.load()) {
+        s.PowerGrid.Release(); // part of it is old or unwritten
+        return ComputeStatus::Cancelled;
+    }
 
     // Tasks hold rows in scan order, and each one's cell index says where it
     // lies: the largest value wins, and of equal ones the last cell. A scan

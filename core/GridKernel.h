@@ -4,6 +4,7 @@
 
 #include "core/CircuitState.h"
 #include "core/ComputeStatus.h"
+#include "core/FillControl.h"
 
 // Internal to the computation: the fast fill of PowerGrid and the scan for its
 // maximum, with the choices the public functions make for themselves exposed
@@ -25,8 +26,11 @@ unsigned AvailableThreads();
 inline constexpr std::size_t kThreadedCellCount = 200'000;
 
 // ComputePowerGrid with an explicit variant and thread count (0: as the public
-// function chooses). Same result and the same record afterwards.
-[[nodiscard]] ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads);
+// function chooses). Same result and the same record afterwards. With a
+// control, rows are counted into it and a cancel ends the fill early with
+// Cancelled and PowerGrid released.
+[[nodiscard]] ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads,
+                                          FillControl* control = nullptr);
 
 struct GridMaximum {
     double value = 0.0;
