@@ -1,6 +1,6 @@
 #include "core/PowerGrid.h"
 
-#include "core/GridKernel.h"
+#include "core/kernel/GridKernel.h"
 
 namespace potmax {
 

@@ -21,8 +21,4 @@ inline constexpr Integer kMaxSampleCount = 32766;
 // (see FillControl); the cells are the same bits.
 [[nodiscard]] ComputeStatus ComputePowerGrid(CircuitState& s, FillControl& control);
 
-// The same grid through the record, cell by cell, with the counters i and j
-// of the record: slow, kept as the yardstick of the fast fill.
-[[nodiscard]] ComputeStatus ComputePowerGridReference(CircuitState& s);
-
 } // namespace potmax

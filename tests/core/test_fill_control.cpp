@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "CircuitFixtures.h"
-#include "core/GridKernel.h"
 #include "core/PowerGrid.h"
+#include "core/kernel/GridKernel.h"
 
 using namespace potmax;
 using potmax::test::SetDefaults;

@@ -67,7 +67,7 @@ TEST(MaximumSearch, TieRuleAndStartFromTheFirstCell) {
     const double cells[3][3] = {{-5, -1, -3}, {-1, -2, -9}, {-4, -1, -7}};
     for (std::size_t i = 0; i < 3; ++i)
         for (std::size_t j = 0; j < 3; ++j)
-            s.PowerGrid.At(i, j) = cells[i][j];
+            s.PowerGrid.AtDroppingMaximum(i, j) = cells[i][j];
     FindMaximumPower(s);
     EXPECT_EQ(s.Pmax, -1.0);
     EXPECT_EQ(s.iMax, 2);
@@ -75,7 +75,7 @@ TEST(MaximumSearch, TieRuleAndStartFromTheFirstCell) {
 
     for (std::size_t i = 0; i < 3; ++i)
         for (std::size_t j = 0; j < 3; ++j)
-            s.PowerGrid.At(i, j) = 4.0;
+            s.PowerGrid.AtDroppingMaximum(i, j) = 4.0;
     FindMaximumPower(s);
     EXPECT_EQ(s.iMax, 2);
     EXPECT_EQ(s.jMax, 2);

@@ -6,9 +6,9 @@
 #include "core/ComputeStatus.h"
 #include "core/FillControl.h"
 
-// Internal to the computation: the fast fill of PowerGrid and the scan for its
-// maximum, with the choices the public functions make for themselves exposed
-// for tests and benchmarks.
+// The fast fill of PowerGrid and the scan for its maximum (overview at the top
+// of FillDriver.cpp), with the choices the public functions make for
+// themselves exposed for tests and benchmarks.
 namespace potmax::kernel {
 
 enum class Variant {
@@ -18,6 +18,9 @@ enum class Variant {
 };
 
 bool Avx2Supported() noexcept;
+
+// The variant that runs for v on this processor: Scalar or Avx2.
+Variant ResolveVariant(Variant v) noexcept;
 
 // Threads a grid job may use on this machine (workers started on demand).
 unsigned AvailableThreads();
@@ -38,9 +41,8 @@ struct GridMaximum {
 };
 
 // The cell that a scan from cell 0 keeping the last cell >= the running
-// maximum ends on, over cells[0, count), count > 0. The fill finds it for its
-// own grid as it goes (GridArray::RecordedMaximum); this scan is for cells
-// written since.
+// maximum ends on, over cells[0, count), count > 0: for cells written since
+// the fill recorded its maximum.
 GridMaximum FindGridMaximum(const double* cells, std::size_t count, Variant variant,
                             unsigned threads);
 
