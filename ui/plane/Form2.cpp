@@ -98,6 +98,11 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::Picture1MouseMove);
 }
 
+void Form2::SetNewestMarker(MarkerPoint centre, std::optional<GridRun> run) {
+    newestMarker_ = centre;
+    newestRun_ = std::move(run);
+}
+
 void Form2::Picture1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) {
     const CursorReading reading =
         ReadCursor(state_, GeneratorText(entries_.E), GeneratorText(entries_.Re),
