@@ -1,5 +1,6 @@
 #include "ui/plane/Form2.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "ui/common/AppIcon.h"
@@ -96,6 +97,16 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     label7->setWordWrap(true);
 
     connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::Picture1MouseMove);
+}
+
+void Form2::keyPressEvent(QKeyEvent* event) {
+    // Nothing in here takes the keyboard; Esc closes the window, as a
+    // dialog's does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form2::SetNewestMarker(MarkerPoint centre, std::optional<GridRun> run) {

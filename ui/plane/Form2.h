@@ -40,6 +40,9 @@ public:
     QLabel& Label5() { return *label5_; }
     QLabel& Label6() { return *label6_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     CircuitState& state_;
     GeneratorEntries entries_;
