@@ -139,10 +139,10 @@ FileFailure WholeFile::Failure(std::uint64_t neededBytes) const {
         f.cause = Cause::IsFolder;
     else if (!folder.exists() || !folder.isDir())
         f.cause = Cause::NoFolder;
-    else if (const Cause c = FromErrno(error_); c != Cause::Other)
-        f.cause = c;
     else if (!folder.isWritable() || (info.exists() && !info.isWritable()))
         f.cause = Cause::NoPermission;
+    else if (const Cause c = FromErrno(error_); c != Cause::Other)
+        f.cause = c;
     else if (neededBytes > written_ && QStorageInfo(folder.absoluteFilePath()).bytesAvailable() <
                                            static_cast<qint64>(neededBytes - written_))
         f.cause = Cause::NoRoom;
