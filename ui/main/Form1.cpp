@@ -20,6 +20,7 @@
 #include "ui/common/Fonts.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/Twips.h"
+#include "ui/help/HelpShortcut.h"
 #include "ui/main/CircuitPicture.h"
 #include "ui/main/GridJob.h"
 #include "ui/main/ResultBox.h"
@@ -118,6 +119,9 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
                               text5_,    command2_, text6_, command3_, text7_};
     for (std::size_t n = 1; n < std::size(order); ++n)
         setTabOrder(order[n - 1], order[n]);
+    // The help comes last in the keyboard order, in the free corner right of Command1.
+    setTabOrder(text7_, AddHelpButton(*this, TwipsRect(8880, 360, 420, 420)));
+    InstallHelpShortcut(*this);
     picture1_->setFocus();
 
     session_.SetEntrySource([this] { return Texts(); });

@@ -7,6 +7,7 @@
 #include "ui/common/Background.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Twips.h"
+#include "ui/help/HelpShortcut.h"
 #include "ui/plane/CursorReadout.h"
 #include "ui/plane/DrawingSurface.h"
 #include "ui/plane/LegendShape.h"
@@ -111,6 +112,7 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     label7->setWordWrap(true);
 
     connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::Picture1MouseMove);
+    InstallHelpShortcut(*this, QStringLiteral("piano"));
 }
 
 void Form2::keyPressEvent(QKeyEvent* event) {
