@@ -34,6 +34,13 @@ QList<QWidget*> HelpWindows() {
     return found;
 }
 
+QWidget* TopLevel(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 QTextBrowser* Browser() {
     const QList<QWidget*> windows = HelpWindows();
     return windows.size() == 1 ? Child<QTextBrowser>(windows.first(), "HelpBrowser") : nullptr;
@@ -115,6 +122,10 @@ private slots:
             help->close();
         QTRY_VERIFY(HelpWindows().isEmpty());
         QVERIFY(potmax::testing::ClosePlaneWindow());
+        if (QPointer<QWidget> map = TopLevel("PowerMap")) {
+            map->close();
+            QTRY_VERIFY(map.isNull());
+        }
         form1_.reset();
         state_.reset();
     }
@@ -122,17 +133,24 @@ private slots:
     void opens_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("heading"); // what shows at the top of the page
+        const QString top = QStringLiteral("Potenza massima al carico");
         QTest::newRow("F1 in the main window") << "F1 Form1"
-                                               << "";
+                                               << "" << top;
         QTest::newRow("the ? button") << "button"
-                                      << "";
+                                      << "" << top;
         QTest::newRow("F1 in the plane window") << "F1 Form2"
-                                                << "piano";
+                                                << "piano"
+                                                << "Come leggere il piano delle potenze";
+        QTest::newRow("F1 in the map window") << "F1 PowerMap"
+                                              << "mappa"
+                                              << "La mappa della potenza";
     }
 
     void opens() {
         QFETCH(QString, way);
         QFETCH(QString, section);
+        QFETCH(QString, heading);
         QVERIFY(HelpWindows().isEmpty());
         if (way == QLatin1String("button")) {
             QTest::mouseClick(Child<QPushButton>(*form1_, "HelpButton"), Qt::LeftButton);
@@ -143,8 +161,11 @@ private slots:
                              Child<QPushButton>(*form1_, "Command3")),
                          QStringList());
                 window = potmax::testing::PlaneWindowOrNull();
-                QVERIFY(window);
+            } else if (way == QLatin1String("F1 PowerMap")) {
+                QTest::mouseClick(Child<QPushButton>(*form1_, "MapButton"), Qt::LeftButton);
+                window = TopLevel("PowerMap");
             }
+            QVERIFY(window);
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window));
             QTest::keyClick(window, Qt::Key_F1);
@@ -157,11 +178,7 @@ private slots:
         QCOMPARE(browser.source().fragment(), section);
         QVERIFY(PageText(browser).startsWith(QLatin1String("Potenza massima al carico")));
         QVERIFY(QTest::qWaitForWindowExposed(&help));
-        // What shows at the top of the page is the section asked for.
-        const QString top = section.isEmpty()
-                                ? QStringLiteral("Potenza massima al carico")
-                                : QStringLiteral("Come leggere il piano delle potenze");
-        QTRY_COMPARE(browser.cursorForPosition(QPoint(2, 2)).block().text().trimmed(), top);
+        QTRY_COMPARE(browser.cursorForPosition(QPoint(2, 2)).block().text().trimmed(), heading);
     }
 
     // F1 again, from any window, brings the same window back.
