@@ -20,6 +20,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/main/FailureMessage.h"
 #include "ui/main/Form1.h"
+#include "ui/map/MapTexts.h"
 
 using namespace potmax;
 using potmax::testing::Child;
@@ -289,6 +290,7 @@ private slots:
         QVERIFY(memory.contains(QLatin1String("12345")));
         messages << memory.section(QStringLiteral("12345"), 0, 0)
                  << memory.section(QStringLiteral("12345"), 1);
+        messages << NoMaximumSentence();
         for (const QString& message : messages)
             QVERIFY2(text.contains(message.simplified()), qPrintable(message));
     }
