@@ -9,12 +9,15 @@
 // About half a minute; the N = 32766 cases need 9 GB of memory.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "bench/grid/Limits.h"
+#include "core/FillControl.h"
 #include "core/MaximumSearch.h"
 #include "core/PowerGrid.h"
 #include "core/kernel/GridKernel.h"
@@ -171,6 +174,30 @@ void PeakMemory(benchmark::State& state) {
     state.counters["beyond_grid_MiB"] = peakMiB - baseMiB - gridMiB;
 }
 
+// From cancel to the return of a fill on one thread, mid-grid: what a user
+// waits for after pressing Cancel.
+void CancelDelay(benchmark::State& state, int n) {
+    SharedRecord().PowerGrid.Release();
+    CircuitState s;
+    Defaults(s, n);
+    for (auto _ : state) {
+        FillControl control;
+        std::chrono::steady_clock::time_point cancelledAt;
+        std::thread canceller([&] {
+            while (control.rowsDone.load() < 64) {
+            }
+            cancelledAt = std::chrono::steady_clock::now();
+            control.cancel = true;
+        });
+        const ComputeStatus status = kernel::FillPowerGrid(s, kernel::Variant::Best, 1, &control);
+        const auto returned = std::chrono::steady_clock::now();
+        canceller.join();
+        if (status != ComputeStatus::Cancelled)
+            state.SkipWithError("not cancelled");
+        state.SetIterationTime(std::chrono::duration<double>(returned - cancelledAt).count());
+    }
+}
+
 std::string Name(const char* what, int n, const char* way) {
     return std::string(what) + "/N:" + std::to_string(n) + "/" + way;
 }
@@ -198,6 +225,11 @@ void Register() {
                 Name("SearchOnly", n, t.name).c_str(),
                 [n, all = t.all](benchmark::State& s) { SearchOnly(s, n, all); }));
     }
+    RegisterBenchmark(Name("CancelDelay", kSizes[4], "one_thread").c_str(),
+                      [](benchmark::State& s) { CancelDelay(s, kSizes[4]); })
+        ->Iterations(5)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     RegisterBenchmark("PeakMemory/N:10000", PeakMemory)
         ->Iterations(1)
         ->UseRealTime()
