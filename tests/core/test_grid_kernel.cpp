@@ -20,12 +20,11 @@
 
 using namespace potmax;
 using potmax::oracle::LiteralScan;
+using potmax::test::kInf;
+using potmax::test::kNaN;
 using potmax::test::SetDefaults;
 
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct Inputs {
     const char* what;

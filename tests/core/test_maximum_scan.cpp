@@ -13,14 +13,9 @@
 
 using namespace potmax;
 using potmax::oracle::LiteralScan;
+using potmax::test::kInf;
+using potmax::test::kNaN;
 using potmax::test::SetDefaults;
-
-namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-} // namespace
 
 TEST(GridKernel, MaximumScanFollowsTheLiteralScan) {
     // Ties, signed zeros, infinities and NaNs, on every alignment and on
