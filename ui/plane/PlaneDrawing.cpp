@@ -23,10 +23,10 @@ void DrawPowerPlane(CircuitState& s, PlaneWindow& window) {
     if (s.N < 1)
         return; // no grid was formed for such an N, so there is no maximum to mark
     const MarkerPoint centre = MarkerCentre(s.iMax, s.jMax, s.N);
-    plot.DrawCircle(centre.x, centre.y, 0.8, red);
+    plot.DrawCircle(centre.x, centre.y, kMarkerRadius, red);
     plot.SetFillColor(black);
     plot.SetFillStyle(DrawingSurface::FillStyle::Solid);
-    plot.DrawCircle(centre.x, centre.y, 0.2, black);
+    plot.DrawCircle(centre.x, centre.y, kMarkerCentreRadius, black);
     form.SetNewestMarker(centre, DescribeGridRun(s));
 }
 
