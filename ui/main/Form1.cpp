@@ -192,7 +192,10 @@ void Form1::Command2Click() {
 void Form1::Command3Click() {
     if (!RunGridSearch(kCommand3KMessage))
         return;
-    DrawPowerPlane(state_, plane_);
+    if (!DrawPowerPlane(state_, plane_)) {
+        ShowMessage(this, QString::fromUtf8(kPlaneMemoryMessage));
+        return;
+    }
     PlaceAxisLabels(plane_);
 }
 

@@ -28,7 +28,7 @@ struct PlaneFixture {
                                                [this] { return text3.text(); }}};
 
     // The command's steps on the record for these entries, then the drawing.
-    // False when the grid refuses them.
+    // False when the grid refuses them or the window cannot paint.
     bool RunCommand(double E, double Re, double Xe, Integer N, double k) {
         state.E = E;
         state.Re = Re;
@@ -38,7 +38,8 @@ struct PlaneFixture {
         if (ComputePowerGrid(state) != ComputeStatus::Ok)
             return false;
         FindMaximumPower(state);
-        DrawPowerPlane(state, window);
+        if (!DrawPowerPlane(state, window))
+            return false;
         PlaceAxisLabels(window);
         return true;
     }

@@ -181,7 +181,7 @@ private slots:
         CircuitState state;
         state.k = 10;
         PlaneWindow window(state, GeneratorEntries{});
-        window.Open().Picture1MouseMove(Qt::NoButton, Qt::NoModifier, 10, 45);
+        window.Open()->Picture1MouseMove(Qt::NoButton, Qt::NoModifier, 10, 45);
         QCOMPARE(window.Current()->Picture1().toolTip(), Tip("0.000", "0.00"));
         QCOMPARE(window.Current()->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("non definita"));

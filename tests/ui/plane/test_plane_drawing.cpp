@@ -147,7 +147,7 @@ private slots:
         fixture->state.iMax = 3000;
         fixture->state.jMax = 13500;
         fixture->state.N = 30000;
-        DrawPowerPlane(fixture->state, fixture->window);
+        QVERIFY(DrawPowerPlane(fixture->state, fixture->window));
         const QImage image = Grab(fixture->Plot());
         QCOMPARE(PlanePixel(fixture->Plot(), image, 10, 45), kBlack);
         QCOMPARE(PlanePixel(fixture->Plot(), image, 10.5, 45), kRed);
@@ -155,7 +155,7 @@ private slots:
 
     void noMarkerWithoutSamples() {
         fixture->state.N = 0;
-        DrawPowerPlane(fixture->state, fixture->window);
+        QVERIFY(DrawPowerPlane(fixture->state, fixture->window));
         const QImage image = Grab(fixture->Plot());
         QCOMPARE(PlanePixel(fixture->Plot(), image, 10, 45), kBackground);
         QCOMPARE(PlanePixel(fixture->Plot(), image, 50, 50), kRed);

@@ -1,0 +1,120 @@
+// The grid fits, the plane window's image does not: a clear message, no
+// black window left on screen, and the next try works once memory is back.
+#include <QApplication>
+#include <QLocale>
+#include <QProcess>
+#include <QTest>
+#include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
+
+#include "GuiDriver.h"
+#include "core/CircuitState.h"
+#include "tests/support/WindowDriver.h"
+#include "ui/main/Form1.h"
+
+using namespace potmax;
+using namespace potmax::robustness;
+using namespace potmax::testing;
+
+namespace {
+
+constexpr char kChildFlag[] = "--plane-in-little-memory";
+
+void Report(const char* key, const QString& value) {
+    std::printf("%s=%s\n", key, value.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+int TopLevelPlanes() {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        count += w->objectName() == QLatin1String("Form2");
+    return count;
+}
+
+// The child: the grid of the default entries is made once, then the address
+// space is held to what is in use plus 1.5 MiB, half the plane window's image.
+int RunChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    CircuitState state;
+    Form1 form(state);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 2;
+    auto* command2 = Child<QPushButton>(&form, "Command2");
+    auto* command3 = Child<QPushButton>(&form, "Command3");
+    Report("command2", ClickCollectingMessages(command2).join('|'));
+
+    const long vmKb = ProcStatusKb("VmSize");
+    if (vmKb <= 0)
+        return 3;
+    const rlim_t limit = static_cast<rlim_t>(vmKb) * 1024 + (rlim_t{3} << 19);
+    struct rlimit cap {};
+    if (getrlimit(RLIMIT_AS, &cap) != 0)
+        return 4;
+    const rlim_t hard = cap.rlim_max;
+    cap.rlim_cur = limit;
+    if (setrlimit(RLIMIT_AS, &cap) != 0)
+        return 4;
+    Report("command3", ClickCollectingMessages(command3).join('|'));
+    Report("plane-open", PlaneWindowOrNull() ? QStringLiteral("yes") : QStringLiteral("no"));
+    Report("planes", QString::number(TopLevelPlanes()));
+
+    cap.rlim_cur = hard;
+    if (setrlimit(RLIMIT_AS, &cap) != 0)
+        return 5;
+    Report("command3-again", ClickCollectingMessages(command3).join('|'));
+    Report("plane-open-again", PlaneWindowOrNull() ? QStringLiteral("yes") : QStringLiteral("no"));
+    return 0;
+}
+
+} // namespace
+
+class PlaneOutOfMemory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowImageCannotBeHad();
+};
+
+void PlaneOutOfMemory::windowImageCannotBeHad() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's allocator aborts on a failed allocation instead of returning null");
+#endif
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QLatin1String(kChildFlag)});
+    child.start();
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForFinished(60000));
+    const QString err = QString::fromUtf8(child.readAllStandardError());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             qPrintable(QStringLiteral("child ended with %1: %2").arg(child.exitCode()).arg(err)));
+
+    QMap<QString, QString> seen;
+    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n'))
+        if (const qsizetype eq = line.indexOf('='); eq > 0)
+            seen[line.left(eq)] = line.mid(eq + 1);
+
+    QCOMPARE(seen.value("command2"), QString());
+    QCOMPARE(seen.value("command3"),
+             QStringLiteral("Memoria insufficiente per disegnare il piano delle potenze"));
+    QCOMPARE(seen.value("plane-open"), QStringLiteral("no"));
+    QCOMPARE(seen.value("planes"), QStringLiteral("0"));
+    // Nothing tried to paint without its image.
+    QVERIFY2(!err.contains(QLatin1String("QPainter")), qPrintable(err));
+    QCOMPARE(seen.value("command3-again"), QString());
+    QCOMPARE(seen.value("plane-open-again"), QStringLiteral("yes"));
+}
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0)
+        return RunChild(argc, argv);
+    QApplication app(argc, argv);
+    PlaneOutOfMemory test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_plane_out_of_memory.moc"
