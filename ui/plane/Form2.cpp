@@ -8,6 +8,7 @@
 #include "ui/common/FittedText.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Twips.h"
+#include "ui/help/HelpShortcut.h"
 #include "ui/plane/DrawingSurface.h"
 #include "ui/plane/LegendShape.h"
 
@@ -120,6 +121,7 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     label7->setWordWrap(true);
 
     connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::PointerMoved);
+    InstallHelpShortcut(*this, QStringLiteral("piano"));
 }
 
 void Form2::keyPressEvent(QKeyEvent* event) {
