@@ -33,8 +33,10 @@ int TopLevelPlanes() {
     return count;
 }
 
-// The child: the grid of the default entries is made once, then the address
-// space is held to what is in use plus 1.5 MiB, half the plane window's image.
+// The child, on a screen of four device pixels to a logical one: the grid of
+// the default entries is made once, then the address space is held to what is
+// in use plus 32 MiB, less than the 47 MB image the plane window paints
+// through, and room enough for the grid again and a message box.
 int RunChild(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
@@ -46,11 +48,14 @@ int RunChild(int argc, char** argv) {
     auto* command2 = Child<QPushButton>(&form, "Command2");
     auto* command3 = Child<QPushButton>(&form, "Command3");
     Report("command2", ClickCollectingMessages(command2).join('|'));
+    // Until the grid's worker thread has ended, its stack is not free for the
+    // next one, which the limit would then refuse.
+    QTest::qWait(200);
 
     const long vmKb = ProcStatusKb("VmSize");
     if (vmKb <= 0)
         return 3;
-    const rlim_t limit = static_cast<rlim_t>(vmKb) * 1024 + (rlim_t{3} << 19);
+    const rlim_t limit = static_cast<rlim_t>(vmKb) * 1024 + (rlim_t{32} << 20);
     struct rlimit cap {};
     if (getrlimit(RLIMIT_AS, &cap) != 0)
         return 4;
@@ -86,6 +91,12 @@ void PlaneOutOfMemory::windowImageCannotBeHad() {
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
     child.setArguments({QLatin1String(kChildFlag)});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("4"));
+    // One malloc arena: the reserve of a worker thread's arena would
+    // otherwise give the image the room the limit takes away.
+    environment.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
     child.start();
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForFinished(60000));
