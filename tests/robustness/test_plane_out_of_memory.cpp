@@ -2,12 +2,11 @@
 // black window left on screen, and the next try works once memory is back.
 #include <QApplication>
 #include <QLocale>
-#include <QProcess>
 #include <QTest>
-#include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
 
+#include "ChildRun.h"
 #include "GuiDriver.h"
 #include "core/CircuitState.h"
 #include "tests/support/WindowDriver.h"
@@ -20,11 +19,6 @@ using namespace potmax::testing;
 namespace {
 
 constexpr char kChildFlag[] = "--plane-in-little-memory";
-
-void Report(const char* key, const QString& value) {
-    std::printf("%s=%s\n", key, value.toUtf8().constData());
-    std::fflush(stdout);
-}
 
 int TopLevelPlanes() {
     int count = 0;
@@ -88,26 +82,15 @@ void PlaneOutOfMemory::windowImageCannotBeHad() {
 #if defined(__SANITIZE_ADDRESS__)
     QSKIP("the sanitizer's allocator aborts on a failed allocation instead of returning null");
 #endif
-    QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QLatin1String(kChildFlag)});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("4"));
     // One malloc arena: the reserve of a worker thread's arena would
     // otherwise give the image the room the limit takes away.
     environment.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
-    child.start();
-    QVERIFY(child.waitForStarted());
-    QVERIFY(child.waitForFinished(60000));
-    const QString err = QString::fromUtf8(child.readAllStandardError());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             qPrintable(QStringLiteral("child ended with %1: %2").arg(child.exitCode()).arg(err)));
-
-    QMap<QString, QString> seen;
-    for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n'))
-        if (const qsizetype eq = line.indexOf('='); eq > 0)
-            seen[line.left(eq)] = line.mid(eq + 1);
+    const ChildOutcome child = RunSelfAsChild(kChildFlag, environment, 60000);
+    QVERIFY2(child.ended, qPrintable(child.failure));
+    const QMap<QString, QString>& seen = child.seen;
+    const QString& err = child.errors;
 
     QCOMPARE(seen.value("command2"), QString());
     QCOMPARE(seen.value("command3"),

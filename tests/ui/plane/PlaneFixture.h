@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -15,6 +16,11 @@
 #include "ui/plane/PlaneWindow.h"
 
 namespace potmax::test {
+
+// The plot's ground and the colours drawn on it.
+inline const QColor kBackground(255, 255, 192);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kBlack(0, 0, 0);
 
 // The generator entries of a main window, the record and the plane window,
 // as the power-plane command leaves them.

@@ -9,14 +9,6 @@
 using namespace potmax;
 using namespace potmax::test;
 
-namespace {
-
-const QColor kBackground(255, 255, 192);
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-
-} // namespace
-
 class PlaneDrawing : public QObject {
     Q_OBJECT
 private slots:
