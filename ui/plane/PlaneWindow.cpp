@@ -19,7 +19,7 @@ Form2* PlaneWindow::Current() const { return form_.data(); }
 Form2* PlaneWindow::Open() {
     // The plane comes to the front, but the keyboard stays where the user
     // types: the plane window has nothing to type into.
-    QWidget* typing = QApplication::activeWindow();
+    const QPointer<QWidget> typing = QApplication::activeWindow();
     if (!form_) {
         Form2* created = Create();
         if (created == nullptr)
@@ -33,11 +33,11 @@ Form2* PlaneWindow::Open() {
         form_->show();
     }
     form_->raise();
-    if (typing != nullptr && typing != form_) {
+    if (typing && typing.data() != form_.data()) {
         // Some window systems give a new window the keyboard whatever it asks:
         // let that happen, then give the keyboard back.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (QApplication::activeWindow() != typing)
+        if (typing && QApplication::activeWindow() != typing.data())
             typing->activateWindow();
     }
     return form_.data();
