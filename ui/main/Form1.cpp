@@ -242,7 +242,10 @@ void Form1::MapButtonClick() { map_.Open(); }
 void Form1::Command3Click() {
     if (!RunGridSearch(kCommand3KMessage, GridGoal::Maximum))
         return;
-    DrawPowerPlane(state_, plane_);
+    if (!DrawPowerPlane(state_, plane_)) {
+        ShowMessage(this, QString::fromUtf8(kPlaneMemoryMessage));
+        return;
+    }
     PlaceAxisLabels(plane_);
 }
 
