@@ -95,7 +95,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, cause);
         QFETCH(QString, message);
-        const QString folder = root_.filePath(QStringLiteral("casi %1").arg(QTest::currentDataTag()));
+        const QString folder =
+            root_.filePath(QStringLiteral("casi %1").arg(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QDir(folder).mkdir(QStringLiteral("cartella")));
         const QStringList before = Entries(folder);
@@ -104,7 +105,8 @@ private slots:
         QCOMPARE(outcome.result, WriteResult::Failed);
         QCOMPARE(static_cast<int>(outcome.failure.cause), cause);
         QCOMPARE(FailureText(outcome.failure),
-                 QString(message).replace(QLatin1String("%1"), path)
+                 QString(message)
+                     .replace(QLatin1String("%1"), path)
                      .replace(QLatin1String("%2"), QFileInfo(path).path()));
         QCOMPARE(Entries(folder), before);
         WritesAfterwards(folder);
