@@ -15,4 +15,22 @@ QString FittedFixedText(double value, int decimals, const QFontMetrics& metrics,
     return locale.toString(value, 'E', decimals);
 }
 
+QString FittedGeneralText(double value, const QFontMetrics& metrics, int width) {
+    const QString plain = GeneralText(value);
+    if (metrics.horizontalAdvance(plain) <= width)
+        return plain;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(value, 'E', 14);
+    // The general form's 15 digits without its trailing zeros.
+    const qsizetype e = text.indexOf(QLatin1Char('E'));
+    qsizetype end = e;
+    while (end > 0 && text.at(end - 1) == locale.zeroDigit().at(0))
+        --end;
+    if (end > 0 && text.mid(end - locale.decimalPoint().size(), locale.decimalPoint().size()) ==
+                       locale.decimalPoint())
+        end -= locale.decimalPoint().size();
+    return text.left(end) + text.mid(e);
+}
+
 } // namespace potmax

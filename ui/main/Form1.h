@@ -4,13 +4,16 @@
 #include <string>
 
 #include "commands/EntryTexts.h"
+#include "commands/GridCommand.h"
 #include "core/CircuitState.h"
 #include "core/ComputeStatus.h"
 #include "input/EntryMessages.h"
 #include "ui/common/Session.h"
 #include "ui/main/FailureMessage.h"
+#include "ui/map/PowerMapOwner.h"
 #include "ui/plane/PlaneWindow.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,6 +21,7 @@ class QPushButton;
 namespace potmax {
 
 class CircuitPicture;
+class GridJob;
 class ResultBox;
 
 // The main window: the circuit picture, the seven entries, the three
@@ -31,6 +35,9 @@ public:
     // Shared with the windows that follow the entries and the last grid.
     Session& SharedSession() { return session_; }
 
+    // The fill the grid commands use; a test slows it down.
+    void SetGridFill(GridFill fill);
+
 protected:
     // The program ends with its main window, the plane window included.
     void closeEvent(QCloseEvent* event) override;
@@ -39,18 +46,24 @@ private:
     void Command1Click();
     void Command2Click();
     void Command3Click();
+    void MapButtonClick();
+
+    // "Copia risultati": every result box with its name and unit.
+    void CopyResults();
 
     EntryTexts Texts() const;
-    // The front part, the grid and its maximum; false when the command has to end.
-    bool RunGridSearch(std::string_view kMessage);
+    // The front part, then the grid and its maximum (and for GridGoal::Optimum
+    // the optimum load) off the event thread; false when the command has to end.
+    bool RunGridSearch(std::string_view kMessage, GridGoal goal);
     // Tells the user when a computation gave no result.
     bool Succeeded(Computation computation, ComputeStatus status);
 
     QLabel* AddLabel(const char* name, const char* caption, QRect place, Qt::Alignment align);
-    QLineEdit* AddEntry(const char* name, const char* quantity, const char* value, QRect place);
+    QLineEdit* AddEntry(const char* name, const char* quantity, const char* meaning,
+                        const char* value, QRect place);
     QPushButton* AddButton(const char* name, const char* caption, QRect place);
-    ResultBox* AddResult(const char* name, const char* quantity, const QColor& background,
-                         QRect place);
+    ResultBox* AddResult(const char* name, const char* quantity, const char* unit,
+                         const QColor& background, QRect place);
 
     CircuitState& state_;
     Session session_;
@@ -65,11 +78,14 @@ private:
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;
+    QPushButton* mapButton_ = nullptr;
     ResultBox* label12_ = nullptr;
     ResultBox* label7_ = nullptr;
     ResultBox* label8_ = nullptr;
     ResultBox* label9_ = nullptr;
     PlaneWindow plane_;
+    GridJob* job_ = nullptr;
+    PowerMapOwner map_{session_};
 };
 
 } // namespace potmax

@@ -132,7 +132,7 @@ private slots:
         Apply(*form_, edits);
         QCOMPARE(Press("Command1"), QStringList());
         QCOMPARE(Results(*form_), QStringList({shown, "", "", ""}));
-        QCOMPARE(Child<QLabel>(*form_, "Label12")->accessibleDescription(), shown);
+        QCOMPARE(Child<QLabel>(*form_, "Label12")->accessibleDescription(), shown + " W");
     }
 
     void loadPowerRefusals_data() {
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(answerer.titles,
                  QStringList(messages.size(), QStringLiteral("Potenza massima al carico")));
         QCOMPARE(Results(*form_), before);
-        QCOMPARE(Child<QLabel>(*form_, "Label12")->accessibleDescription(), before[0]);
+        QCOMPARE(Child<QLabel>(*form_, "Label12")->accessibleDescription(), before[0] + " W");
         QFETCH(double, RL);
         QCOMPARE(Bits(state_->P), Bits(50.0));
         QCOMPARE(Bits(state_->RL), Bits(RL));
@@ -226,7 +226,7 @@ private slots:
         const QStringList described{Child<QLabel>(*form_, "Label7")->accessibleDescription(),
                                     Child<QLabel>(*form_, "Label8")->accessibleDescription(),
                                     Child<QLabel>(*form_, "Label9")->accessibleDescription()};
-        QCOMPARE(described, shown);
+        QCOMPARE(described, QStringList({shown[0] + " W", shown[1] + " ohm", shown[2] + " ohm"}));
         QCOMPARE(OtherWindowsShown(*form_), 0);
     }
 
