@@ -7,6 +7,7 @@
 #include "ui/common/Background.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Twips.h"
+#include "ui/export/ExportCommands.h"
 #include "ui/help/HelpShortcut.h"
 #include "ui/plane/CursorReadout.h"
 #include "ui/plane/DrawingSurface.h"
@@ -113,6 +114,7 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
 
     connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::Picture1MouseMove);
     InstallHelpShortcut(*this, QStringLiteral("piano"));
+    AddPictureActions(*this, *picture1_, [this] { return PlotPicture(); });
 }
 
 void Form2::keyPressEvent(QKeyEvent* event) {
