@@ -197,6 +197,8 @@ private slots:
             QVERIFY2(label->text().contains(QLatin1String("righe su 1.000.000")),
                      qPrintable(label->text()));
             QTRY_VERIFY(dialog->value() > 0);
+            if (!ScreenshotDir().isEmpty())
+                dialog->grab().save(ScreenshotDir() + QStringLiteral("/export-progress.png"));
             const int before = paints;
             other.update();
             QTRY_VERIFY(paints > before); // the windows keep painting

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +80,15 @@ private slots:
         for (QLabel* label : {&form.Label3(), &form.Label4(), &form.Label5(), &form.Label6()}) {
             QVERIFY(!label->text().isEmpty());
             QVERIFY2(texts.contains(label->text() + u'|'), qPrintable(texts));
+        }
+        if (const QString shots = qEnvironmentVariable("POTMAX_SCREENSHOT_DIR"); !shots.isEmpty()) {
+            QSvgRenderer svg(path + QStringLiteral(".svg"));
+            QImage back(svg.defaultSize() * 2, QImage::Format_RGB32);
+            back.fill(Qt::white);
+            QPainter painter(&back);
+            svg.render(&painter);
+            painter.end();
+            back.save(shots + QStringLiteral("/plane-svg-rendered-back.png"));
         }
     }
 
