@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "core/PowerGrid.h"
 #include "tests/support/WindowDriver.h"
 #include "tests/ui/export/DialogDriver.h"
+#include "tests/ui/export/FaultyPlaces.h"
 #include "tests/ui/export/SamplePicture.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/export/ExportProgress.h"
@@ -99,6 +101,50 @@ private slots:
         QCOMPARE(lines[0], header);
         QVERIFY2(lines[1].startsWith(firstRow), qPrintable(lines[1]));
         QCOMPARE(lines.last(), QString());
+    }
+
+    // A full disk: one message naming the file, the cause and the size; the
+    // old file stays.
+    void failureIsToldInOneMessage() {
+        CircuitState s;
+        s.E = 100;
+        s.Re = 50;
+        s.Xe = 20;
+        s.k = 10;
+        s.N = 300;
+        QCOMPARE(ComputePowerGrid(s), ComputeStatus::Ok);
+        const QString folder = folder_.filePath(QStringLiteral("disco pieno"));
+        FullFileSystem full(folder);
+        const QString path = folder + QStringLiteral("/griglia.csv");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("vecchio");
+        }
+        const GridRun run = *DescribeGridRun(s);
+        csv::CsvControl count;
+        const std::uint64_t needed =
+            csv::GridCsvSize(s.PowerGrid, run, csv::Dialect::International, count);
+        QString message;
+        SaveWhenAsked(kInternational, folder + QStringLiteral("/griglia"));
+        // The dialog first asks whether to replace the file: yes.
+        std::function<void(QMessageBox*)> answer = [&](QMessageBox* box) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                WhenModal<QMessageBox>(answer);
+                QTest::mouseClick(yes, Qt::LeftButton);
+                return;
+            }
+            message = box->text();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        };
+        WhenModal<QMessageBox>(answer);
+        full.Fill();
+        ExportGridData(nullptr, s, run);
+        full.EndLimit();
+        QCOMPARE(message, QStringLiteral("Il file «%1» non è stato salvato: lo spazio sul disco "
+                                         "non basta, ne servono %2 byte.")
+                              .arg(path, QLocale().toString(static_cast<qulonglong>(needed))));
+        QCOMPARE(Read(path), QByteArray("vecchio"));
     }
 
     void pictureCommandsOfAWindow() {
