@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "CircuitFixtures.h"
-#include "core/GridKernel.h"
 #include "core/MaximumSearch.h"
 #include "core/PowerGrid.h"
+#include "core/kernel/GridKernel.h"
+#include "tests/oracle/LiteralScan.h"
+#include "tests/oracle/ReferenceFill.h"
 
 using namespace potmax;
+using potmax::oracle::LiteralScan;
 using potmax::test::SetDefaults;
 
 namespace {
@@ -115,17 +118,6 @@ void ExpectSameRecord(const CircuitState& fast, const CircuitState& ref, const s
     EXPECT_TRUE(SameBits(fast.OperandA, ref.OperandA)) << what;
     EXPECT_TRUE(SameBits(fast.OperandB, ref.OperandB)) << what;
     EXPECT_TRUE(SameBits(fast.ComplexResult, ref.ComplexResult)) << what;
-}
-
-kernel::GridMaximum LiteralScan(const double* c, std::size_t n) {
-    kernel::GridMaximum m{c[0], 0};
-    for (std::size_t k = 0; k < n; ++k) {
-        if (c[k] >= m.value) {
-            m.value = c[k];
-            m.index = k;
-        }
-    }
-    return m;
 }
 
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
@@ -233,9 +225,9 @@ TEST(GridKernel, WritingCellsForgetsTheRecordedMaximum) {
         ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok) << c.what;
         ASSERT_TRUE(s.PowerGrid.RecordedMaximum().has_value()) << c.what;
         if (c.throughRow)
-            s.PowerGrid.Row(c.i)[c.j] = c.value;
+            s.PowerGrid.RowDroppingMaximum(c.i)[c.j] = c.value;
         else
-            s.PowerGrid.At(c.i, c.j) = c.value;
+            s.PowerGrid.AtDroppingMaximum(c.i, c.j) = c.value;
         EXPECT_FALSE(s.PowerGrid.RecordedMaximum().has_value()) << c.what;
         FindMaximumPower(s);
         const GridArray& grid = s.PowerGrid;
@@ -265,7 +257,7 @@ TEST(GridKernel, OnlyAFillRecordsTheMaximum) {
     EXPECT_FALSE(grid.RecordedMaximum().has_value());
     for (std::size_t i = 0; i < 301; ++i)
         for (std::size_t j = 0; j < 301; ++j)
-            s.PowerGrid.At(i, j) = -static_cast<double>((i * 7 + j * 3) % 11);
+            s.PowerGrid.AtDroppingMaximum(i, j) = -static_cast<double>((i * 7 + j * 3) % 11);
     FindMaximumPower(s);
     const kernel::GridMaximum want = LiteralScan(grid.Row(0), 301u * 301u);
     EXPECT_EQ(s.iMax, static_cast<Integer>(want.index / 301));

@@ -2,9 +2,11 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "core/CircuitState.h"
 #include "core/GridRun.h"
+#include "core/csv/CsvDialect.h"
 #include "ui/export/Picture.h"
 
 namespace potmax {
@@ -15,12 +17,21 @@ void SavePictureAs(QWidget* parent, const Picture& picture);
 void PrintPicture(QWidget* parent, const Picture& picture);
 // "Copia immagine": the picture on the clipboard.
 void CopyPicture(const Picture& picture);
-// "Esporta dati…": every cell of the grid that s holds, described by run, as CSV.
+// "Esporta dati…": every cell of the grid that s holds, described by run, as
+// CSV, written off the event thread under a progress dialog. Without a grid
+// (no run, or s holding another grid) it says so in NoGridMessage().
 void ExportGridData(QWidget* parent, const CircuitState& s, const GridRun& run);
+void ExportGridData(QWidget* parent, const CircuitState& s, const std::optional<GridRun>& run);
+const QString& NoGridMessage();
+
+// The CSV dialect the save dialog proposes: Italian where the locale writes
+// a decimal comma.
+csv::Dialect DefaultDialect();
 
 // The three picture commands as actions of window (Ctrl+S, Ctrl+P, Ctrl+C)
 // and as the context menu of contextTarget; source gives the picture as it is
-// at the moment of the command.
+// at the moment of the command. The actions are children of window named
+// SavePictureAction, PrintPictureAction and CopyPictureAction.
 void AddPictureActions(QWidget& window, QWidget& contextTarget, std::function<Picture()> source);
 
 } // namespace potmax

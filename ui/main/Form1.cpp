@@ -20,6 +20,7 @@
 #include "ui/common/Fonts.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/Twips.h"
+#include "ui/help/HelpShortcut.h"
 #include "ui/main/CircuitPicture.h"
 #include "ui/main/GridJob.h"
 #include "ui/main/ResultBox.h"
@@ -81,6 +82,8 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     text7_ =
         AddEntry("Text7", "k", "fattore di estensione della griglia, maggiore di 1, senza unità",
                  "10", TwipsRect(3480, 5040, 1575, 285));
+    mapButton_ =
+        AddButton("MapButton", "mappa della potenza", TwipsRect(6120, 5760, 2055, 735));
 
     AddLabel("Label5", "Dati", TwipsRect(480, 4200, 1215, 375), left);
     AddLabel("Label1", "E", TwipsRect(240, 4680, 135, 255), right)->setBuddy(text1_);
@@ -115,9 +118,12 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
         box->AddMenuAction(copyResults);
 
     QWidget* const order[] = {picture1_, text1_,    text2_, text3_,    command1_, text4_,
-                              text5_,    command2_, text6_, command3_, text7_};
+                              text5_,    command2_, text6_, command3_, mapButton_, text7_};
     for (std::size_t n = 1; n < std::size(order); ++n)
         setTabOrder(order[n - 1], order[n]);
+    // The help comes last in the keyboard order, in the free corner right of Command1.
+    setTabOrder(text7_, AddHelpButton(*this, TwipsRect(8880, 360, 420, 420)));
+    InstallHelpShortcut(*this);
     picture1_->setFocus();
 
     session_.SetEntrySource([this] { return Texts(); });
@@ -129,6 +135,7 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     connect(command1_, &QPushButton::clicked, this, &Form1::Command1Click);
     connect(command2_, &QPushButton::clicked, this, &Form1::Command2Click);
     connect(command3_, &QPushButton::clicked, this, &Form1::Command3Click);
+    connect(mapButton_, &QPushButton::clicked, this, &Form1::MapButtonClick);
 }
 
 Form1::~Form1() = default;
@@ -138,6 +145,7 @@ void Form1::SetGridFill(GridFill fill) { job_->SetFill(std::move(fill)); }
 void Form1::closeEvent(QCloseEvent* event) {
     job_->Cancel();
     plane_.Close();
+    map_.Close();
     QWidget::closeEvent(event);
 }
 
@@ -228,6 +236,8 @@ void Form1::Command2Click() {
     label8_->ShowFixed(state_.RLott, 3);
     label9_->ShowFixed(state_.XLott, 3);
 }
+
+void Form1::MapButtonClick() { map_.Open(); }
 
 void Form1::Command3Click() {
     if (!RunGridSearch(kCommand3KMessage, GridGoal::Maximum))

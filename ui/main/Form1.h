@@ -10,6 +10,7 @@
 #include "input/EntryMessages.h"
 #include "ui/common/Session.h"
 #include "ui/main/FailureMessage.h"
+#include "ui/map/PowerMapOwner.h"
 #include "ui/plane/PlaneWindow.h"
 
 class QAction;
@@ -45,6 +46,7 @@ private:
     void Command1Click();
     void Command2Click();
     void Command3Click();
+    void MapButtonClick();
 
     // "Copia risultati": every result box with its name and unit.
     void CopyResults();
@@ -76,12 +78,14 @@ private:
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;
+    QPushButton* mapButton_ = nullptr;
     ResultBox* label12_ = nullptr;
     ResultBox* label7_ = nullptr;
     ResultBox* label8_ = nullptr;
     ResultBox* label9_ = nullptr;
     PlaneWindow plane_;
     GridJob* job_ = nullptr;
+    PowerMapOwner map_{session_};
 };
 
 } // namespace potmax

@@ -8,7 +8,8 @@
 namespace potmax {
 
 void DrawPowerPlane(CircuitState& s, PlaneWindow& window) {
-    DrawingSurface& plot = window.Open().Picture1();
+    Form2& form = window.Open();
+    DrawingSurface& plot = form.Picture1();
     plot.SetScale(0, 100, 100, 0);
     for (s.i = 100; s.i >= 1; s.i = static_cast<Integer>(s.i - 5))
         plot.DrawLine(0, s.i, 0.2, s.i);
@@ -26,6 +27,7 @@ void DrawPowerPlane(CircuitState& s, PlaneWindow& window) {
     plot.SetFillColor(black);
     plot.SetFillStyle(DrawingSurface::FillStyle::Solid);
     plot.DrawCircle(centre.x, centre.y, 0.2, black);
+    form.SetNewestMarker(centre, DescribeGridRun(s));
 }
 
 void PlaceAxisLabels(PlaneWindow& window) {

@@ -1,5 +1,7 @@
 #include "ui/plane/PlaneWindow.h"
 
+#include <QApplication>
+
 #include "ui/plane/Form2.h"
 
 namespace potmax {
@@ -12,16 +14,26 @@ PlaneWindow::~PlaneWindow() { Close(); }
 Form2* PlaneWindow::Current() const { return form_.data(); }
 
 Form2& PlaneWindow::Open() {
+    // The plane comes to the front, but the keyboard stays where the user
+    // types: the plane window has nothing to type into.
+    QWidget* typing = QApplication::activeWindow();
     if (!form_) {
         // A new window comes up in front where the system places it.
         form_ = new Form2(state_, entries_);
+        form_->setAttribute(Qt::WA_ShowWithoutActivating);
         form_->show();
-        return *form_;
+    } else {
+        form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
+        form_->show();
     }
-    form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
-    form_->show();
     form_->raise();
-    form_->activateWindow();
+    if (typing != nullptr && typing != form_) {
+        // Some window systems give a new window the keyboard whatever it asks:
+        // let that happen, then give the keyboard back.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (QApplication::activeWindow() != typing)
+            typing->activateWindow();
+    }
     return *form_;
 }
 

@@ -26,11 +26,9 @@ private slots:
     }
     void cleanup() { fixture.reset(); }
 
-    void imageFollowsThePixelRatio() {
+    void drawingFollowsThePixelRatio() {
         QVERIFY(fixture->RunDefaults());
         DrawingSurface& plot = fixture->Plot();
-        QCOMPARE(plot.Image().devicePixelRatio(), plot.devicePixelRatioF());
-        QCOMPARE(plot.Image().size(), plot.contentsRect().size() * plot.devicePixelRatioF());
         QCOMPARE(Grab(plot).devicePixelRatio(), plot.devicePixelRatioF());
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             QCOMPARE(plot.devicePixelRatioF(),

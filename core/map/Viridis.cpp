@@ -1,0 +1,56 @@
+#include "core/map/Viridis.h"
+
+#include <cmath>
+
+namespace potmax::map {
+
+namespace {
+
+// Viridis at eleven equally spaced points (public colour data), red, green, blue.
+constexpr double kStops[11][3] = {
+    {0.267004, 0.004874, 0.329415}, {0.282623, 0.140926, 0.457517}, {0.253935, 0.265254, 0.529983},
+    {0.206756, 0.371758, 0.553117}, {0.163625, 0.471133, 0.558148}, {0.127568, 0.566949, 0.550556},
+    {0.134692, 0.658636, 0.517649}, {0.266941, 0.748751, 0.440573}, {0.477504, 0.821444, 0.318195},
+    {0.741388, 0.873449, 0.149561}, {0.993248, 0.906157, 0.143936}};
+
+std::array<Argb, 256> BuildTable() {
+    std::array<Argb, 256> table{};
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        const double t = static_cast<double>(n) / 255.0 * 10.0;
+        const std::size_t lo = std::min<std::size_t>(9, static_cast<std::size_t>(t));
+        const double f = t - static_cast<double>(lo);
+        Argb c = 0xff000000u;
+        for (int k = 0; k < 3; ++k) {
+            const double v = kStops[lo][k] + (kStops[lo + 1][k] - kStops[lo][k]) * f;
+            c |= static_cast<Argb>(std::lround(v * 255.0)) << (16 - 8 * k);
+        }
+        table[n] = c;
+    }
+    return table;
+}
+
+} // namespace
+
+const std::array<Argb, 256>& ViridisTable() {
+    static const std::array<Argb, 256> table = BuildTable();
+    return table;
+}
+
+int ColourStep(double value, double top) {
+    if (std::isnan(value))
+        return -1;
+    const double step = value / top * 256.0;
+    if (!(step < 255.0))
+        return 255;
+    return step > 0.0 ? static_cast<int>(step) : 0;
+}
+
+void ColourField(const double* values, std::size_t count, double top, Argb* out) {
+    const auto& table = ViridisTable();
+    for (std::size_t n = 0; n < count; ++n) {
+        const int step = ColourStep(values[n], top);
+        out[n] = step < 0 ? kNoPowerColour : table[static_cast<std::size_t>(step)];
+    }
+}
+
+} // namespace potmax::map

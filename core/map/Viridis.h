@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace potmax::map {
+
+// Colours of the map as 0xAARRGGBB.
+using Argb = std::uint32_t;
+
+// 256 steps of the viridis gradient, dark violet (low) to yellow (high):
+// perceptually uniform and still ordered when printed in grey.
+const std::array<Argb, 256>& ViridisTable();
+
+// Loads without a power (undefined or negative) in every theme.
+inline constexpr Argb kNoPowerColour = 0xff808080;
+
+// Colours values[0, count) onto out: 0 .. top spread over the table, values
+// above top as its last step, NaN as kNoPowerColour. top > 0.
+void ColourField(const double* values, std::size_t count, double top, Argb* out);
+
+// The table step of one value, as ColourField picks it; -1 for NaN.
+int ColourStep(double value, double top);
+
+} // namespace potmax::map

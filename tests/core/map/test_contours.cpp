@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/map/Contours.h"
+
+using namespace potmax::map;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A cone around (cx, cy): the value is the distance to the centre.
+std::vector<double> Cone(std::size_t width, std::size_t height, double cx, double cy) {
+    std::vector<double> v(width * height);
+    for (std::size_t r = 0; r < height; ++r)
+        for (std::size_t c = 0; c < width; ++c)
+            v[r * width + c] = std::hypot(static_cast<double>(c) - cx, static_cast<double>(r) - cy);
+    return v;
+}
+
+bool Near(const ContourPoint& p, double col, double row) {
+    return std::fabs(p.col - col) < 1e-12 && std::fabs(p.row - row) < 1e-12;
+}
+
+} // namespace
+
+TEST(Contours, CircleGivesOneClosedLineWithinHalfACell) {
+    for (double radius : {3.3, 7.0, 11.6}) {
+        SCOPED_TRACE(radius);
+        const auto field = Cone(31, 27, 15.2, 13.4);
+        const auto levels = TraceContours(field.data(), 31, 27, {radius});
+        ASSERT_EQ(levels.size(), 1u);
+        ASSERT_EQ(levels[0].lines.size(), 1u);
+        const ContourLine& line = levels[0].lines[0];
+        EXPECT_TRUE(line.closed);
+        EXPECT_GT(line.points.size(), 8u);
+        double turned = 0.0;
+        for (std::size_t n = 0; n < line.points.size(); ++n) {
+            const ContourPoint& p = line.points[n];
+            EXPECT_NEAR(std::hypot(p.col - 15.2, p.row - 13.4), radius, 0.5);
+            // Neighbours are in one square: less than two cells apart.
+            const ContourPoint& q = line.points[(n + 1) % line.points.size()];
+            EXPECT_LT(std::hypot(p.col - q.col, p.row - q.row), 1.5);
+            turned += std::remainder(std::atan2(q.row - 13.4, q.col - 15.2) -
+                                         std::atan2(p.row - 13.4, p.col - 15.2),
+                                     2 * M_PI);
+        }
+        // Once round the centre.
+        EXPECT_NEAR(std::fabs(turned), 2 * M_PI, 1e-9);
+    }
+}
+
+TEST(Contours, PeakOfThreeByThree) {
+    const double v[9] = {0, 0, 0, 0, 2, 0, 0, 0, 0};
+    const auto levels = TraceContours(v, 3, 3, {1.0});
+    ASSERT_EQ(levels[0].lines.size(), 1u);
+    const ContourLine& line = levels[0].lines[0];
+    EXPECT_TRUE(line.closed);
+    ASSERT_EQ(line.points.size(), 4u);
+    int found = 0;
+    for (const ContourPoint& p : line.points)
+        found += Near(p, 1, 0.5) + Near(p, 1.5, 1) + Near(p, 1, 1.5) + Near(p, 0.5, 1);
+    EXPECT_EQ(found, 4);
+}
+
+TEST(Contours, SaddlesFollowTheMeanOfTheCorners) {
+    struct {
+        const char* name;
+        double v[4]; // top left, top right, bottom left, bottom right
+        // Whether the line cuts off the top-left corner alone (else the top-right one).
+        bool cutsTopLeft;
+    } const cases[] = {
+        // Mean above the level: the high corners are joined, the low ones cut off.
+        {"high diagonal joined", {1, 0, 0, 1}, false},
+        {"low diagonal joined", {1, 0, 0, 0.9}, true},
+        {"other diagonal, joined", {0, 1, 1, 0}, true},
+        {"other diagonal, apart", {0, 1, 0.9, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto levels = TraceContours(c.v, 2, 2, {0.5});
+        ASSERT_EQ(levels[0].lines.size(), 2u);
+        bool topLeftCut = false, topRightCut = false;
+        for (const ContourLine& line : levels[0].lines) {
+            ASSERT_EQ(line.points.size(), 2u);
+            EXPECT_FALSE(line.closed);
+            const ContourPoint& a = line.points[0];
+            const ContourPoint& b = line.points[1];
+            // A segment from the top edge to the left edge cuts off the top-left corner.
+            auto joins = [&](bool (*onA)(const ContourPoint&), bool (*onB)(const ContourPoint&)) {
+                return (onA(a) && onB(b)) || (onA(b) && onB(a));
+            };
+            auto top = +[](const ContourPoint& p) { return p.row == 0.0; };
+            auto left = +[](const ContourPoint& p) { return p.col == 0.0; };
+            auto right = +[](const ContourPoint& p) { return p.col == 1.0; };
+            topLeftCut |= joins(top, left);
+            topRightCut |= joins(top, right);
+        }
+        EXPECT_EQ(topLeftCut, c.cutsTopLeft);
+        EXPECT_EQ(topRightCut, !c.cutsTopLeft);
+    }
+}
+
+TEST(Contours, SquaresWithANaNCornerAreLeftOut) {
+    // Without its centre the peak has no square left to cross.
+    const double peak[9] = {0, 0, 0, 0, kNaN, 0, 0, 0, 0};
+    EXPECT_TRUE(TraceContours(peak, 3, 3, {1.0})[0].lines.empty());
+
+    // A ramp along the columns, with one NaN: the line at 2.2 breaks in two
+    // open pieces around the squares that share it.
+    std::vector<double> ramp(6 * 5);
+    for (std::size_t r = 0; r < 5; ++r)
+        for (std::size_t c = 0; c < 6; ++c)
+            ramp[r * 6 + c] = static_cast<double>(c);
+    const auto whole = TraceContours(ramp.data(), 6, 5, {2.2});
+    ASSERT_EQ(whole[0].lines.size(), 1u);
+    EXPECT_FALSE(whole[0].lines[0].closed);
+    EXPECT_EQ(whole[0].lines[0].points.size(), 5u);
+    for (const ContourPoint& p : whole[0].lines[0].points)
+        EXPECT_DOUBLE_EQ(p.col, 2.2);
+
+    ramp[2 * 6 + 3] = kNaN;
+    const auto broken = TraceContours(ramp.data(), 6, 5, {2.2});
+    ASSERT_EQ(broken[0].lines.size(), 2u);
+    for (const ContourLine& line : broken[0].lines) {
+        EXPECT_EQ(line.points.size(), 2u);
+        for (const ContourPoint& p : line.points) {
+            EXPECT_DOUBLE_EQ(p.col, 2.2);
+            EXPECT_TRUE(p.row <= 1.0 || p.row >= 3.0) << p.row;
+        }
+    }
+}
+
+TEST(Contours, SeveralLevelsInOnePass) {
+    const auto field = Cone(21, 21, 10, 10);
+    const auto levels = TraceContours(field.data(), 21, 21, {2.5, 5.5, 8.5, 30.0});
+    ASSERT_EQ(levels.size(), 4u);
+    for (int l = 0; l < 3; ++l) {
+        ASSERT_EQ(levels[l].lines.size(), 1u) << l;
+        EXPECT_TRUE(levels[l].lines[0].closed);
+        EXPECT_NEAR(std::hypot(levels[l].lines[0].points[0].col - 10,
+                               levels[l].lines[0].points[0].row - 10),
+                    levels[l].level, 0.5);
+    }
+    EXPECT_TRUE(levels[3].lines.empty()); // above every sample
+}

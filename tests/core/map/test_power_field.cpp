@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "core/CircuitState.h"
+#include "core/LoadPower.h"
+#include "core/map/MapFigures.h"
+#include "core/map/MapView.h"
+#include "core/map/PowerField.h"
+
+using namespace potmax;
+using namespace potmax::map;
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The map's value of one load as the load-power sequence defines it.
+double Expected(const MapCircuit& c, double RL, double XL) {
+    CircuitState s;
+    s.E = c.E;
+    s.Re = c.Re;
+    s.Xe = c.Xe;
+    double p = 0.0;
+    if (RunLoadPowerSequence(s, RL, XL, p) != ComputeStatus::Ok || p < 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return p;
+}
+
+// Same bits, or both NaN.
+::testing::AssertionResult SameValue(double expected, double actual) {
+    if (std::isnan(expected) && std::isnan(actual))
+        return ::testing::AssertionSuccess();
+    if (std::bit_cast<std::uint64_t>(expected) == std::bit_cast<std::uint64_t>(actual))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected " << expected << ", got " << actual;
+}
+
+struct FieldCase {
+    const char* name;
+    MapCircuit circuit;
+    MapArea area;
+};
+
+const FieldCase kCases[] = {
+    {"defaults", {100, 50, 20}, {0, 500, -200, 200}},
+    {"capacitive generator", {100, 50, -30}, {0, 500, -300, 300}},
+    {"resistive generator", {100, 50, 0}, {0, 500, -500, 500}},
+    {"no generator resistance", {100, 0, 20}, {0, 200, -200, 200}},
+    {"negative resistance", {100, -50, 20}, {0, 500, -200, 200}},
+    {"panned left of RL = 0", {100, 50, 20}, {-300, 200, -200, 200}},
+    {"around the zero impedance", {100, -1, -1}, {0, 2, -2, 0}},
+    {"huge voltage", {1e200, 50, 20}, {0, 500, -200, 200}},
+    {"tiny window", {230, 4.7, 1.3}, {4.7, 4.7 + 1e-8, -1.3, -1.3 + 1e-8}},
+    {"overflowing loads", {100, 1e300, 1e300}, {0, 1e308, -1e308, 1e308}},
+    {"infinite voltage", {kInf, 50, 20}, {0, 500, -200, 200}},
+};
+
+} // namespace
+
+TEST(PowerField, EveryPixelIsTheLoadPowerSequenceAtItsCentre) {
+    for (const FieldCase& fc : kCases) {
+        SCOPED_TRACE(fc.name);
+        const std::size_t width = 41, height = 29;
+        std::vector<double> field;
+        ComputePowerField(fc.circuit, fc.area, width, height, field, 1);
+        ASSERT_EQ(field.size(), width * height);
+        for (std::size_t row = 0; row < height; ++row)
+            for (std::size_t col = 0; col < width; ++col) {
+                const double RL = PixelCentreRL(fc.area, width, col);
+                const double XL = PixelCentreXL(fc.area, height, row);
+                ASSERT_TRUE(SameValue(Expected(fc.circuit, RL, XL), field[row * width + col]))
+                    << "row " << row << " col " << col;
+                ASSERT_TRUE(SameValue(Expected(fc.circuit, RL, XL), MapPower(fc.circuit, RL, XL)));
+            }
+    }
+}
+
+TEST(PowerField, ThreadsGiveTheSameBitsAsOneThread) {
+    const MapCircuit c{100, 50, 20};
+    const MapArea area{-100, 500, -200, 200};
+    std::vector<double> one, many;
+    ComputePowerField(c, area, 997, 613, one, 1);
+    ComputePowerField(c, area, 997, 613, many, 0);
+    ASSERT_EQ(one.size(), many.size());
+    for (std::size_t n = 0; n < one.size(); ++n) {
+        ASSERT_TRUE(SameValue(one[n], many[n])) << n;
+        ASSERT_TRUE(SameValue(
+            Expected(c, PixelCentreRL(area, 997, n % 997), PixelCentreXL(area, 613, n / 997)),
+            many[n]))
+            << n;
+    }
+    // Left of RL = 0 the power is negative, so the map shows none there.
+    EXPECT_TRUE(std::isnan(one[0]));
+    EXPECT_FALSE(std::isnan(one[996]));
+}
+
+TEST(PowerField, PixelCentresRunRightwardsAndDownwards) {
+    const MapArea area{0, 10, -4, 4};
+    EXPECT_EQ(PixelCentreRL(area, 10, 0), 0.5);
+    EXPECT_EQ(PixelCentreRL(area, 10, 9), 9.5);
+    EXPECT_EQ(PixelCentreXL(area, 8, 0), 3.5); // the top row: the largest XL
+    EXPECT_EQ(PixelCentreXL(area, 8, 7), -3.5);
+    // One pixel across: its centre is the end itself, exactly.
+    const MapArea line{50, 50, -20, -20};
+    EXPECT_EQ(PixelCentreRL(line, 1, 0), 50.0);
+    EXPECT_EQ(PixelCentreXL(line, 1, 0), -20.0);
+}
+
+TEST(PowerField, ZeroTotalImpedanceHasNoPower) {
+    // The centre pixel of a 3 x 3 map over -1..1 is the load 0 + j0.
+    const MapCircuit c{100, 0, 0};
+    std::vector<double> field;
+    ComputePowerField(c, {-1, 1, -1, 1}, 3, 3, field, 1);
+    EXPECT_TRUE(std::isnan(field[4]));
+    EXPECT_TRUE(std::isnan(MapPower(c, 0, 0)));
+    EXPECT_TRUE(std::isnan(MapPower({100, 50, 20}, -50, -20)));
+    EXPECT_EQ(MapPower({100, 50, 20}, 50, -20), 50.0);
+}
+
+TEST(MapView, InitialAreaNeverCollapses) {
+    struct {
+        double Re, Xe, k;
+        MapArea area;
+    } const cases[] = {
+        {50, 20, 10, {0, 500, -200, 200}}, {50, -30, 10, {0, 500, -300, 300}},
+        {50, 0, 10, {0, 500, -500, 500}},  {0, 20, 10, {0, 200, -200, 200}},
+        {-50, -20, 2, {0, 100, -40, 40}},  {50, 20, 0.5, {0, 25, -10, 10}},
+    };
+    for (const auto& c : cases) {
+        const MapArea a = InitialArea(c.Re, c.Xe, c.k);
+        EXPECT_EQ(a.rlMin, c.area.rlMin);
+        EXPECT_EQ(a.rlMax, c.area.rlMax) << c.Re << " " << c.Xe;
+        EXPECT_EQ(a.xlMin, c.area.xlMin) << c.Re << " " << c.Xe;
+        EXPECT_EQ(a.xlMax, c.area.xlMax);
+    }
+}
+
+TEST(MapView, DrawableRanges) {
+    struct {
+        double lower, upper;
+        bool drawable;
+    } const cases[] = {
+        {0, 500, true},          {-1e-10, 1e-10, false},   {0, 2e-9, true},
+        {1e6, 1e6 + 2e-3, true}, {1e6, 1e6 + 5e-4, false}, {-5e11, 5e11, true},
+        {-6e11, 6e11, false},    {0, kInf, false},         {std::nan(""), 1, false},
+        {5, 5, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DrawableRange(c.lower, c.upper), c.drawable) << c.lower << " " << c.upper;
+}
+
+TEST(MapFigures, PanelFiguresOfTheDefaults) {
+    GridRun run;
+    run.E = 100;
+    run.Re = 50;
+    run.Pmax = 49.5;
+    const MapFigures f = ComputeMapFigures({100, 50, 20}, 100, -20, run);
+    ASSERT_TRUE(f.theoryDefined);
+    EXPECT_EQ(f.rlOptimum, 50.0);
+    EXPECT_EQ(f.xlOptimum, -20.0);
+    EXPECT_EQ(f.pmaxTheory, 50.0);
+    ASSERT_TRUE(f.loadPower);
+    EXPECT_EQ(*f.loadPower, Expected({100, 50, 20}, 100, -20));
+    EXPECT_NEAR(*f.loadPower, 100.0 * 100.0 / (150.0 * 150.0) * 100.0, 1e-12);
+    EXPECT_NEAR(*f.loadPercent, *f.loadPower / 50.0 * 100.0, 1e-12);
+    EXPECT_NEAR(*f.efficiency, 100.0 / 150.0, 1e-15);
+    EXPECT_NEAR(*f.gridDifferencePercent, -1.0, 1e-12);
+}
+
+TEST(MapFigures, NoMaximumWithoutAPositiveResistance) {
+    for (double Re : {0.0, -50.0}) {
+        const MapFigures f = ComputeMapFigures({100, Re, 20}, 50, -20, GridRun{});
+        EXPECT_FALSE(f.theoryDefined) << Re;
+        EXPECT_FALSE(f.loadPercent);
+        EXPECT_FALSE(f.gridDifferencePercent);
+        EXPECT_FALSE(TheoreticalMaximum({100, Re, 20}));
+    }
+    // A grid of another circuit is measured against its own maximum.
+    GridRun run;
+    run.E = 10;
+    run.Re = 5;
+    run.Pmax = 4.5;
+    EXPECT_NEAR(*ComputeMapFigures({100, -50, 20}, 50, -20, run).gridDifferencePercent, -10.0,
+                1e-12);
+    // The load at the zero impedance has no power and no efficiency.
+    const MapFigures f = ComputeMapFigures({100, -50, 20}, 50, -20, std::nullopt);
+    EXPECT_FALSE(f.loadPower);
+    EXPECT_FALSE(f.efficiency);
+}

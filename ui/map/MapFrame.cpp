@@ -1,0 +1,60 @@
+#include "ui/map/MapFrame.h"
+
+#include <cmath>
+
+#include "core/map/Contours.h"
+#include "core/map/Viridis.h"
+
+namespace potmax {
+
+MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSize pixels,
+                        std::optional<double> pmax) {
+    MapFrame frame;
+    frame.area = area;
+    if (pixels.isEmpty())
+        return frame;
+    const auto width = static_cast<std::size_t>(pixels.width());
+    const auto height = static_cast<std::size_t>(pixels.height());
+    // One buffer per thread that draws maps: the allocation is not repeated
+    // for every frame.
+    thread_local std::vector<double> field;
+    map::ComputePowerField(c, area, width, height, field);
+
+    double top = 0.0;
+    for (double v : field)
+        top = v > top ? v : top; // NaN fails the comparison
+    frame.top = top;
+
+    frame.image = QImage(pixels, QImage::Format_ARGB32);
+    const double scaleTop = top > 0.0 ? top : 1.0;
+    for (std::size_t row = 0; row < height; ++row)
+        map::ColourField(field.data() + row * width, width, scaleTop,
+                         reinterpret_cast<map::Argb*>(frame.image.scanLine(static_cast<int>(row))));
+
+    if (!pmax)
+        return frame;
+    std::vector<double> levels;
+    for (int p = 10; p <= 90; p += 10)
+        levels.push_back(*pmax * p / 100.0);
+    const auto traced = map::TraceContours(field.data(), width, height, levels);
+    // Sample (col, row) is the centre of that pixel.
+    const double rlStep = (area.rlMax - area.rlMin) / static_cast<double>(width);
+    const double xlStep = (area.xlMax - area.xlMin) / static_cast<double>(height);
+    for (std::size_t l = 0; l < traced.size(); ++l) {
+        PercentLine line;
+        line.percent = static_cast<int>(10 * (l + 1));
+        for (const map::ContourLine& piece : traced[l].lines) {
+            QPolygonF polygon;
+            polygon.reserve(static_cast<qsizetype>(piece.points.size()));
+            for (const map::ContourPoint& p : piece.points)
+                polygon.append(QPointF(area.rlMin + (p.col + 0.5) * rlStep,
+                                       area.xlMax - (p.row + 0.5) * xlStep));
+            line.lines.push_back(std::move(polygon));
+            line.closed.push_back(piece.closed);
+        }
+        frame.lines.push_back(std::move(line));
+    }
+    return frame;
+}
+
+} // namespace potmax

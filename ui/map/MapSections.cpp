@@ -1,0 +1,81 @@
+#include "ui/map/MapSections.h"
+
+#include <qcustomplot.h>
+
+#include <vector>
+
+#include "core/map/MapFigures.h"
+#include "ui/common/NumberText.h"
+#include "ui/map/PlotStyle.h"
+
+namespace potmax {
+
+namespace {
+
+constexpr std::size_t kSamples = 400;
+
+} // namespace
+
+QCustomPlot* NewSectionPlot(const QPalette& palette, const QString& accessibleName) {
+    auto* plot = new QCustomPlot;
+    plot->setAccessibleName(accessibleName);
+    StylePlot(*plot, palette);
+    plot->yAxis->setLabel(QStringLiteral("P [W]"));
+    plot->setMinimumHeight(140);
+    QCPGraph* curve = plot->addGraph();
+    curve->setPen(QPen(palette.color(QPalette::Highlight), 1.5));
+    curve->setAntialiased(true);
+    QCPGraph* top = plot->addGraph();
+    top->setLineStyle(QCPGraph::lsNone);
+    top->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle,
+                                         QPen(palette.color(QPalette::WindowText), 1.5),
+                                         palette.brush(QPalette::Base), 8));
+    auto* label = new QCPItemText(plot);
+    label->setObjectName(QStringLiteral("MaximumLabel"));
+    label->setColor(palette.color(QPalette::WindowText));
+    label->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    label->setPadding(QMargins(6, 0, 0, 2));
+    label->position->setType(QCPItemPosition::ptPlotCoords);
+    return plot;
+}
+
+void ShowSection(QCustomPlot& plot, const map::MapCircuit& c, SectionAxis along,
+                 const QCPRange& range) {
+    const bool rl = along == SectionAxis::RL;
+    // One row (or column) of the map's field through the optimum's line.
+    const map::MapArea area = rl ? map::MapArea{range.lower, range.upper, -c.Xe, -c.Xe}
+                                 : map::MapArea{c.Re, c.Re, range.lower, range.upper};
+    std::vector<double> p;
+    map::ComputePowerField(c, area, rl ? kSamples : 1, rl ? 1 : kSamples, p, 1);
+    QVector<double> keys(kSamples), values(kSamples);
+    double top = 0.0;
+    for (std::size_t n = 0; n < kSamples; ++n) {
+        // The XL column runs from the top down; the curve from the left.
+        const std::size_t at = rl ? n : kSamples - 1 - n;
+        keys[n] = rl ? map::PixelCentreRL(area, kSamples, n)
+                     : map::PixelCentreXL(area, kSamples, at);
+        values[n] = p[at];
+        top = p[at] > top ? p[at] : top;
+    }
+    plot.graph(0)->setData(keys, values, true);
+    plot.xAxis->setLabel(rl ? QStringLiteral("RL [\u03a9]  (XL = \u2212Xe = %1 \u03a9)")
+                                  .arg(GeneralText(-c.Xe))
+                            : QStringLiteral("XL [\u03a9]  (RL = Re = %1 \u03a9)")
+                                  .arg(GeneralText(c.Re)));
+    plot.xAxis->setRange(range);
+    auto* label = qobject_cast<QCPItemText*>(plot.item(0));
+    plot.graph(1)->data()->clear();
+    const auto pmax = map::TheoreticalMaximum(c);
+    if (pmax) {
+        const double at = rl ? c.Re : -c.Xe;
+        plot.graph(1)->addData(at, *pmax);
+        label->position->setCoords(at, *pmax);
+        label->setText(QStringLiteral("Pmax = %1 W").arg(GeneralText(*pmax)));
+        top = std::max(top, *pmax);
+    }
+    label->setVisible(pmax.has_value());
+    plot.yAxis->setRange(0.0, top > 0.0 ? top * 1.25 : 1.0);
+    plot.replot(QCustomPlot::rpQueuedReplot);
+}
+
+} // namespace potmax

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPalette>
+#include <QString>
+
+#include "core/map/PowerField.h"
+
+class QCustomPlot;
+class QCPRange;
+
+namespace potmax {
+
+// The two curves a teacher draws: P against RL at XL = -Xe, and P against XL
+// at RL = Re, over the loads the map shows, with the maximum marked.
+enum class SectionAxis { RL, XL };
+
+QCustomPlot* NewSectionPlot(const QPalette& palette, const QString& accessibleName);
+
+void ShowSection(QCustomPlot& plot, const map::MapCircuit& c, SectionAxis along,
+                 const QCPRange& range);
+
+} // namespace potmax

@@ -1,0 +1,89 @@
+#include "ui/map/MapTexts.h"
+
+#include <QStringList>
+
+#include "ui/common/NumberText.h"
+
+namespace potmax {
+
+namespace {
+
+const QString kOhm = QStringLiteral(" \u03a9");
+
+QString Ohm(double v) { return GeneralText(v) + kOhm; }
+QString Watt(double v) { return GeneralText(v) + QStringLiteral(" W"); }
+QString Percent(double v) { return FixedText(v, 2) + QStringLiteral(" %"); }
+
+} // namespace
+
+QString NoMaximumSentence() {
+    return QStringLiteral("Con Re \u2264 0 la potenza sul carico non ha un massimo finito: "
+                          "non c'\u00e8 un ottimo teorico.");
+}
+
+QString NoGridSentence() {
+    return QStringLiteral("Prima esegui \u00abcalcola Pmax, RLott, XLott\u00bb o \u00abpiano "
+                          "delle potenze\u00bb: non c'\u00e8 ancora una griglia da esportare.");
+}
+
+QString PanelText(const LiveCircuit& c, const map::MapFigures& f,
+                  const std::optional<GridRun>& run) {
+    QStringList lines;
+    lines << QStringLiteral("Ottimo teorico");
+    if (f.theoryDefined) {
+        lines << QStringLiteral("  RL = Re = ") + Ohm(f.rlOptimum)
+              << QStringLiteral("  XL = \u2212Xe = ") + Ohm(f.xlOptimum)
+              << QStringLiteral("  Pmax = E\u00b2/(4\u00b7Re) = ") + Watt(f.pmaxTheory);
+    } else {
+        lines << QStringLiteral("  ") + NoMaximumSentence();
+    }
+    lines << QString() << QStringLiteral("Ottimo della griglia");
+    if (run) {
+        lines << QStringLiteral("  N = %1, k = %2").arg(run->N).arg(GeneralText(run->k))
+              << QStringLiteral("  RLott = ") + Ohm(run->RLott)
+              << QStringLiteral("  XLott = ") + Ohm(run->XLott)
+              << QStringLiteral("  Pmax = ") + Watt(run->Pmax);
+        if (f.gridDifferencePercent)
+            lines << QStringLiteral("  differenza dalla teoria: ") +
+                         Percent(*f.gridDifferencePercent);
+    } else {
+        lines << QStringLiteral("  Nessuna griglia: esegui \u00abcalcola Pmax, RLott, XLott\u00bb "
+                                "o \u00abpiano delle potenze\u00bb.");
+    }
+    lines << QString() << QStringLiteral("Carico")
+          << QStringLiteral("  RL = ") + Ohm(c.RL) << QStringLiteral("  XL = ") + Ohm(c.XL);
+    if (f.loadPower) {
+        QString p = QStringLiteral("  P = ") + Watt(*f.loadPower);
+        if (f.loadPercent)
+            p += QStringLiteral(" (") + Percent(*f.loadPercent) + QStringLiteral(" di Pmax)");
+        lines << p;
+    } else {
+        lines << QStringLiteral("  P non definita: l'impedenza totale \u00e8 nulla.");
+    }
+    if (f.efficiency)
+        lines << QStringLiteral("  \u03b7 = RL/(Re + RL) = ") + Percent(*f.efficiency * 100.0);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString PointerText(const map::MapCircuit& c, double RL, double XL) {
+    QString text = QStringLiteral("RL = ") + Ohm(RL) + QStringLiteral("   XL = ") + Ohm(XL);
+    const auto p = map::LoadPower(c, RL, XL);
+    if (!p)
+        return text + QStringLiteral("   P non definita");
+    text += QStringLiteral("   P = ") + Watt(*p);
+    if (const auto pmax = map::TheoreticalMaximum(c))
+        text += QStringLiteral("   ") + Percent(*p / *pmax * 100.0) + QStringLiteral(" di Pmax");
+    return text;
+}
+
+QString CaptionText(const LiveCircuit& c, const std::optional<GridRun>& run) {
+    QString text = QStringLiteral("E = %1 V, Re = %2, Xe = %3, k = %4")
+                       .arg(GeneralText(c.E), Ohm(c.Re), Ohm(c.Xe), GeneralText(c.k));
+    if (run)
+        text += QStringLiteral("; N = %1, Pmax = %2, RLott = %3, XLott = %4")
+                    .arg(QString::number(run->N), Watt(run->Pmax), Ohm(run->RLott),
+                         Ohm(run->XLott));
+    return text;
+}
+
+} // namespace potmax

@@ -1,0 +1,348 @@
+#include "ui/map/PowerMapWindow.h"
+
+#include <qcustomplot.h>
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "core/map/MapView.h"
+#include "core/map/Viridis.h"
+#include "ui/common/AppIcon.h"
+#include "ui/common/MessageBox.h"
+#include "ui/export/ExportCommands.h"
+#include "ui/map/MapLayer.h"
+#include "ui/map/MapSections.h"
+#include "ui/map/MapTexts.h"
+#include "ui/map/PlotStyle.h"
+
+namespace potmax {
+
+namespace {
+
+const QString kSettingsKey = QStringLiteral("MappaDellaPotenza/geometria");
+
+map::MapCircuit MapCircuitOf(const LiveCircuit& c) { return {c.E, c.Re, c.Xe}; }
+
+QCPGraph* AddMarker(QCustomPlot* plot, const QString& name, QCPScatterStyle::ScatterShape shape,
+                    const QColor& colour, double size) {
+    QCPGraph* g = plot->addGraph();
+    g->setName(name);
+    g->setLineStyle(QCPGraph::lsNone);
+    g->setScatterStyle(QCPScatterStyle(shape, QPen(colour, 2.0), Qt::NoBrush, size));
+    g->setAntialiasedScatters(false);
+    g->setSelectable(QCP::stNone);
+    return g;
+}
+
+} // namespace
+
+PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
+    QWidget(parent, Qt::Window), session_(session) {
+    setObjectName(QStringLiteral("PowerMap"));
+    setWindowTitle(QStringLiteral("Mappa della potenza"));
+    setWindowIcon(AppIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    plot_ = new QCustomPlot;
+    plot_->setObjectName(QStringLiteral("MapPlot"));
+    plot_->setAccessibleName(QStringLiteral("Mappa della potenza sul carico"));
+    StylePlot(*plot_, palette());
+    plot_->xAxis->setLabel(QStringLiteral("RL [\u03a9]"));
+    plot_->yAxis->setLabel(QStringLiteral("XL [\u03a9]"));
+    plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    plot_->setNoAntialiasingOnDrag(true);
+    plot_->addLayer(QStringLiteral("map"), plot_->layer(QStringLiteral("grid")), QCustomPlot::limBelow);
+    layer_ = new MapLayer(plot_, plot_->axisRect());
+    layer_->setLayer(QStringLiteral("map"));
+
+    scale_ = new QCPColorScale(plot_);
+    plot_->plotLayout()->addElement(0, 1, scale_);
+    scale_->setLabel(QStringLiteral("P [W]"));
+    scale_->setGradient(ViridisGradient());
+    scale_->setRangeDrag(false);
+    scale_->setRangeZoom(false);
+    StyleAxis(*scale_->axis(), palette());
+    auto* group = new QCPMarginGroup(plot_);
+    plot_->axisRect()->setMarginGroup(QCP::msBottom | QCP::msTop, group);
+    scale_->setMarginGroup(QCP::msBottom | QCP::msTop, group);
+    scaleWidget_ = new QWidget(plot_);
+    scaleWidget_->setObjectName(QStringLiteral("ColourScale"));
+    scaleWidget_->setAccessibleName(QStringLiteral("Scala dei colori, P [W]"));
+    scaleWidget_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    theory_ = AddMarker(plot_, QStringLiteral("Ottimo teorico"), QCPScatterStyle::ssCircle,
+                        QColor(255, 255, 255), 16);
+    grid_ = AddMarker(plot_, QStringLiteral("Ottimo della griglia"), QCPScatterStyle::ssSquare,
+                      QColor(230, 30, 30), 11);
+    load_ = AddMarker(plot_, QStringLiteral("Carico"), QCPScatterStyle::ssTriangle,
+                      QColor(255, 140, 0), 14);
+    plot_->legend->setVisible(true);
+    StyleLegend(*plot_->legend, palette());
+
+    sectionRL_ = NewSectionPlot(palette(), QStringLiteral("Sezione: P in funzione di RL"));
+    sectionRL_->setObjectName(QStringLiteral("SectionRL"));
+    sectionXL_ = NewSectionPlot(palette(), QStringLiteral("Sezione: P in funzione di XL"));
+    sectionXL_->setObjectName(QStringLiteral("SectionXL"));
+
+    auto* sections = new QWidget;
+    auto* sectionRow = new QHBoxLayout(sections);
+    sectionRow->setContentsMargins(0, 0, 0, 0);
+    sectionRow->addWidget(sectionRL_);
+    sectionRow->addWidget(sectionXL_);
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(plot_);
+    split->addWidget(sections);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+
+    message_ = new QLabel;
+    message_->setObjectName(QStringLiteral("MapMessage"));
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setWordWrap(true);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    stack_ = new QStackedWidget;
+    stack_->addWidget(split);
+    stack_->addWidget(message_);
+
+    panel_ = new QPlainTextEdit;
+    panel_->setObjectName(QStringLiteral("MapPanel"));
+    panel_->setAccessibleName(QStringLiteral("Valori della mappa"));
+    panel_->setReadOnly(true);
+    panel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    panel_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    panel_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
+
+    home_ = new QPushButton(QStringLiteral("Vista iniziale"));
+    home_->setObjectName(QStringLiteral("HomeView"));
+    home_->setAccessibleName(QStringLiteral("Vista iniziale"));
+    export_ = new QPushButton(QStringLiteral("Esporta dati\u2026"));
+    export_->setObjectName(QStringLiteral("ExportData"));
+    export_->setAccessibleName(QStringLiteral("Esporta dati"));
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(panel_, 1);
+    side->addWidget(home_);
+    side->addWidget(export_);
+    auto* body = new QHBoxLayout;
+    body->addWidget(stack_, 1);
+    body->addLayout(side);
+    status_ = new QLabel;
+    status_->setObjectName(QStringLiteral("MapStatus"));
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->setAccessibleName(QStringLiteral("Carico sotto il puntatore"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addWidget(status_);
+
+    AddPictureActions(*this, *plot_, [this] { return MapPicture(); });
+
+    // Where it was last time, or most of the screen.
+    if (!restoreGeometry(QSettings().value(kSettingsKey).toByteArray())) {
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        resize(QSize(1100, 820).boundedTo(free.size() * 9 / 10));
+    }
+
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(0);
+    connect(&refresh_, &QTimer::timeout, this, &PowerMapWindow::Refresh);
+    connect(&session_, &Session::EntriesChanged, this, &PowerMapWindow::ScheduleRefresh);
+    connect(&session_, &Session::GridChanged, this, &PowerMapWindow::ScheduleRefresh);
+    connect(plot_->xAxis, qOverload<const QCPRange&, const QCPRange&>(&QCPAxis::rangeChanged),
+            this, [this](QCPRange range, const QCPRange& old) { KeepDrawable(range, old, true); });
+    connect(plot_->yAxis, qOverload<const QCPRange&, const QCPRange&>(&QCPAxis::rangeChanged),
+            this, [this](QCPRange range, const QCPRange& old) { KeepDrawable(range, old, false); });
+    connect(plot_, &QCustomPlot::afterLayout, this, [this] {
+        PlaceScaleWidget();
+        const QSize want = plot_->axisRect()->rect().size() * plot_->bufferDevicePixelRatio();
+        if (circuit_ && layer_->Frame().image.size() != want)
+            ScheduleRefresh();
+    });
+    connect(plot_, &QCustomPlot::mouseMove, this,
+            [this](QMouseEvent* event) { PointerMoved(event->position().toPoint()); });
+    connect(plot_, &QCustomPlot::mouseDoubleClick, this, &PowerMapWindow::ResetView);
+    connect(home_, &QPushButton::clicked, this, &PowerMapWindow::ResetView);
+    connect(export_, &QPushButton::clicked, this, &PowerMapWindow::ExportData);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    Refresh();
+}
+
+PowerMapWindow::~PowerMapWindow() = default;
+
+void PowerMapWindow::closeEvent(QCloseEvent* event) {
+    QSettings().setValue(kSettingsKey, saveGeometry());
+    QWidget::closeEvent(event);
+}
+
+void PowerMapWindow::ScheduleRefresh() { refresh_.start(); }
+
+void PowerMapWindow::ShowMessage(const QString& text) {
+    circuit_.reset();
+    layer_->Clear();
+    message_->setText(text);
+    message_->setAccessibleName(text);
+    stack_->setCurrentWidget(message_);
+    status_->clear();
+}
+
+void PowerMapWindow::Refresh() {
+    refresh_.stop();
+    const LiveResult live = ReadLiveCircuit(session_.Entries());
+    if (!live.circuit) {
+        ShowMessage(QString::fromStdString(live.message));
+        return;
+    }
+    const bool newPlane = !circuit_ || !viewSet_ || circuit_->Re != live.circuit->Re ||
+                          circuit_->Xe != live.circuit->Xe || circuit_->k != live.circuit->k;
+    circuit_ = live.circuit;
+    if (newPlane) {
+        const map::MapArea a = map::InitialArea(circuit_->Re, circuit_->Xe, circuit_->k);
+        if (!map::DrawableRange(a.rlMin, a.rlMax) || !map::DrawableRange(a.xlMin, a.xlMax)) {
+            viewSet_ = false;
+            ShowMessage(QStringLiteral("Con questi valori il piano dei carichi \u00e8 troppo "
+                                       "grande o troppo piccolo per essere disegnato."));
+            return;
+        }
+        inRangeFix_ = true;
+        plot_->xAxis->setRange(a.rlMin, a.rlMax);
+        plot_->yAxis->setRange(a.xlMin, a.xlMax);
+        inRangeFix_ = false;
+        viewSet_ = true;
+    }
+    stack_->setCurrentIndex(0);
+    UpdateMarkers();
+    UpdatePanel();
+    UpdateSections();
+    RenderVisible();
+}
+
+void PowerMapWindow::RenderVisible() {
+    if (!circuit_)
+        return;
+    // The layout may be stale until the first replot.
+    if (plot_->axisRect()->rect().isEmpty())
+        plot_->replot(QCustomPlot::rpImmediateRefresh);
+    const QCPRange x = plot_->xAxis->range();
+    const QCPRange y = plot_->yAxis->range();
+    const QSize pixels = plot_->axisRect()->rect().size() * plot_->bufferDevicePixelRatio();
+    const map::MapCircuit c = MapCircuitOf(*circuit_);
+    MapFrame frame = RenderMapFrame(c, {x.lower, x.upper, y.lower, y.upper}, pixels,
+                                    map::TheoreticalMaximum(c));
+    const double top = frame.top > 0.0 ? frame.top : 1.0;
+    scale_->setDataRange(QCPRange(0.0, top));
+    scaleWidget_->setAccessibleDescription(
+        QStringLiteral("da 0 a %1 W").arg(plot_->locale().toString(top, 'g', 6)));
+    layer_->SetFrame(std::move(frame));
+    plot_->replot(QCustomPlot::rpQueuedRefresh);
+}
+
+void PowerMapWindow::UpdateMarkers() {
+    const map::MapCircuit c = MapCircuitOf(*circuit_);
+    theory_->data()->clear();
+    if (map::TheoreticalMaximum(c))
+        theory_->addData(circuit_->Re, -circuit_->Xe);
+    grid_->data()->clear();
+    if (const auto& run = session_.LastRun())
+        grid_->addData(run->RLott, run->XLott);
+    load_->data()->clear();
+    load_->addData(circuit_->RL, circuit_->XL);
+}
+
+void PowerMapWindow::UpdatePanel() {
+    const map::MapFigures f = map::ComputeMapFigures(MapCircuitOf(*circuit_), circuit_->RL,
+                                                     circuit_->XL, session_.LastRun());
+    const QString text = PanelText(*circuit_, f, session_.LastRun());
+    if (panel_->toPlainText() != text)
+        panel_->setPlainText(text);
+    panel_->setAccessibleDescription(text);
+}
+
+void PowerMapWindow::UpdateSections() {
+    const map::MapCircuit c = MapCircuitOf(*circuit_);
+    ShowSection(*sectionRL_, c, SectionAxis::RL, plot_->xAxis->range());
+    ShowSection(*sectionXL_, c, SectionAxis::XL, plot_->yAxis->range());
+}
+
+void PowerMapWindow::ResetView() {
+    viewSet_ = false;
+    Refresh();
+}
+
+void PowerMapWindow::KeepDrawable(QCPRange& range, const QCPRange& previous, bool horizontal) {
+    if (inRangeFix_)
+        return;
+    QCPAxis* axis = horizontal ? plot_->xAxis : plot_->yAxis;
+    if (!map::DrawableRange(range.lower, range.upper) &&
+        map::DrawableRange(previous.lower, previous.upper)) {
+        // Too close or too far to compute: the zoom stops where it was.
+        inRangeFix_ = true;
+        axis->setRange(previous);
+        inRangeFix_ = false;
+        return;
+    }
+    if (circuit_) {
+        UpdateSections();
+        ScheduleRefresh();
+    }
+}
+
+void PowerMapWindow::PointerMoved(const QPoint& at) {
+    if (!circuit_ || !plot_->axisRect()->rect().contains(at)) {
+        status_->clear();
+        return;
+    }
+    // The centre of the pixel under the pointer.
+    const double RL = plot_->xAxis->pixelToCoord(at.x() + 0.5);
+    const double XL = plot_->yAxis->pixelToCoord(at.y() + 0.5);
+    const QString text = PointerText(MapCircuitOf(*circuit_), RL, XL);
+    status_->setText(text);
+    plot_->setAccessibleDescription(text);
+}
+
+void PowerMapWindow::ExportData() {
+    if (!session_.LastRun()) {
+        potmax::ShowMessage(this, NoGridSentence());
+        return;
+    }
+    ExportGridData(this, session_.State(), *session_.LastRun());
+}
+
+void PowerMapWindow::PlaceScaleWidget() { scaleWidget_->setGeometry(scale_->outerRect()); }
+
+Picture PowerMapWindow::MapPicture() const {
+    Picture picture;
+    picture.size = plot_->size();
+    picture.baseName = QStringLiteral("mappa-della-potenza");
+    if (circuit_)
+        picture.caption = CaptionText(*circuit_, session_.LastRun());
+    QCustomPlot* plot = plot_;
+    picture.paint = [plot](QPainter& painter, const QRect& target) {
+        // Recorded at the plot's size, then laid onto the target.
+        QPicture recorded;
+        {
+            QCPPainter recorder(&recorded);
+            plot->toPainter(&recorder, plot->width(), plot->height());
+        }
+        painter.save();
+        painter.translate(target.topLeft());
+        painter.scale(double(target.width()) / plot->width(),
+                      double(target.height()) / plot->height());
+        painter.drawPicture(0, 0, recorded);
+        painter.restore();
+    };
+    return picture;
+}
+
+} // namespace potmax
