@@ -52,8 +52,6 @@ QPalette DarkPalette(const QColor& highlight, const QColor& highlightedText) {
 class Form1Desktop : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    QStringList Press(const char* button) { return Click(*form_, button); }
-
     bool Activate() {
         form_->activateWindow();
         return QTest::qWaitForWindowActive(form_.get());
@@ -65,8 +63,7 @@ private slots:
         QVERIFY(OpenMainWindow());
     }
     void cleanup() {
-        QVERIFY(ClosePlaneWindow());
-        CloseMainWindow();
+        QVERIFY(CloseWindows());
         QApplication::setPalette(QPalette());
     }
 

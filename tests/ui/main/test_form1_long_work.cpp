@@ -76,16 +76,13 @@ Form2* OpenPlane() { return qobject_cast<Form2*>(PlaneWindowOrNull()); }
 class Form1LongWork : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    QStringList Press(const char* button) { return Click(*form_, button); }
-
 private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
         QVERIFY(OpenMainWindow());
     }
     void cleanup() {
-        QVERIFY(ClosePlaneWindow());
-        CloseMainWindow();
+        QVERIFY(CloseWindows());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 

@@ -14,14 +14,6 @@ using namespace potmax::testing;
 
 namespace {
 
-// "Text1=1e8" types 1e8 into Text1.
-void Apply(QWidget& form, const QStringList& edits) {
-    for (const QString& edit : edits) {
-        const qsizetype at = edit.indexOf(QLatin1Char('='));
-        Type(form, edit.left(at).toLatin1().constData(), edit.mid(at + 1));
-    }
-}
-
 // Digits of the mantissa from the first non-zero one on: "-0.00120E-05" has 3.
 int SignificantDigits(const QString& text) {
     QString digits;
@@ -65,17 +57,12 @@ QStringList PickFromContextMenu(QWidget* target, QPoint at, const QString& capti
 class Form1Results : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    QStringList Press(const char* button) { return Click(*form_, button); }
-
 private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
         QVERIFY(OpenMainWindow());
     }
-    void cleanup() {
-        QVERIFY(ClosePlaneWindow());
-        CloseMainWindow();
-    }
+    void cleanup() { QVERIFY(CloseWindows()); }
 
     // Huge values for each box, in the window's font and in a wider one such
     // as a desktop with larger fonts gives.
