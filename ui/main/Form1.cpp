@@ -142,6 +142,10 @@ Form1::~Form1() = default;
 
 void Form1::SetGridFill(GridFill fill) { job_->SetFill(std::move(fill)); }
 
+void Form1::SetMemoryProbe(std::function<std::optional<std::uint64_t>()> probe) {
+    memoryProbe_ = std::move(probe);
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
     job_->Cancel();
     plane_.Close();
@@ -225,7 +229,8 @@ bool Form1::RunGridSearch(std::string_view kMessage, GridGoal goal) {
     // the run is cancelled.
     GridArray recycled;
     if (state_.PowerGrid.Exists() &&
-        !RoomBesideOldGrid(GridBytes(state_.N), AvailableMemoryBytes())) {
+        !RoomBesideOldGrid(GridBytes(state_.N),
+                           memoryProbe_ ? memoryProbe_() : AvailableMemoryBytes())) {
         recycled = TakeGrid(state_);
         session_.SetLastRun(std::nullopt);
     }
