@@ -2,33 +2,46 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/CommandLine.h"
+#include "app/StartUp.h"
 #include "core/CircuitState.h"
 #include "ui/main/Form1.h"
 
 namespace {
 
-// Qt aborts with a long message when no display can be opened; say it in one
-// line instead.
-bool DisplayAvailable() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && *platform != '\0')
-        return true;
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+void Print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int n = 0; n < argc; ++n)
+        arguments << QString::fromLocal8Bit(argv[n]);
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!DisplayAvailable()) {
+    using potmax::CommandLineChoice;
+    // Read before any window system is opened: --help needs no display.
+    const CommandLineChoice choice = potmax::ParseCommandLine(Arguments(argc, argv));
+    if (choice.action != CommandLineChoice::Action::Run) {
+        Print(choice.action == CommandLineChoice::Action::Error ? stderr : stdout, choice.text);
+        return potmax::ExitStatus(choice.action);
+    }
+    if (!potmax::DisplayNamed(choice.platform, choice.display)) {
         std::fputs(
             "potmax: nessun display disponibile (DISPLAY e WAYLAND_DISPLAY non sono impostati)\n",
             stderr);
         return EXIT_FAILURE;
     }
+
+    potmax::WindowSystemGuard guard(choice.platform, choice.display);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("potmax"));
+    guard.Release();
+    potmax::SetApplicationIdentity();
     QGuiApplication::setDesktopFileName(QStringLiteral(POTMAX_APP_ID));
 
     potmax::CircuitState state;

@@ -25,31 +25,34 @@ public:
     bool Exists() const noexcept { return cells_ != nullptr; }
     std::size_t Side() const noexcept { return side_; }
 
-    // The writable accessors forget the recorded maximum, as the cells may
-    // change through them; a reference or pointer they give must not be kept
-    // across a fill.
-    double& At(std::size_t i, std::size_t j) noexcept {
-        maximumKnown_ = false;
-        return cells_[i * side_ + j];
-    }
     double At(std::size_t i, std::size_t j) const noexcept { return cells_[i * side_ + j]; }
-    double* Row(std::size_t i) noexcept {
-        maximumKnown_ = false;
-        return cells_.get() + i * side_;
-    }
     const double* Row(std::size_t i) const noexcept { return cells_.get() + i * side_; }
 
+    // The recorded maximum: the cell on which a row-major scan from cell
+    // (0, 0), keeping the last cell >= its running maximum, ends. Only the
+    // fill records it, as it writes the cells (kernel::GridMaximumRecorder);
+    // Recreate, Release and every writable accessor below drop it, since the
+    // cells may change through them. FindMaximumPower uses it when present and
+    // scans the cells otherwise.
     struct Maximum {
         double value = 0.0;
         std::size_t i = 0, j = 0;
     };
-    // The cell on which a row-major scan from cell (0, 0), keeping the last
-    // cell >= its running maximum, ends: found by the fill while it wrote the
-    // cells, and forgotten by any writable access since.
     std::optional<Maximum> RecordedMaximum() const noexcept {
         if (!maximumKnown_)
             return std::nullopt;
         return maximum_;
+    }
+
+    // Writable cells. A reference or pointer they give must not be kept
+    // across a fill.
+    double& AtDroppingMaximum(std::size_t i, std::size_t j) noexcept {
+        maximumKnown_ = false;
+        return cells_[i * side_ + j];
+    }
+    double* RowDroppingMaximum(std::size_t i) noexcept {
+        maximumKnown_ = false;
+        return cells_.get() + i * side_;
     }
 
 private:

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/GridKernel.h"
+#include "core/kernel/GridKernel.h"
 
 namespace potmax {
 

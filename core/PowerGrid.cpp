@@ -1,6 +1,6 @@
 #include "core/PowerGrid.h"
 
-#include "core/GridKernel.h"
+#include "core/kernel/GridKernel.h"
 
 namespace potmax {
 
@@ -9,12 +9,7 @@ ComputeStatus ComputePowerGrid(CircuitState& s) {
 }
 
 ComputeStatus ComputePowerGrid(CircuitState& s, FillControl& control) {
-    // TODO(kernel): rows are counted and cancel is honoured inside the fill.
-    if (control.cancel.load())
-        return ComputeStatus::Cancelled;
-    const ComputeStatus status = ComputePowerGrid(s);
-    control.rowsDone.store(s.PowerGrid.Side());
-    return status;
+    return kernel::FillPowerGrid(s, kernel::Variant::Best, 0, &control);
 }
 
 } // namespace potmax

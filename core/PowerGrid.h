@@ -17,11 +17,8 @@ inline constexpr Integer kMaxSampleCount = 32766;
 // N outside 1..kMaxSampleCount is refused before any grid is formed; a cell of
 // zero total impedance or any non-finite step is reported after the fill.
 [[nodiscard]] ComputeStatus ComputePowerGrid(CircuitState& s);
-// The same, followed and stoppable from another thread through control.
+// The same, followed and stoppable from another thread through control
+// (see FillControl); the cells are the same bits.
 [[nodiscard]] ComputeStatus ComputePowerGrid(CircuitState& s, FillControl& control);
-
-// The same grid through the record, cell by cell, with the counters i and j
-// of the record: slow, kept as the yardstick of the fast fill.
-[[nodiscard]] ComputeStatus ComputePowerGridReference(CircuitState& s);
 
 } // namespace potmax

@@ -7,13 +7,25 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Installs the packages of scripts/packages.txt that are missing.
+# packages_wanted [program]: the packages of scripts/packages.txt, one a line;
+# with "program", only those the program itself needs, without the ones of
+# scripts/packages-test.txt.
+packages_wanted() {
+    local list=$POTMAX_ROOT/scripts/packages.txt
+    if [ "${1:-}" = program ]; then
+        grep -vxF -f <(grep -v '^ *\(#\|$\)' "$POTMAX_ROOT/scripts/packages-test.txt") "$list" |
+            grep -v '^ *\(#\|$\)' || true
+    else
+        grep -v '^ *\(#\|$\)' "$list" || true
+    fi
+}
+
+# ensure_packages [program]: installs the wanted packages that are missing.
 ensure_packages() {
     local missing=() pkg
     while read -r pkg; do
-        case "$pkg" in ''|'#'*) continue ;; esac
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-    done < "$POTMAX_ROOT/scripts/packages.txt"
+    done < <(packages_wanted "${1:-}")
     if [ ${#missing[@]} -gt 0 ]; then
         echo "potmax: installing ${missing[*]}"
         as_root apt-get update -qq
@@ -27,6 +39,15 @@ ensure_italian_locale() {
         echo "potmax: generating the it_IT.UTF-8 locale"
         as_root localedef -i it_IT -f UTF-8 it_IT.UTF-8
     fi
+}
+
+# configure_program DIR [cmake options...]: a build tree of the program alone,
+# without tests, benchmarks or the fuzzer (scripts/run).
+configure_program() {
+    local dir=$1
+    shift
+    cmake -S "$POTMAX_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DPOTMAX_BUILD_TESTS=OFF -DPOTMAX_BUILD_BENCH=OFF -DPOTMAX_FUZZ=OFF "$@" >/dev/null
 }
 
 # configure_and_build DIR [cmake options...]

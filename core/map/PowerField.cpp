@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/WorkerPool.h"
+#include "core/kernel/WorkerPool.h"
 
 namespace potmax::map {
 

@@ -83,7 +83,8 @@ private slots:
         QTest::mouseMove(&plot, plot.contentsRect().topLeft() +
                                     QPoint(mapping.PixelColumn(10), mapping.PixelRow(45)));
         QTRY_COMPARE(PowerBox(form), QStringLiteral("50.000"));
-        QVERIFY(plot.toolTip().startsWith(QStringLiteral("RL = 49.806 ohm\" ; XL = -19.91")));
+        // The pointer on the black centre reads the optimum itself.
+        QCOMPARE(plot.toolTip(), QStringLiteral("RL = 50.000 ohm\" ; XL = -20.00 ohm"));
         form.Picture1MouseMove(Qt::NoButton, Qt::NoModifier, 10, 45);
         QCOMPARE(plot.toolTip(), QStringLiteral("RL = 50.000 ohm\" ; XL = -20.00 ohm"));
         QCOMPARE(PowerBox(form), QStringLiteral("50.000"));
@@ -176,6 +177,36 @@ private slots:
         form.Picture1MouseMove(Qt::NoButton, Qt::NoModifier, 10, 45);
         QCOMPARE(form.Picture1().toolTip(), QStringLiteral("RL = 50,000 ohm\" ; XL = -20,00 ohm"));
         QCOMPARE(PowerBox(form), QStringLiteral("50,000"));
+    }
+
+    void theMainWindowKeepsTheKeyboard() {
+        QCOMPARE(ClickCommand3(), QStringList());
+        QPointer<Form2> form = PlaneWindows().first();
+        QVERIFY(form->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), form1.get());
+        QVERIFY(form1->isAncestorOf(QApplication::focusWidget()));
+        // What the user types next goes to the main window: Tab moves its focus.
+        QWidget* before = QApplication::focusWidget();
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+        QTRY_VERIFY(QApplication::focusWidget() != before);
+        QVERIFY(form1->isAncestorOf(QApplication::focusWidget()));
+        // So does a second command on the open window.
+        QCOMPARE(ClickCommand3(), QStringList());
+        QTRY_COMPARE(QApplication::activeWindow(), form1.get());
+        QVERIFY(form1->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    void escapeClosesThePlane() {
+        QCOMPARE(ClickCommand3(), QStringList());
+        QPointer<Form2> form = PlaneWindows().first();
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), form.data());
+        QTest::keyClick(form->windowHandle(), Qt::Key_A);
+        QVERIFY(!form.isNull());
+        QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(form.isNull());
+        QVERIFY(PlaneWindows().isEmpty());
+        QVERIFY(form1->isVisible());
     }
 
     void closingTheMainWindowClosesThePlane() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "CircuitFixtures.h"
 #include "core/MaximumSearch.h"
 #include "core/PowerGrid.h"
@@ -67,7 +70,7 @@ TEST(MaximumSearch, TieRuleAndStartFromTheFirstCell) {
     const double cells[3][3] = {{-5, -1, -3}, {-1, -2, -9}, {-4, -1, -7}};
     for (std::size_t i = 0; i < 3; ++i)
         for (std::size_t j = 0; j < 3; ++j)
-            s.PowerGrid.At(i, j) = cells[i][j];
+            s.PowerGrid.AtDroppingMaximum(i, j) = cells[i][j];
     FindMaximumPower(s);
     EXPECT_EQ(s.Pmax, -1.0);
     EXPECT_EQ(s.iMax, 2);
@@ -75,7 +78,7 @@ TEST(MaximumSearch, TieRuleAndStartFromTheFirstCell) {
 
     for (std::size_t i = 0; i < 3; ++i)
         for (std::size_t j = 0; j < 3; ++j)
-            s.PowerGrid.At(i, j) = 4.0;
+            s.PowerGrid.AtDroppingMaximum(i, j) = 4.0;
     FindMaximumPower(s);
     EXPECT_EQ(s.iMax, 2);
     EXPECT_EQ(s.jMax, 2);
@@ -104,4 +107,39 @@ TEST(MaximumSearch, OptimumLoadThatOverflowsIsRefused) {
     s.RLott = 4;
     EXPECT_EQ(ComputeOptimumLoad(s), ComputeStatus::NotFinite);
     EXPECT_EQ(s.RLott, 4.0);
+}
+
+TEST(MaximumSearch, OptimumLoadOrderShowsInTheBits) {
+    // Operands where dividing first would round to other bits: only the
+    // order multiply-then-divide gives these results.
+    struct Case {
+        double k, Re, Xe;
+        int N, iMax, jMax;
+        double RLott, XLott;
+    };
+    const Case cases[] = {
+        {3, 69.2, 58.0, 1000, 129, 141, 26.7804, -124.932},
+        {1.7, 9.0, 48.7, 300, 271, 162, 13.820999999999998, 6.6232},
+        {3, 57.0, 1.4, 301, 70, 38, 39.76744186046512, -3.13953488372093},
+    };
+    for (const Case& c : cases) {
+        const double n = c.N, half = n / 2;
+        const double divideFirst[] = {((c.k * c.Re) / n) * c.iMax, (c.k * c.Re) * (c.iMax / n)};
+        const double divideFirstX[] = {((c.k * c.Xe) / half) * (c.jMax - half),
+                                       ((c.jMax - half) / half) * (c.k * c.Xe)};
+        for (double other : divideFirst)
+            ASSERT_NE(other, c.RLott) << "the case does not tell the orders apart";
+        for (double other : divideFirstX)
+            ASSERT_NE(other, c.XLott) << "the case does not tell the orders apart";
+        CircuitState s;
+        s.k = c.k;
+        s.Re = c.Re;
+        s.Xe = c.Xe;
+        s.N = static_cast<Integer>(c.N);
+        s.iMax = static_cast<Integer>(c.iMax);
+        s.jMax = static_cast<Integer>(c.jMax);
+        ASSERT_EQ(ComputeOptimumLoad(s), ComputeStatus::Ok);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(s.RLott), std::bit_cast<std::uint64_t>(c.RLott));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(s.XLott), std::bit_cast<std::uint64_t>(c.XLott));
+    }
 }

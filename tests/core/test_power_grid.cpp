@@ -3,6 +3,7 @@
 #include "CircuitFixtures.h"
 #include "core/LoadPower.h"
 #include "core/PowerGrid.h"
+#include "tests/oracle/ReferenceFill.h"
 
 using namespace potmax;
 using potmax::test::SetDefaults;

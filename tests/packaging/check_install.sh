@@ -7,6 +7,8 @@ rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 expect_tree "$prefix" \
     bin/potmax \
+    share/doc/potmax/copyright \
+    share/man/man1/potmax.1.gz \
     share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/16x16/apps/$id.png \

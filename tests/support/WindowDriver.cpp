@@ -37,6 +37,9 @@ void MessageAnswerer::Answer() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal == answered_)
         return;
+    // The progress of a long command is the test's own to answer.
+    if (modal->objectName() == QLatin1String("GridProgress"))
+        return;
     answered_ = modal;
     names << modal->objectName();
     titles << modal->windowTitle();

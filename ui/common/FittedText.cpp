@@ -15,4 +15,26 @@ QString FittedFixedText(double value, int decimals, const QFontMetrics& metrics,
     return locale.toString(value, 'E', decimals);
 }
 
+QString FittedGeneralText(double value, const QFontMetrics& metrics, int width) {
+    const QString plain = GeneralText(value);
+    if (metrics.horizontalAdvance(plain) <= width)
+        return plain;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // First the same digits with an exponent, which drops leading zeros;
+    // then fewer digits, rounded, until the text fits.
+    QString text = locale.toString(value, 'E', 14);
+    const qsizetype e = text.indexOf(QLatin1Char('E'));
+    qsizetype end = e;
+    while (end > 0 && text.at(end - 1) == locale.zeroDigit().at(0))
+        --end;
+    if (text.mid(end - locale.decimalPoint().size(), locale.decimalPoint().size()) ==
+        locale.decimalPoint())
+        end -= locale.decimalPoint().size();
+    text = text.left(end) + text.mid(e);
+    for (int digits = 14; digits >= 1 && metrics.horizontalAdvance(text) > width; --digits)
+        text = locale.toString(value, 'G', digits);
+    return text;
+}
+
 } // namespace potmax

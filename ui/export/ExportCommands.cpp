@@ -1,12 +1,139 @@
 #include "ui/export/ExportCommands.h"
 
-// Placeholder bodies until the export module lands.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <algorithm>
+
+#include "core/csv/GridCsvWriter.h"
+#include "ui/common/MessageBox.h"
+#include "ui/export/ExportProgress.h"
+#include "ui/export/GridCsvFile.h"
+#include "ui/export/PictureFiles.h"
+#include "ui/export/PrintedPage.h"
+#include "ui/export/SaveDialog.h"
+#include "ui/export/WholeFile.h"
+
 namespace potmax {
 
-void SavePictureAs(QWidget*, const Picture&) {}
-void PrintPicture(QWidget*, const Picture&) {}
-void CopyPicture(const Picture&) {}
-void ExportGridData(QWidget*, const CircuitState&, const GridRun&) {}
-void AddPictureActions(QWidget&, QWidget&, std::function<Picture()>) {}
+namespace {
+
+void Report(QWidget* parent, const FileOutcome& outcome) {
+    if (outcome.result == WriteResult::Failed)
+        ShowMessage(parent, FailureText(outcome.failure));
+}
+
+QString Named(const QString& baseName, const QString& fallback) {
+    return baseName.isEmpty() ? fallback : baseName;
+}
+
+} // namespace
+
+const QString& NoGridMessage() {
+    static const QString text =
+        QStringLiteral("Non ci sono ancora dati da esportare: premere prima «calcola Pmax, "
+                       "RLott, XLott» o «piano delle potenze».");
+    return text;
+}
+
+csv::Dialect DefaultDialect() {
+    return QLocale().decimalPoint() == QStringLiteral(",") ? csv::Dialect::Italian
+                                                           : csv::Dialect::International;
+}
+
+void SavePictureAs(QWidget* parent, const Picture& picture) {
+    QStringList filters, suffixes;
+    for (const PictureFileType& type : PictureFileTypes()) {
+        filters << type.filter;
+        suffixes << type.suffix;
+    }
+    const auto chosen =
+        AskSaveFile(parent, QStringLiteral("Salva immagine"),
+                    Named(picture.baseName, QStringLiteral("immagine")), filters, suffixes, 1);
+    if (!chosen)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    const QByteArray bytes = EncodePicture(picture, PictureFileTypes().at(chosen->type));
+    const FileOutcome outcome = WriteWholeFile(chosen->path, bytes);
+    QGuiApplication::restoreOverrideCursor();
+    Report(parent, outcome);
+}
+
+void PrintPicture(QWidget* parent, const Picture& picture) {
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer, picture);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("PotmaxPrintPreview"));
+    preview.setWindowTitle(QStringLiteral("Anteprima di stampa"));
+    preview.setWindowModality(Qt::ApplicationModal);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&picture](QPrinter* p) { PrintPictureOn(*p, picture); });
+    preview.exec();
+}
+
+void CopyPicture(const Picture& picture) {
+    const qreal scale = std::max<qreal>(2, qGuiApp->devicePixelRatio());
+    QGuiApplication::clipboard()->setImage(PictureImage(picture, scale));
+}
+
+void ExportGridData(QWidget* parent, const CircuitState& s, const GridRun& run) {
+    if (!s.PowerGrid.Exists() || s.PowerGrid.Side() != static_cast<std::size_t>(run.N) + 1) {
+        ShowMessage(parent, NoGridMessage());
+        return;
+    }
+    const QStringList filters = {QStringLiteral("CSV per fogli di calcolo italiani (*.csv)"),
+                                 QStringLiteral("CSV internazionale (*.csv)")};
+    const auto chosen =
+        AskSaveFile(parent, QStringLiteral("Esporta dati"), QStringLiteral("griglia-potenze"),
+                    filters, {QStringLiteral("csv"), QStringLiteral("csv")},
+                    DefaultDialect() == csv::Dialect::Italian ? 0 : 1);
+    if (!chosen)
+        return;
+    const csv::Dialect dialect =
+        chosen->type == 0 ? csv::Dialect::Italian : csv::Dialect::International;
+    csv::CsvControl control;
+    const FileOutcome outcome = RunWithProgress(parent, csv::GridCsvRowCount(run), control, [&] {
+        return WriteGridCsvFile(chosen->path, dialect, s.PowerGrid, run, control);
+    });
+    Report(parent, outcome);
+}
+
+void ExportGridData(QWidget* parent, const CircuitState& s, const std::optional<GridRun>& run) {
+    if (!run) {
+        ShowMessage(parent, NoGridMessage());
+        return;
+    }
+    ExportGridData(parent, s, *run);
+}
+
+void AddPictureActions(QWidget& window, QWidget& contextTarget, std::function<Picture()> source) {
+    struct Command {
+        const char* name;
+        QString text;
+        QKeySequence::StandardKey key;
+        std::function<void(QWidget*, const Picture&)> run;
+    };
+    const Command commands[] = {
+        {"SavePictureAction", QStringLiteral("Salva immagine…"), QKeySequence::Save, SavePictureAs},
+        {"PrintPictureAction", QStringLiteral("Stampa…"), QKeySequence::Print, PrintPicture},
+        {"CopyPictureAction", QStringLiteral("Copia immagine"), QKeySequence::Copy,
+         [](QWidget*, const Picture& p) { CopyPicture(p); }},
+    };
+    contextTarget.setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const Command& c : commands) {
+        auto* action = new QAction(c.text, &window);
+        action->setObjectName(QLatin1String(c.name));
+        action->setShortcut(c.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, &window,
+                         [&window, source, run = c.run] { run(&window, source()); });
+        window.addAction(action);
+        if (&contextTarget != &window)
+            contextTarget.addAction(action);
+    }
+}
 
 } // namespace potmax

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "commands/EntryTexts.h"
+#include "commands/GridCommand.h"
 #include "core/CircuitState.h"
 #include "core/ComputeStatus.h"
 #include "input/EntryMessages.h"
@@ -12,6 +16,7 @@
 #include "ui/map/PowerMapOwner.h"
 #include "ui/plane/PlaneWindow.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +24,7 @@ class QPushButton;
 namespace potmax {
 
 class CircuitPicture;
+class GridJob;
 class ResultBox;
 
 // The main window: the circuit picture, the seven entries, the three
@@ -32,6 +38,11 @@ public:
     // Shared with the windows that follow the entries and the last grid.
     Session& SharedSession() { return session_; }
 
+    // The fill the grid commands use; a test slows it down.
+    void SetGridFill(GridFill fill);
+    // Where the grid commands learn the free memory; a test makes it short.
+    void SetMemoryProbe(std::function<std::optional<std::uint64_t>()> probe);
+
 protected:
     // The program ends with its main window, the plane window included.
     void closeEvent(QCloseEvent* event) override;
@@ -42,17 +53,22 @@ private:
     void Command3Click();
     void MapButtonClick();
 
+    // "Copia risultati": every result box with its name and unit.
+    void CopyResults();
+
     EntryTexts Texts() const;
-    // The front part, the grid and its maximum; false when the command has to end.
-    bool RunGridSearch(std::string_view kMessage);
+    // The front part, then the grid and its maximum (and for GridGoal::Optimum
+    // the optimum load) off the event thread; false when the command has to end.
+    bool RunGridSearch(std::string_view kMessage, GridGoal goal);
     // Tells the user when a computation gave no result.
     bool Succeeded(Computation computation, ComputeStatus status);
 
     QLabel* AddLabel(const char* name, const char* caption, QRect place, Qt::Alignment align);
-    QLineEdit* AddEntry(const char* name, const char* quantity, const char* value, QRect place);
+    QLineEdit* AddEntry(const char* name, const char* quantity, const char* meaning,
+                        const char* value, QRect place);
     QPushButton* AddButton(const char* name, const char* caption, QRect place);
-    ResultBox* AddResult(const char* name, const char* quantity, const QColor& background,
-                         QRect place);
+    ResultBox* AddResult(const char* name, const char* quantity, const char* unit,
+                         const QColor& background, QRect place);
 
     CircuitState& state_;
     Session session_;
@@ -73,6 +89,8 @@ private:
     ResultBox* label8_ = nullptr;
     ResultBox* label9_ = nullptr;
     PlaneWindow plane_;
+    GridJob* job_ = nullptr;
+    std::function<std::optional<std::uint64_t>()> memoryProbe_;
     PowerMapOwner map_{session_};
 };
 

@@ -20,6 +20,7 @@
 #include "ui/common/AppIcon.h"
 #include "ui/common/MessageBox.h"
 #include "ui/export/ExportCommands.h"
+#include "ui/help/HelpShortcut.h"
 #include "ui/map/MapLayer.h"
 #include "ui/map/MapSections.h"
 #include "ui/map/MapTexts.h"
@@ -182,6 +183,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     connect(export_, &QPushButton::clicked, this, &PowerMapWindow::ExportData);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    InstallHelpShortcut(*this, QStringLiteral("mappa"));
 
     Refresh();
 }

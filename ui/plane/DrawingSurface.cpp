@@ -15,8 +15,7 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QFrame(parent) {
 
 void DrawingSurface::SetBackColor(const QColor& color) {
     backColor_ = color;
-    image_ = QImage();
-    FitImage();
+    drawing_.Clear();
     update();
 }
 
@@ -28,17 +27,18 @@ void DrawingSurface::SetScale(double left, double top, double right, double bott
     scaled_ = true;
 }
 
-PlaneMapping DrawingSurface::Mapping() const {
-    const QSize inside = contentsRect().size();
-    if (!scaled_)
-        return PlaneMapping(0.0, 0.0, inside.width(), inside.height(), inside.width(),
-                            inside.height());
-    return PlaneMapping(left_, top_, right_, bottom_, inside.width(), inside.height());
+PlaneCorners DrawingSurface::Corners() const {
+    if (!scaled_) {
+        const QSize inside = contentsRect().size();
+        return PlaneCorners{0.0, 0.0, double(inside.width()), double(inside.height())};
+    }
+    return PlaneCorners{left_, top_, right_, bottom_};
 }
 
-QPointF DrawingSurface::CellCentre(double x, double y) const {
-    const PlaneMapping mapping = Mapping();
-    return QPointF(mapping.PixelColumn(x) + 0.5, mapping.PixelRow(y) + 0.5);
+PlaneMapping DrawingSurface::Mapping() const {
+    const PlaneCorners c = Corners();
+    const QSize inside = contentsRect().size();
+    return PlaneMapping(c.left, c.top, c.right, c.bottom, inside.width(), inside.height());
 }
 
 void DrawingSurface::DrawLine(double x1, double y1, double x2, double y2) {
@@ -46,25 +46,15 @@ void DrawingSurface::DrawLine(double x1, double y1, double x2, double y2) {
 }
 
 void DrawingSurface::DrawLine(double x1, double y1, double x2, double y2, const QColor& color) {
-    FitImage();
-    QPainter painter(&image_);
-    // A square cap one pixel wide covers whole pixels from end to end, at any
-    // pixel ratio.
-    painter.setPen(QPen(color, 1.0, Qt::SolidLine, Qt::SquareCap));
-    painter.drawLine(QLineF(CellCentre(x1, y1), CellCentre(x2, y2)));
+    drawing_.AddLine(Corners(), x1, y1, x2, y2, color);
     update();
 }
 
 void DrawingSurface::DrawCircle(double x, double y, double radius, const QColor& outline) {
-    FitImage();
-    const PlaneMapping mapping = Mapping();
-    const double r = mapping.HorizontalPixels(radius);
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(outline, 1.0));
+    std::optional<QColor> fill;
     if (fillStyle_ == FillStyle::Solid)
-        painter.setBrush(fillColor_);
-    painter.drawEllipse(QPointF(mapping.Column(x), mapping.Row(y)), r, r);
+        fill = fillColor_;
+    drawing_.AddCircle(Corners(), x, y, radius, outline, fill);
     update();
 }
 
@@ -80,31 +70,20 @@ void DrawingSurface::PlaceLabel(QLabel& label, double left, double top) {
         label.setMask(QRegion(visible.translated(-label.pos())));
 }
 
-void DrawingSurface::FitImage() {
-    const qreal ratio = devicePixelRatioF();
-    const QSize size = contentsRect().size() * ratio;
-    if (!image_.isNull() && image_.size() == size && image_.devicePixelRatio() == ratio)
-        return;
-    QImage fitted(size, QImage::Format_RGB32);
-    fitted.setDevicePixelRatio(ratio);
-    fitted.fill(backColor_);
-    if (!image_.isNull()) {
-        QPainter painter(&fitted);
-        painter.drawImage(QPointF(0, 0), image_);
-    }
-    image_ = fitted;
+void DrawingSurface::PaintDrawing(QPainter& painter, const QSizeF& area) const {
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), area), Qt::IntersectClip);
+    painter.fillRect(QRectF(QPointF(0, 0), area), backColor_);
+    drawing_.Replay(painter, area);
+    painter.restore();
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
-    FitImage();
+    const QRect inside = contentsRect();
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), image_);
-}
-
-void DrawingSurface::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    FitImage();
+    painter.translate(inside.topLeft());
+    PaintDrawing(painter, inside.size());
 }
 
 void DrawingSurface::mouseMoveEvent(QMouseEvent* event) {
@@ -113,6 +92,7 @@ void DrawingSurface::mouseMoveEvent(QMouseEvent* event) {
     if (at.x() < 0 || at.y() < 0 || at.x() >= inside.width() || at.y() >= inside.height())
         return;
     const PlaneMapping mapping = Mapping();
+    lastPointer_ = at;
     emit MouseMoved(event->buttons(), event->modifiers(), static_cast<float>(mapping.X(at.x())),
                     static_cast<float>(mapping.Y(at.y())));
     // The read-out follows the cursor instead of waiting for a hover pause.

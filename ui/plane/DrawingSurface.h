@@ -2,8 +2,8 @@
 
 #include <QColor>
 #include <QFrame>
-#include <QImage>
 
+#include "ui/plane/DisplayList.h"
 #include "ui/plane/PlaneMapping.h"
 
 class QLabel;
@@ -13,7 +13,8 @@ namespace potmax {
 // A picture box used as a drawing surface: a single sunken border, a user
 // coordinate system over the inside of the border, lines, filled circles and
 // labels placed in that system, and mouse moves reported in it. Whatever is
-// drawn goes into a backing image, so it survives being covered until the
+// drawn is kept in a display list and painted afresh at the screen's pixel
+// ratio, so it survives being covered or moved to another screen until the
 // widget goes away.
 class DrawingSurface : public QFrame {
     Q_OBJECT
@@ -45,24 +46,28 @@ public:
     // Puts the top-left corner of a child label at a user point.
     void PlaceLabel(QLabel& label, double left, double top);
 
-    // What has been drawn, at the device pixel ratio of the screen.
-    const QImage& Image() const { return image_; }
+    // What has been drawn, in order.
+    const DisplayList& Drawing() const { return drawing_; }
+    // The background and the drawing over an area of `area` logical pixels
+    // from the painter's origin: the inside of the border at any resolution.
+    void PaintDrawing(QPainter& painter, const QSizeF& area) const;
+
+    // Where the pointer was at the last reported move, in continuous pixels
+    // of the drawing area.
+    QPointF LastPointer() const { return lastPointer_; }
 
 signals:
     void MouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, float x, float y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // Matches the image to the inside of the border and the screen's pixel
-    // ratio, keeping what was drawn.
-    void FitImage();
-    QPointF CellCentre(double x, double y) const;
+    PlaneCorners Corners() const;
 
-    QImage image_;
+    DisplayList drawing_;
+    QPointF lastPointer_;
     QColor backColor_{255, 255, 255};
     QColor foreColor_{0, 0, 0};
     QColor fillColor_{0, 0, 0};

@@ -1,12 +1,15 @@
 #include "ui/plane/Form2.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "ui/common/AppIcon.h"
 #include "ui/common/Background.h"
+#include "ui/common/FittedText.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Twips.h"
-#include "ui/plane/CursorReadout.h"
+#include "ui/export/ExportCommands.h"
+#include "ui/help/HelpShortcut.h"
 #include "ui/plane/DrawingSurface.h"
 #include "ui/plane/LegendShape.h"
 
@@ -28,6 +31,27 @@ QLabel* MakeLabel(QWidget& parent, const char* name, const QString& caption, QRe
         place.translate(frame->contentsRect().topLeft());
     label->setGeometry(place);
     return label;
+}
+
+// A label on one of the window's own colours: its text (and border) is black
+// on it whatever the desktop's colour scheme, which knows nothing of that ground.
+QLabel* MakeFixedLabel(QWidget& parent, const char* name, const QString& caption, QRect place,
+                       double points, const QColor& background,
+                       Qt::Alignment alignment = Qt::AlignLeft) {
+    QLabel* label = MakeLabel(parent, name, caption, place, points, background, alignment);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+// The width a label gives its text: inside the border, less the indent that a
+// label with a border keeps on its aligned side.
+int TextWidth(const QLabel& label) {
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
+    return label.contentsRect().width() - 2 * label.margin() - qMax(indent, 0);
 }
 
 QString GeneratorText(const std::function<QString()>& entry) { return entry ? entry() : QString(); }
@@ -65,20 +89,22 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setGeometry(TwipsRect(1320, 120, 11655, 9855));
     picture1_->SetBackColor(kPlot);
-    picture1_->SetForeColor(picture1_->palette().color(QPalette::ButtonText));
+    // Ticks stay black on the plot's own ground, as its label's text does.
+    picture1_->SetForeColor(Qt::black);
     picture1_->setAccessibleName(QStringLiteral("piano delle potenze"));
-    label6_ = MakeLabel(*picture1_, "Label6", QStringLiteral("Label6"),
-                        TwipsRect(10680, 4560, 735, 255), 8.25, kPlot);
+    label6_ = MakeFixedLabel(*picture1_, "Label6", QStringLiteral("Label6"),
+                             TwipsRect(10680, 4560, 735, 255), 8.25, kPlot);
     // "kRe" stands on the plot: the read-out goes on under it.
     label6_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    MakeLabel(*this, "Label2", QStringLiteral("PL"), TwipsRect(13440, 1200, 255, 255), 9.75, kGrey);
-    label1_ = MakeLabel(*this, "Label1", QString(), TwipsRect(13800, 1200, 1815, 375), 9.75, kWhite,
-                        Qt::AlignRight);
+    MakeFixedLabel(*this, "Label2", QStringLiteral("PL"), TwipsRect(13440, 1200, 255, 255), 9.75,
+                   kGrey);
+    label1_ = MakeFixedLabel(*this, "Label1", QString(), TwipsRect(13800, 1200, 1815, 375), 9.75,
+                             kWhite, Qt::AlignRight);
     label1_->setFrameStyle(QFrame::Box | QFrame::Plain);
     label1_->setAccessibleName(QStringLiteral("PL"));
-    MakeLabel(*this, "Label8", QStringLiteral("[W]"), TwipsRect(15720, 1200, 375, 375), 9.75,
-              kGrey);
+    MakeFixedLabel(*this, "Label8", QStringLiteral("[W]"), TwipsRect(15720, 1200, 375, 375), 9.75,
+                   kGrey);
 
     auto* shape3 = new LegendShape(QColor(255, 0, 0), this);
     shape3->setObjectName(QStringLiteral("Shape3"));
@@ -87,7 +113,7 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     shape2->setObjectName(QStringLiteral("Shape2"));
     shape2->setGeometry(TwipsRect(13560, 2760, 135, 135));
 
-    QLabel* label7 = MakeLabel(
+    QLabel* label7 = MakeFixedLabel(
         *this, "Label7",
         QStringLiteral("Punto di massima potenza. I valori di RL e XL per cui  la potenza sul "
                        "carico risulta massima si leggono  spostando il puntatore del mouse nel "
@@ -95,18 +121,49 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
         TwipsRect(13920, 2280, 2295, 1575), 8.25, kGrey);
     label7->setWordWrap(true);
 
-    connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::Picture1MouseMove);
+    connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::PointerMoved);
+    InstallHelpShortcut(*this, QStringLiteral("piano"));
+    AddPictureActions(*this, *picture1_, [this] { return PlotPicture(); });
+}
+
+void Form2::keyPressEvent(QKeyEvent* event) {
+    // Nothing in here takes the keyboard; Esc closes the window, as a
+    // dialog's does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form2::SetNewestMarker(MarkerPoint centre, std::optional<GridRun> run) {
+    newestMarker_ = centre;
+    newestRun_ = std::move(run);
 }
 
 void Form2::Picture1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) {
-    const CursorReading reading =
-        ReadCursor(state_, GeneratorText(entries_.E), GeneratorText(entries_.Re),
-                   GeneratorText(entries_.Xe), x, y);
+    ShowReading(ReadCursor(state_, GeneratorText(entries_.E), GeneratorText(entries_.Re),
+                           GeneratorText(entries_.Xe), x, y));
+}
+
+void Form2::PointerMoved(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y) {
+    const QPointF at = picture1_->LastPointer();
+    if (newestMarker_ && newestRun_ &&
+        OnMarkerCentre(picture1_->Mapping(), *newestMarker_, kMarkerCentreRadius, at.x(), at.y()))
+        ShowReading(ReadMarker(*newestRun_));
+    else
+        Picture1MouseMove(button, shift, x, y);
+}
+
+void Form2::ShowReading(const CursorReading& reading) {
     picture1_->setToolTip(reading.toolTip);
     picture1_->setAccessibleDescription(reading.toolTip + QStringLiteral(" ; PL = ") +
                                         reading.power);
-    label1_->setText(reading.power);
-    label1_->setAccessibleDescription(reading.power);
+    const QString power =
+        reading.pl ? FittedFixedText(*reading.pl, 3, label1_->fontMetrics(), TextWidth(*label1_))
+                   : reading.power;
+    label1_->setText(power);
+    label1_->setAccessibleDescription(power);
 }
 
 } // namespace potmax

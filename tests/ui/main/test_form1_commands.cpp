@@ -76,14 +76,6 @@ QString KMessage(const QString& button) {
 // Doubles compared bit for bit, readable when they differ.
 QString Bits(double value) { return QString::number(value, 'g', 17); }
 
-// "Text1=1,5" types 1,5 into Text1.
-void Apply(QWidget& form, const QStringList& edits) {
-    for (const QString& edit : edits) {
-        const qsizetype at = edit.indexOf(QLatin1Char('='));
-        Type(form, edit.left(at).toLatin1().constData(), edit.mid(at + 1));
-    }
-}
-
 } // namespace
 
 class Form1Commands : public QObject, protected MainWindowFixture {
@@ -132,7 +124,7 @@ private slots:
         Apply(*form_, edits);
         QCOMPARE(Press("Command1"), QStringList());
         QCOMPARE(Results(*form_), QStringList({shown, "", "", ""}));
-        QCOMPARE(Child<QLabel>(*form_, "Label12")->accessibleDescription(), shown);
+        QCOMPARE(Child<QLabel>(*form_, "Label12")->accessibleDescription(), shown + " W");
     }
 
     void loadPowerRefusals_data() {
@@ -184,7 +176,7 @@ private slots:
         QCOMPARE(answerer.titles,
                  QStringList(messages.size(), QStringLiteral("Potenza massima al carico")));
         QCOMPARE(Results(*form_), before);
-        QCOMPARE(Child<QLabel>(*form_, "Label12")->accessibleDescription(), before[0]);
+        QCOMPARE(Child<QLabel>(*form_, "Label12")->accessibleDescription(), before[0] + " W");
         QFETCH(double, RL);
         QCOMPARE(Bits(state_->P), Bits(50.0));
         QCOMPARE(Bits(state_->RL), Bits(RL));
@@ -226,7 +218,7 @@ private slots:
         const QStringList described{Child<QLabel>(*form_, "Label7")->accessibleDescription(),
                                     Child<QLabel>(*form_, "Label8")->accessibleDescription(),
                                     Child<QLabel>(*form_, "Label9")->accessibleDescription()};
-        QCOMPARE(described, shown);
+        QCOMPARE(described, QStringList({shown[0] + " W", shown[1] + " ohm", shown[2] + " ohm"}));
         QCOMPARE(OtherWindowsShown(*form_), 0);
     }
 

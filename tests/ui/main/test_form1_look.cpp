@@ -116,7 +116,9 @@ private slots:
         if (auto* label = qobject_cast<QLabel*>(w)) {
             QCOMPARE(label->text(), text);
             QCOMPARE(static_cast<int>(label->alignment() & Qt::AlignHorizontal_Mask), align);
-            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            // A result can be clicked into to select it, yet is no stop of the tab order.
+            const bool result = QStringList{"Label12", "Label7", "Label8", "Label9"}.contains(name);
+            QCOMPARE(label->focusPolicy(), result ? Qt::ClickFocus : Qt::NoFocus);
             // A caption must be readable whole in its place.
             QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
                      qPrintable(text));
@@ -196,7 +198,8 @@ private slots:
         QCOMPARE(label->accessibleName(), quantity);
         QCOMPARE(label->frameShape(), QFrame::Box);
         QCOMPARE(label->lineWidth(), 1);
-        QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
+        QCOMPARE(label->textInteractionFlags(),
+                 Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         const QImage image = form_->grab().toImage();
         const QRect place = label->geometry();
         QCOMPARE(Colour(image, place.topLeft() + QPoint(4, place.height() / 2)), background);
@@ -233,8 +236,10 @@ private slots:
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QTRY_COMPARE(QApplication::focusWidget(), W("Picture1"));
-        const QStringList order{"Text1",    "Text2", "Text3",    "Command1", "Text4",   "Text5",
-                                "Command2", "Text6", "Command3", "Text7",    "Picture1"};
+        // Two additions: the map button follows Command3, the help button comes last.
+        const QStringList order{"Text1", "Text2",      "Text3",   "Command1", "Text4",
+                                "Text5", "Command2",   "Text6",   "Command3", "MapButton",
+                                "Text7", "HelpButton", "Picture1"};
         QStringList forward;
         for (qsizetype n = 0; n < order.size(); ++n) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

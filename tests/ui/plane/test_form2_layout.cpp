@@ -28,7 +28,7 @@ private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
         fixture = std::make_unique<PlaneFixture>();
-        fixture->window.Open();
+        QVERIFY(fixture->window.Open() != nullptr);
     }
     void cleanup() { fixture.reset(); }
 
@@ -167,9 +167,20 @@ private slots:
         QVERIFY(picture->hasMouseTracking());
     }
 
-    void plotForegroundIsTheButtonText() {
+    // Black, the button text of the usual scheme, also on a desktop whose
+    // button text would not show on the plot's ground.
+    void plotForegroundIsBlack() {
+        QCOMPARE(fixture->Plot().ForeColor(), QColor(Qt::black));
         QCOMPARE(fixture->Plot().ForeColor(),
                  fixture->Plot().palette().color(QPalette::ButtonText));
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::ButtonText, QColor(238, 238, 238));
+        QApplication::setPalette(dark);
+        fixture = std::make_unique<PlaneFixture>();
+        const QColor fore = fixture->window.Open()->Picture1().ForeColor();
+        QApplication::setPalette(light);
+        QCOMPARE(fore, QColor(Qt::black));
     }
 
     void legendIsTheMarkerInMaskPen() {
@@ -208,7 +219,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QPoint, place);
-        DrawPowerPlane(fixture->state, fixture->window);
+        QVERIFY(DrawPowerPlane(fixture->state, fixture->window));
         PlaceAxisLabels(fixture->window);
         auto* label = fixture->Form().findChild<QLabel*>(name);
         QCOMPARE(label->text(), caption);
@@ -234,6 +245,54 @@ private slots:
         PlaceAxisLabels(fixture->window);
         QVERIFY(fixture->window.Current() == nullptr);
         QVERIFY(FindForm2() == nullptr);
+    }
+
+    // A dark desktop: black text on the window's own grounds, the desktop's
+    // colours on the strip, which takes them from the desktop.
+    void darkThemeKeepsTheTextsReadable_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fixedGround");
+        for (const char* name : {"Label1", "Label2", "Label6", "Label7", "Label8"})
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        for (const char* name : {"Label3", "Label4", "Label5"})
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+    }
+    void darkThemeKeepsTheTextsReadable() {
+        QFETCH(QString, name);
+        QFETCH(bool, fixedGround);
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+            dark.setColor(role, QColor(53, 53, 53));
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            dark.setColor(role, QColor(238, 238, 238));
+        QApplication::setPalette(dark);
+        fixture = std::make_unique<PlaneFixture>();
+        QVERIFY(fixture->RunDefaults());
+        fixture->Form().Picture1MouseMove(Qt::NoButton, Qt::NoModifier, 10, 45);
+        auto* label = fixture->Form().findChild<QLabel*>(name);
+        const QImage image = Grab(*label);
+        QApplication::setPalette(light);
+        QVERIFY(!label->text().isEmpty());
+        // The darkest and the lightest pixel: the text against its ground.
+        int darkest = 255;
+        int lightest = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                darkest = qMin(darkest, grey);
+                lightest = qMax(lightest, grey);
+            }
+        if (fixedGround) {
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QCOMPARE(darkest, 0);
+            QVERIFY(lightest >= 192); // the grey, white or yellow ground
+        } else {
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(238, 238, 238));
+            QCOMPARE(lightest, 238);
+            QCOMPARE(darkest, 53);
+        }
     }
 
     void readOutIsEmptyUntilTheFirstMove() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "ui/plane/MarkerCentre.h"
@@ -18,6 +19,12 @@ struct PointCase {
     double column, row; // continuous
     int pixelColumn, pixelRow;
 };
+
+// Shown by ctest in place of a byte dump of the case.
+void PrintTo(const PointCase& c, std::ostream* os) {
+    *os << c.name << ": (" << c.x << ", " << c.y << ") at pixel " << c.pixelColumn << ","
+        << c.pixelRow;
+}
 
 class PlanePoints : public ::testing::TestWithParam<PointCase> {};
 
@@ -87,6 +94,11 @@ struct MarkerCase {
     Integer iMax, jMax, N;
     float x, y;
 };
+
+void PrintTo(const MarkerCase& c, std::ostream* os) {
+    *os << c.name << ": cell (" << c.iMax << ", " << c.jMax << ") of N = " << c.N << " at (" << c.x
+        << ", " << c.y << ")";
+}
 
 class MarkerCentres : public ::testing::TestWithParam<MarkerCase> {};
 

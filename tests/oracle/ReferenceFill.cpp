@@ -1,3 +1,5 @@
+#include "tests/oracle/ReferenceFill.h"
+
 #include <new>
 
 #include "core/LoadPower.h"
@@ -20,8 +22,8 @@ ComputeStatus ComputePowerGridReference(CircuitState& s) {
         for (s.j = 0; s.j <= s.N; ++s.j) {
             const double rl = ((s.k * s.Re) / n) * s.i;
             const double xl = ((s.k * s.Xe) / (n / 2)) * (s.j - n / 2);
-            double& cell =
-                s.PowerGrid.At(static_cast<std::size_t>(s.i), static_cast<std::size_t>(s.j));
+            double& cell = s.PowerGrid.AtDroppingMaximum(static_cast<std::size_t>(s.i),
+                                                         static_cast<std::size_t>(s.j));
             cell = 0.0;
             const ComputeStatus st = RunLoadPowerSequence(s, rl, xl, cell);
             if (st == ComputeStatus::ZeroImpedance)

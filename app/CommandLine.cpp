@@ -1,0 +1,113 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include "ui/help/AboutText.h"
+
+namespace potmax {
+
+namespace {
+
+// Qt's standard options, which QApplication takes out of the arguments after
+// this parser has looked at them.
+const char* const kQtOptionsWithValue[] = {
+    "platform",      "platformpluginpath",
+    "platformtheme", "plugin",
+    "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon",   "qwindowtitle",
+    "session",       "style",
+    "stylesheet",    "display",
+    "geometry",      "title",
+    "name",          "visual",
+};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+
+QString HelpText() {
+    return QStringLiteral(
+        "Uso: potmax [opzioni]\n"
+        "\n"
+        "Potenza massima al carico: il trasferimento della massima potenza attiva da un\n"
+        "generatore sinusoidale a un carico. Il programma apre la sua finestra principale;\n"
+        "nel programma, F1 apre la guida.\n"
+        "\n"
+        "Opzioni:\n"
+        "  -h, --help          mostra questo aiuto ed esce\n"
+        "  -v, --version       mostra la versione, la licenza e le librerie ed esce\n"
+        "\n"
+        "Sono accettate anche le opzioni comuni dei programmi Qt, tra cui:\n"
+        "  -style NOME         lo stile delle finestre (Fusion, Adwaita-Dark, ...)\n"
+        "  -platform NOME      il sistema di finestre (xcb, wayland, offscreen)\n"
+        "  -display DISPLAY    il display X11 da usare al posto di DISPLAY\n"
+        "  -reverse            dispone le finestre da destra a sinistra\n"
+        "\n"
+        "Variabili d'ambiente: DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, QT_SCALE_FACTOR.\n"
+        "Il manuale completo: man potmax\n");
+}
+
+// The argument as typed ("--colour=red") that holds the unknown option "colour".
+QString AsTyped(const QStringList& arguments, const QString& name) {
+    for (qsizetype n = 1; n < arguments.size(); ++n) {
+        QString typed = arguments[n];
+        const qsizetype dashes = typed.startsWith(QLatin1String("--")) ? 2 : 1;
+        if (typed.startsWith(QLatin1Char('-')) &&
+            typed.mid(dashes).section(QLatin1Char('='), 0, 0) == name)
+            return typed.section(QLatin1Char('='), 0, 0);
+    }
+    return name;
+}
+
+CommandLineChoice Refuse(const QString& line) {
+    return {CommandLineChoice::Action::Error,
+            QStringLiteral("potmax: %1 (potmax --help elenca le opzioni)\n").arg(line),
+            {},
+            {}};
+}
+
+} // namespace
+
+CommandLineChoice ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : kQtOptionsWithValue)
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("valore")));
+    for (const char* name : kQtFlags)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return Refuse(QStringLiteral("opzione sconosciuta «%1»")
+                              .arg(AsTyped(arguments, unknown.first())));
+        // Only an option standing last can lack its value.
+        return Refuse(QStringLiteral("manca il valore dell'opzione «%1»").arg(arguments.last()));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return Refuse(
+            QStringLiteral("argomento inatteso «%1»").arg(parser.positionalArguments().first()));
+    if (parser.isSet(help))
+        return {CommandLineChoice::Action::Help, HelpText(), {}, {}};
+    if (parser.isSet(version))
+        return {CommandLineChoice::Action::Version, VersionText(), {}, {}};
+    return {CommandLineChoice::Action::Run, QString(), parser.value(QStringLiteral("platform")),
+            parser.value(QStringLiteral("display"))};
+}
+
+int ExitStatus(CommandLineChoice::Action action) {
+    switch (action) {
+        case CommandLineChoice::Action::Run:
+        case CommandLineChoice::Action::Help:
+        case CommandLineChoice::Action::Version:
+            return 0;
+        case CommandLineChoice::Action::Error:
+            return 2;
+    }
+    return 2;
+}
+
+} // namespace potmax

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The command line, read before any window system is opened, so that
+// --help and --version work without a display:
+//
+//   potmax --version         -> Version, the text for stdout, exit 0
+//   potmax -style Fusion     -> Run (Qt's own options pass through to Qt)
+//   potmax --colour          -> Error, one line for stderr, exit 2
+namespace potmax {
+
+struct CommandLineChoice {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    QString text;     // for stdout (help, version) or stderr (error)
+    QString platform; // the value of -platform, empty when not given
+    QString display;  // the value of -display, empty when not given
+};
+
+// arguments[0] is the program's name.
+CommandLineChoice ParseCommandLine(const QStringList& arguments);
+
+// The exit status of a choice that ends the program before it starts.
+int ExitStatus(CommandLineChoice::Action action);
+
+} // namespace potmax

@@ -1,0 +1,66 @@
+#include "commands/GridCommand.h"
+
+#include <utility>
+
+#include "core/MaximumSearch.h"
+#include "core/PowerGrid.h"
+
+namespace potmax {
+
+GridInputs GridInputsOf(const CircuitState& s) { return GridInputs{s.E, s.Re, s.Xe, s.N, s.k}; }
+
+GridArray TakeGrid(CircuitState& s) {
+    GridArray taken = std::move(s.PowerGrid);
+    s.PowerGrid.Release(); // a moved-from grid still tells its old size
+    return taken;
+}
+
+GridOutcome ComputeGridCommand(const GridInputs& inputs, GridGoal goal, FillControl& control,
+                               const GridFill& fill, GridArray recycled) {
+    GridOutcome out;
+    out.goal = goal;
+    out.state = std::make_unique<CircuitState>();
+    CircuitState& s = *out.state;
+    if (recycled.Exists())
+        s.PowerGrid = std::move(recycled);
+    s.E = inputs.E;
+    s.Re = inputs.Re;
+    s.Xe = inputs.Xe;
+    s.N = inputs.N;
+    s.k = inputs.k;
+    out.status = fill ? fill(s, control) : ComputePowerGrid(s, control);
+    if (control.cancel.load())
+        out.status = ComputeStatus::Cancelled;
+    if (out.status != ComputeStatus::Ok) {
+        s.PowerGrid.Release(); // never used: free it at once
+        return out;
+    }
+    FindMaximumPower(s);
+    if (goal == GridGoal::Optimum)
+        out.status = ComputeOptimumLoad(s);
+    if (out.status != ComputeStatus::Ok)
+        s.PowerGrid.Release();
+    return out;
+}
+
+void AdoptGridOutcome(CircuitState& shared, GridOutcome&& outcome) {
+    CircuitState& s = *outcome.state;
+    shared.PowerGrid = std::move(s.PowerGrid);
+    shared.OperandA = s.OperandA;
+    shared.OperandB = s.OperandB;
+    shared.ComplexResult = s.ComplexResult;
+    shared.IL = s.IL;
+    shared.VL = s.VL;
+    shared.Pmax = s.Pmax;
+    shared.iMax = s.iMax;
+    shared.jMax = s.jMax;
+    shared.i = s.i;
+    shared.j = s.j;
+    if (outcome.goal == GridGoal::Optimum) {
+        shared.RLott = s.RLott;
+        shared.XLott = s.XLott;
+    }
+    outcome.state.reset();
+}
+
+} // namespace potmax

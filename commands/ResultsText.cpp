@@ -1,0 +1,22 @@
+#include "commands/ResultsText.h"
+
+namespace potmax {
+
+std::string ResultsText(const std::vector<ResultLine>& lines) {
+    std::string text;
+    for (const ResultLine& line : lines) {
+        text += line.name;
+        text += " = ";
+        if (line.value.empty()) {
+            text += "non calcolato";
+        } else {
+            text += line.value;
+            text += ' ';
+            text += line.unit;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace potmax

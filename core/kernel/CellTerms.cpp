@@ -1,0 +1,59 @@
+#include "core/kernel/CellTerms.h"
+
+#include <cmath>
+#include <new>
+
+namespace potmax::kernel {
+
+bool ColumnTables::Build(std::size_t side, double E, double Xe, double xStep, double half) {
+    const std::size_t len = side + 2 * kPad;
+    storage.reset(new (std::nothrow) double[4 * len]);
+    if (!storage)
+        return false;
+    double* x = storage.get();
+    double* b2 = x + len;
+    double* zb = b2 + len;
+    double* eb = zb + len;
+    for (std::size_t p = 0; p < len; ++p) {
+        std::size_t j = p < kPad ? 0 : p - kPad;
+        if (j >= side)
+            j = side - 1;
+        const double xlj = xStep * (static_cast<double>(j) - half);
+        const double bI = xlj + Xe;
+        x[p] = xlj;
+        b2[p] = bI * bI;
+        maxAbsXl = std::fabs(xlj) > maxAbsXl || std::isnan(xlj) ? std::fabs(xlj) : maxAbsXl;
+        maxBI2 = b2[p] > maxBI2 || std::isnan(b2[p]) ? b2[p] : maxBI2;
+        zb[p] = 0.0 * bI;
+        eb[p] = E * bI;
+    }
+    xl = x + kPad;
+    bI2 = b2 + kPad;
+    zbI = zb + kPad;
+    EbI = eb + kPad;
+    return true;
+}
+
+RowTerms::RowTerms(double rStep, std::size_t i, double E, double Re) {
+    rl = rStep * static_cast<double>(i);
+    bR = rl + Re;
+    bR2 = bR * bR;
+    EbR = E * bR;
+    zbR = 0.0 * bR;
+}
+
+// With g = |E| / |bR| and a = |RL| + max |XL|: the divisor d lies in
+// [bR^2, bR^2 + max bI^2], |E bR| and |E bI| are below g d, the parts of IL
+// below g, those of VL below 2 a g and those of the complex power below
+// 4 a g^2 (each up to a few roundings). Bounds of 1e300 leave room for all of
+// them, and any NaN fails the comparisons.
+bool RowTerms::Defined(double E, const ColumnTables& t) const {
+    constexpr double kLimit = 1e300;
+    const double g = std::fabs(E) / std::fabs(bR);
+    const double a = std::fabs(rl) + t.maxAbsXl;
+    const double dMax = bR2 + t.maxBI2;
+    return bR2 > 0.0 && dMax <= kLimit && g <= kLimit && g * dMax <= kLimit && a <= kLimit &&
+           a * g <= kLimit && (a * g) * g <= kLimit;
+}
+
+} // namespace potmax::kernel

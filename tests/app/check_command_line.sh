@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# check_command_line.sh PROGRAM VERSION: the real program's command line and
+# start-up: what it prints on stdout and stderr and the status it ends with.
+set -uo pipefail
+export LC_ALL=C.UTF-8
+program=$1 version=$2
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# The sanitizers' settings of the test run reach the program.
+keep=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -z "${!name:-}" ] || keep+=("$name=${!name}")
+done
+
+# A display number that no X server has.
+dead=99
+while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+
+# run NAME STATUS STDOUT_PATTERN STDERR_PATTERN -- ENV... -- ARGS...: runs the
+# program with only the given environment (and PATH, HOME); an empty pattern
+# means that stream must stay empty, and a stderr pattern also means exactly
+# one line there.
+run() {
+    local name=$1 status=$2 out_pattern=$3 err_pattern=$4
+    shift 5
+    local env=()
+    while [ "$1" != -- ]; do env+=("$1"); shift; done
+    shift
+    local out err rc=0
+    out=$(mktemp) err=$(mktemp)
+    env -i PATH="$PATH" HOME="${HOME:-/tmp}" LC_ALL=C.UTF-8 "${keep[@]}" "${env[@]}" \
+        timeout -s KILL 20 "$program" "$@" >"$out" 2>"$err" || rc=$?
+    [ "$rc" -eq "$status" ] || fail "$name: status $rc, not $status; stderr: $(head -c 400 "$err")"
+    if [ -z "$out_pattern" ]; then
+        [ ! -s "$out" ] || fail "$name: stdout not empty: $(head -c 200 "$out")"
+    else
+        grep -qE -- "$out_pattern" "$out" || fail "$name: stdout lacks /$out_pattern/: $(head -c 400 "$out")"
+    fi
+    if [ -z "$err_pattern" ]; then
+        [ ! -s "$err" ] || fail "$name: stderr not empty: $(head -c 400 "$err")"
+    else
+        [ "$(wc -l <"$err")" -eq 1 ] || fail "$name: stderr has $(wc -l <"$err") lines, not one: $(head -c 600 "$err")"
+        grep -qE -- "$err_pattern" "$err" || fail "$name: stderr lacks /$err_pattern/: $(cat "$err")"
+    fi
+    rm -f "$out" "$err"
+}
+
+unreachable='^potmax: il sistema di finestre non è raggiungibile'
+# name  status  stdout  stderr  -- environment -- arguments
+run help          0 '^Uso: potmax \[opzioni\]$' '' -- -- --help
+run help-short    0 '^  -v, --version  '        '' -- -- -h
+run help-lists    0 '^  -style NOME  '          '' -- -- --help
+run version       0 "^potmax $version\$"        '' -- -- --version
+run version-short 0 'GPL-3.0-or-later'          '' -- -- -v
+run version-qt    0 'Librerie: Qt 6\.'          '' -- -- --version
+run help-display  0 '^Uso: potmax'              '' -- DISPLAY=:$dead -- --help
+run unknown       2 '' '^potmax: opzione sconosciuta «--colour» ' -- -- --colour
+run unknown-value 2 '' '^potmax: opzione sconosciuta «--colour» ' -- -- --colour=red
+run unknown-dash  2 '' '^potmax: opzione sconosciuta «-x» '       -- -- -x
+run no-value      2 '' "^potmax: manca il valore dell'opzione «-style» " -- -- -style
+run stray         2 '' '^potmax: argomento inatteso «dati\.txt» '  -- -- dati.txt
+run no-display    1 '' '^potmax: nessun display disponibile'       -- --
+run dead-display  1 '' "$unreachable \\(DISPLAY=:$dead\\)"         -- DISPLAY=:$dead --
+run dead-option   1 '' "$unreachable \\(DISPLAY=:$dead\\)"         -- -- -display :$dead
+run bad-platform  1 '' "$unreachable \\(piattaforma «nonesuch»\\)" -- QT_QPA_PLATFORM=nonesuch --
+run bad-option    1 '' "$unreachable \\(piattaforma «nonesuch»\\)" -- DISPLAY=:$dead -- -platform nonesuch
+
+# Qt's own options still reach Qt: with no display at all, -platform starts it.
+rc=0
+env -i PATH="$PATH" HOME="${HOME:-/tmp}" "${keep[@]}" XDG_RUNTIME_DIR="$(mktemp -d)" \
+    timeout -s TERM 3 "$program" -platform offscreen -style Fusion -reverse >/dev/null 2>&1 || rc=$?
+[ "$rc" -eq 124 ] || fail "-platform offscreen -style Fusion: ended by itself with status $rc"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "command line: all cases passed"

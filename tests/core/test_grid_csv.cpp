@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <charconv>
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CircuitFixtures.h"
+#include "core/GridRun.h"
+#include "core/LoadPower.h"
+#include "core/PowerGrid.h"
+#include "core/csv/GridCsvWriter.h"
+#include "core/csv/ShortestNumber.h"
+
+using namespace potmax;
+using namespace potmax::csv;
+
+namespace {
+
+struct Circuit {
+    double E, Re, Xe, k;
+    Integer N;
+};
+
+std::unique_ptr<CircuitState> Filled(const Circuit& c) {
+    auto s = std::make_unique<CircuitState>();
+    s->E = c.E;
+    s->Re = c.Re;
+    s->Xe = c.Xe;
+    s->k = c.k;
+    s->N = c.N;
+    EXPECT_EQ(ComputePowerGrid(*s), ComputeStatus::Ok);
+    return s;
+}
+
+GridRun RunOf(const CircuitState& s) {
+    GridRun run;
+    run.E = s.E;
+    run.Re = s.Re;
+    run.Xe = s.Xe;
+    run.k = s.k;
+    run.N = s.N;
+    return run;
+}
+
+std::string Written(const CircuitState& s, Dialect d, unsigned threads = 0) {
+    std::string out;
+    CsvControl control;
+    const CsvResult r = WriteGridCsv(
+        s.PowerGrid, RunOf(s), d,
+        [&](const char* p, std::size_t n) {
+            out.append(p, n);
+            return true;
+        },
+        control, threads);
+    EXPECT_EQ(r.status, CsvStatus::Done);
+    EXPECT_EQ(r.bytes, out.size());
+    EXPECT_EQ(control.rowsWritten.load(), GridCsvRowCount(RunOf(s)));
+    return out;
+}
+
+double Parse(std::string field, Dialect d) {
+    if (d == Dialect::Italian) {
+        EXPECT_EQ(field.find('.'), std::string::npos) << field;
+        for (char& c : field)
+            if (c == ',')
+                c = '.';
+    }
+    double v = 0;
+    const auto r = std::from_chars(field.data(), field.data() + field.size(), v);
+    EXPECT_TRUE(r.ec == std::errc() && r.ptr == field.data() + field.size()) << field;
+    return v;
+}
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// Power on one load by the sequence itself, on a scratch record.
+double PowerOn(const CircuitState& like, double rl, double xl) {
+    CircuitState t;
+    t.E = like.E;
+    t.Re = like.Re;
+    t.Xe = like.Xe;
+    double p = 0;
+    EXPECT_EQ(RunLoadPowerSequence(t, rl, xl, p), ComputeStatus::Ok);
+    return p;
+}
+
+} // namespace
+
+// Every line read back: the loads are those of the fill's mapping and give
+// the cell's power again through the load-power sequence, the power has the
+// bits of the cell.
+TEST(GridCsv, ReadsBackBitForBitInBothDialects) {
+    const Circuit circuits[] = {
+        {100, 50, 20, 10, 5},
+        {100, 50, 20, 10, 300},
+        {230, 0.3, -7.1, 3.7, 5},  // XL = -0 in the middle column
+        {1e-3, 1e5, 3e-4, 2, 301}, // N / 2 not whole
+    };
+    for (const Circuit& c : circuits) {
+        const auto s = Filled(c);
+        for (Dialect d : {Dialect::Italian, Dialect::International}) {
+            SCOPED_TRACE(testing::Message() << "N " << c.N << " Xe " << c.Xe << " dialect "
+                                            << (d == Dialect::Italian ? "it" : "intl"));
+            const char sep = FieldSeparator(d);
+            const std::string text = Written(*s, d);
+            std::vector<std::string_view> lines;
+            std::size_t at = 0;
+            while (at < text.size()) {
+                const std::size_t end = text.find('\n', at);
+                ASSERT_NE(end, std::string::npos) << "last line without its end";
+                lines.push_back(std::string_view(text).substr(at, end - at));
+                at = end + 1;
+            }
+            const std::size_t side = static_cast<std::size_t>(c.N) + 1;
+            ASSERT_EQ(lines.size(), 1 + side * side);
+            EXPECT_EQ(lines[0], std::string("RL") + sep + "XL" + sep + "P");
+            const double n = c.N;
+            for (std::size_t i = 0; i < side; ++i) {
+                for (std::size_t j = 0; j < side; ++j) {
+                    const std::string_view line = lines[1 + i * side + j];
+                    const std::size_t a = line.find(sep), b = line.find(sep, a + 1);
+                    ASSERT_TRUE(a != line.npos && b != line.npos) << line;
+                    ASSERT_EQ(line.find(sep, b + 1), line.npos) << line;
+                    const double rl = Parse(std::string(line.substr(0, a)), d);
+                    const double xl = Parse(std::string(line.substr(a + 1, b - a - 1)), d);
+                    const double p = Parse(std::string(line.substr(b + 1)), d);
+                    const Integer ii = static_cast<Integer>(i), jj = static_cast<Integer>(j);
+                    ASSERT_EQ(Bits(rl), Bits(((c.k * c.Re) / n) * ii)) << line;
+                    ASSERT_EQ(Bits(xl), Bits(((c.k * c.Xe) / (n / 2)) * (jj - n / 2))) << line;
+                    ASSERT_EQ(Bits(p), Bits(s->PowerGrid.At(i, j))) << line;
+                    if (i % 7 == 0) {
+                        ASSERT_EQ(Bits(p), Bits(PowerOn(*s, rl, xl))) << line;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The file is the same whatever the number of threads, with more blocks than
+// the workers' ring holds.
+TEST(GridCsv, SameBytesOnAnyNumberOfThreads) {
+    const auto s = Filled({100, 50, 20, 10, 700});
+    const std::string one = Written(*s, Dialect::International, 1);
+    for (unsigned threads : {2u, 3u, 9u}) {
+        EXPECT_TRUE(Written(*s, Dialect::International, threads) == one) << threads;
+    }
+    EXPECT_EQ(GridCsvSize(s->PowerGrid, RunOf(*s), Dialect::International,
+                          *std::make_unique<CsvControl>()),
+              one.size());
+}
+
+TEST(ShortestNumber, FormsOfTable) {
+    struct Case {
+        double v;
+        const char* international;
+        const char* italian;
+    } cases[] = {
+        {0.0, "0", "0"},
+        {-0.0, "-0", "-0"},
+        {0.1, "0.1", "0,1"},
+        {0.1 + 0.2, "0.30000000000000004", "0,30000000000000004"},
+        {100, "100", "100"},
+        {-12.5, "-12.5", "-12,5"},
+        {1e-5, "1e-05", "1e-05"},
+        {1.5e-5, "1.5e-05", "1,5e-05"},
+        {1e21, "1e+21", "1e+21"},
+        {123456789012345680.0, "123456789012345680", "123456789012345680"},
+        {1.25e30, "1.25e+30", "1,25e+30"},
+        {5e-324, "5e-324", "5e-324"},
+        {-DBL_MIN, "-2.2250738585072014e-308", "-2,2250738585072014e-308"},
+        {DBL_MAX, "1.7976931348623157e+308", "1,7976931348623157e+308"},
+    };
+    for (const Case& c : cases) {
+        char out[kMaxNumberChars];
+        EXPECT_EQ(std::string(out, AppendShortest(out, c.v, '.')), c.international);
+        EXPECT_EQ(std::string(out, AppendShortest(out, c.v, ',')), c.italian);
+    }
+}
+
+TEST(ShortestNumber, AnyFiniteDoubleReadsBack) {
+    std::mt19937_64 random(11);
+    for (int n = 0; n < 200000; ++n) {
+        const double v = std::bit_cast<double>(random());
+        if (!std::isfinite(v))
+            continue;
+        char out[kMaxNumberChars + 8];
+        std::memset(out, 'x', sizeof out);
+        char* end = AppendShortest(out, v, ',');
+        ASSERT_LE(end - out, 24);
+        ASSERT_EQ(out[kMaxNumberChars], 'x');
+        std::string text(out, end);
+        if (const auto comma = text.find(','); comma != text.npos)
+            text[comma] = '.';
+        double back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        ASSERT_EQ(Bits(back), Bits(v)) << text;
+    }
+}
+
+// A sink that gives up, and a cancel, stop the writing where they happen.
+TEST(GridCsv, StopsWhenTheSinkFailsOrOnCancel) {
+    const auto s = Filled({100, 50, 20, 10, 700});
+    const std::uint64_t whole =
+        GridCsvSize(s->PowerGrid, RunOf(*s), Dialect::Italian, *std::make_unique<CsvControl>());
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancel" : "sink fails");
+        CsvControl control;
+        std::uint64_t taken = 0;
+        int callsAfterRefusal = 0;
+        bool refused = false;
+        const CsvResult r = WriteGridCsv(
+            s->PowerGrid, RunOf(*s), Dialect::Italian,
+            [&](const char*, std::size_t n) {
+                if (refused)
+                    ++callsAfterRefusal;
+                taken += n;
+                if (taken > whole / 3) {
+                    if (cancel)
+                        control.cancel = true;
+                    else
+                        refused = true;
+                }
+                return !refused;
+            },
+            control);
+        EXPECT_EQ(r.status, cancel ? CsvStatus::Cancelled : CsvStatus::SinkFailed);
+        EXPECT_EQ(callsAfterRefusal, 0);
+        EXPECT_LT(taken, whole / 2);
+        EXPECT_LT(control.rowsWritten.load(), GridCsvRowCount(RunOf(*s)) / 2);
+    }
+}
+
+TEST(GridCsv, RefusesAGridThatIsNotTheRunsOne) {
+    const auto s = Filled({100, 50, 20, 10, 5});
+    GridRun other = RunOf(*s);
+    other.N = 6;
+    CircuitState empty;
+    int calls = 0;
+    const CsvSink sink = [&](const char*, std::size_t) { return ++calls, true; };
+    CsvControl control;
+    EXPECT_EQ(WriteGridCsv(s->PowerGrid, other, Dialect::Italian, sink, control).status,
+              CsvStatus::NoGrid);
+    EXPECT_EQ(WriteGridCsv(empty.PowerGrid, RunOf(*s), Dialect::Italian, sink, control).status,
+              CsvStatus::NoGrid);
+    EXPECT_EQ(calls, 0);
+}

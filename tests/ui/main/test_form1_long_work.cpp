@@ -1,0 +1,294 @@
+// A grid command that takes long: the windows go on painting, the cursor
+// turns busy, a progress dialog offers "Annulla", and the main window takes
+// no input meanwhile. The fill is slowed down here so that the test, not the
+// machine, decides how long it takes.
+
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QProgressDialog>
+#include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
+#include "FormDriver.h"
+#include "core/PowerGrid.h"
+#include "ui/main/Form1.h"
+#include "ui/plane/DrawingSurface.h"
+#include "ui/plane/Form2.h"
+
+using namespace potmax;
+using namespace potmax::testing;
+
+namespace {
+
+// The real grid, then half the rows reported done, then a wait until the
+// test releases the fill or the user cancels it.
+struct SlowFill {
+    std::atomic<bool> release{false};
+
+    GridFill Fill() {
+        return [this](CircuitState& s, FillControl& c) {
+            const ComputeStatus status = ComputePowerGrid(s);
+            c.rowsDone = static_cast<std::int64_t>(s.PowerGrid.Side() / 2);
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!c.cancel && !release && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return c.cancel ? ComputeStatus::Cancelled : status;
+        };
+    }
+};
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+QProgressDialog* ProgressDialog() {
+    return qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+}
+
+QPushButton* ButtonCaptioned(QWidget* dialog, const QString& caption) {
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+int OverrideShape() {
+    const QCursor* c = QApplication::overrideCursor();
+    return c ? static_cast<int>(c->shape()) : -1;
+}
+
+Form2* OpenPlane() { return qobject_cast<Form2*>(PlaneWindowOrNull()); }
+
+} // namespace
+
+class Form1LongWork : public QObject, protected MainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(OpenMainWindow());
+    }
+    void cleanup() {
+        QVERIFY(CloseWindows());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void annullaEndsTheCommandAsARefusal_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Command2") << QStringLiteral("Command2");
+        QTest::newRow("Command3") << QStringLiteral("Command3");
+    }
+    void annullaEndsTheCommandAsARefusal() {
+        QFETCH(QString, button);
+        QCOMPARE(Press("Command1"), QStringList());
+        QCOMPARE(Press("Command2"), QStringList());
+        QCOMPARE(Press("Command3"), QStringList());
+        const QStringList results = Results(*form_);
+        QCOMPARE(results, QStringList({"50", "50.000", "50.000", "-20.000"}));
+        Form2* plane = OpenPlane();
+        QVERIFY(plane);
+        QVERIFY(QTest::qWaitForWindowExposed(plane));
+        const QImage planeBefore = plane->Picture1().grab().toImage();
+
+        SlowFill slow;
+        form_->SetGridFill(slow.Fill());
+        Type(*form_, "Text6", QStringLiteral("999"));
+        Type(*form_, "Text7", QStringLiteral("5"));
+
+        int shapeSoon = -2;
+        bool dialogSoon = true;
+        QString label, cancelCaption;
+        int value = -1;
+        QTimer::singleShot(300, this, [&] {
+            shapeSoon = OverrideShape();
+            dialogSoon = ProgressDialog() != nullptr;
+        });
+        QTimer::singleShot(900, this, [&] {
+            QProgressDialog* dialog = ProgressDialog();
+            if (!dialog) {
+                slow.release = true;
+                return;
+            }
+            label = dialog->labelText();
+            value = dialog->value();
+            QPushButton* annulla = ButtonCaptioned(dialog, QStringLiteral("Annulla"));
+            if (!annulla) {
+                slow.release = true;
+                return;
+            }
+            cancelCaption = annulla->text();
+            QTest::mouseClick(annulla, Qt::LeftButton);
+        });
+        QCOMPARE(Press(button.toLatin1().constData()), QStringList());
+
+        QCOMPARE(shapeSoon, static_cast<int>(Qt::WaitCursor));
+        QVERIFY(!dialogSoon);
+        QCOMPARE(cancelCaption, QStringLiteral("Annulla"));
+        QVERIFY2(label.contains(QStringLiteral("N = 999")), qPrintable(label));
+        QCOMPARE(value, 50);
+        // Gone with the command, and the cursor is back.
+        QCOMPARE(form_->findChild<QProgressDialog*>(), nullptr);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+        // No box, no marker, no grid changed; what the front part read stays read.
+        QCOMPARE(Results(*form_), results);
+        QCOMPARE(OpenPlane(), plane);
+        QCOMPARE(plane->Picture1().grab().toImage(), planeBefore);
+        QCOMPARE(state_->PowerGrid.Side(), std::size_t{301});
+        QCOMPARE(state_->Pmax, 50.0);
+        QCOMPARE(static_cast<int>(state_->iMax), 30);
+        QCOMPARE(static_cast<int>(state_->jMax), 135);
+        QCOMPARE(state_->RLott, 50.0);
+        QCOMPARE(state_->XLott, -20.0);
+        QCOMPARE(static_cast<int>(state_->N), 999);
+        QCOMPARE(state_->k, 5.0);
+        // The grid that later readers describe is still the one of N = 300.
+        const auto& run = form_->SharedSession().LastRun();
+        QVERIFY(run.has_value());
+        QCOMPARE(static_cast<int>(run->N), 300);
+        QCOMPARE(run->k, 10.0);
+
+        // The next run is an ordinary one.
+        slow.release = true;
+        Type(*form_, "Text6", QStringLiteral("1000"));
+        Type(*form_, "Text7", QStringLiteral("10"));
+        QCOMPARE(Press("Command2"), QStringList());
+        QCOMPARE(Results(*form_), results);
+        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->N), 1000);
+        QCOMPARE(state_->PowerGrid.Side(), std::size_t{1001});
+    }
+
+    // Without room for two grids the old one is refilled: a cancel then
+    // leaves no grid at all, never a half-filled one, and no box changes.
+    void annullaWithoutRoomForTwoGridsLeavesNone() {
+        QCOMPARE(Press("Command2"), QStringList());
+        const QStringList results = Results(*form_);
+        const double* const oldCells = state_->PowerGrid.Row(0);
+        form_->SetMemoryProbe([] { return std::optional<std::uint64_t>(100u << 20); });
+        SlowFill slow;
+        const double* filledCells = nullptr;
+        const GridFill slowFill = slow.Fill();
+        form_->SetGridFill([&](CircuitState& s, FillControl& c) {
+            filledCells = s.PowerGrid.Exists() ? s.PowerGrid.Row(0) : nullptr;
+            return slowFill(s, c);
+        });
+        Type(*form_, "Text7", QStringLiteral("5"));
+        QTimer::singleShot(900, this, [&] {
+            QProgressDialog* dialog = ProgressDialog();
+            QPushButton* annulla =
+                dialog ? ButtonCaptioned(dialog, QStringLiteral("Annulla")) : nullptr;
+            if (annulla)
+                QTest::mouseClick(annulla, Qt::LeftButton);
+            else
+                slow.release = true;
+        });
+        QCOMPARE(Press("Command2"), QStringList());
+        QCOMPARE(filledCells, oldCells); // the same grid, refilled where it was
+        QCOMPARE(Results(*form_), results);
+        QVERIFY(!state_->PowerGrid.Exists());
+        QVERIFY(!form_->SharedSession().LastRun().has_value());
+        QCOMPARE(state_->Pmax, 50.0);
+    }
+
+    void windowsPaintAndTheMainWindowTakesNoInputMeanwhile() {
+        QCOMPARE(Press("Command3"), QStringList());
+        Form2* plane = OpenPlane();
+        QVERIFY(plane);
+        QVERIFY(QTest::qWaitForWindowExposed(plane));
+        DrawingSurface& plot = plane->Picture1();
+        QCOMPARE(plot.toolTip(), QString());
+        PaintCounter formPaints(form_.get());
+        PaintCounter planePaints(&plot);
+
+        SlowFill slow;
+        form_->SetGridFill(slow.Fill());
+        Type(*form_, "Text6", QStringLiteral("1000"));
+        QLineEdit* text1 = Child<QLineEdit>(*form_, "Text1");
+        bool clickReturned = false;
+        int formBefore = 0, planeBefore = 0, formDuring = -1, planeDuring = -1;
+        QString tipDuring;
+        QTimer::singleShot(100, this, [&] {
+            formBefore = formPaints.count;
+            planeBefore = planePaints.count;
+            form_->update();
+            plot.update();
+            // A user trying the main window meanwhile, and reading the plane.
+            QTest::mouseClick(Child<QPushButton>(*form_, "Command1"), Qt::LeftButton);
+            QTest::keyClick(text1, Qt::Key_End);
+            QTest::keyClick(text1, Qt::Key_Backspace);
+            QTest::keyClick(text1, '7');
+            const PlaneMapping mapping = plot.Mapping();
+            QTest::mouseMove(&plot, plot.contentsRect().topLeft() +
+                                        QPoint(mapping.PixelColumn(10), mapping.PixelRow(45)));
+        });
+        QTimer::singleShot(700, this, [&] {
+            formDuring = formPaints.count - formBefore;
+            planeDuring = planePaints.count - planeBefore;
+            tipDuring = plot.toolTip();
+            slow.release = !clickReturned;
+        });
+        QCOMPARE(Press("Command2"), QStringList());
+        clickReturned = true;
+
+        QVERIFY2(formDuring > 0, "the main window painted during the fill");
+        QVERIFY2(planeDuring > 0, "the plane painted during the fill");
+        QVERIFY2(tipDuring.startsWith(QStringLiteral("RL = ")), qPrintable(tipDuring));
+        // The keys and the click went nowhere, and are not run afterwards.
+        QCOMPARE(text1->text(), QStringLiteral("100"));
+        QCOMPARE(Results(*form_), QStringList({"", "50.000", "50.000", "-20.000"}));
+        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->N), 1000);
+        QTest::qWait(50);
+        QCOMPARE(Shown(*form_, "Label12"), QString());
+        // Afterwards the window takes input again.
+        QTest::keyClick(text1, '7');
+        QCOMPARE(text1->text(), QStringLiteral("1007"));
+    }
+
+    // The usual grid is done long before the cursor or the dialog would show.
+    void theUsualSizeShowsNoWaiting() {
+        bool sawCursor = false, sawDialog = false;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            sawCursor = sawCursor || QApplication::overrideCursor() != nullptr;
+            sawDialog = sawDialog || form_->findChild<QProgressDialog*>() != nullptr;
+        });
+        watch.start();
+        for (int n = 0; n < 10; ++n) {
+            QCOMPARE(Press("Command2"), QStringList());
+            QCOMPARE(Press("Command3"), QStringList());
+        }
+        watch.stop();
+        QVERIFY(!sawCursor);
+        QVERIFY(!sawDialog);
+        QCOMPARE(Results(*form_), QStringList({"", "50.000", "50.000", "-20.000"}));
+    }
+
+    // Closing the main window stops the run, which then leaves no result.
+    void closingTheMainWindowStopsTheRun() {
+        SlowFill slow;
+        form_->SetGridFill(slow.Fill());
+        QTimer::singleShot(300, this, [this] { form_->close(); });
+        QCOMPARE(Press("Command2"), QStringList());
+        QVERIFY(!form_->isVisible());
+        QCOMPARE(Results(*form_), QStringList({"", "", "", ""}));
+        QVERIFY(!form_->SharedSession().LastRun().has_value());
+        QVERIFY(!state_->PowerGrid.Exists());
+    }
+};
+
+QTEST_MAIN(Form1LongWork)
+#include "test_form1_long_work.moc"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPainter>
+#include <QPrinter>
+#include <QRect>
+
+#include "ui/export/Picture.h"
+
+namespace potmax {
+
+// A printed page: the picture as large as the page allows, keeping its
+// shape, at the top and centred, its caption line under it. page is in
+// painter coordinates, which follow LogicalDpi().
+void PaintPage(QPainter& painter, const QRect& page, const Picture& picture);
+
+// Sets printer up for the picture (orientation, resolution, document name).
+void PreparePrinter(QPrinter& printer, const Picture& picture);
+
+// One page with the picture on printer; false when the printer would not start.
+bool PrintPictureOn(QPrinter& printer, const Picture& picture);
+
+} // namespace potmax

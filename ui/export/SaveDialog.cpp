@@ -1,0 +1,74 @@
+#include "ui/export/SaveDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "ui/common/AppTitle.h"
+
+namespace potmax {
+
+namespace {
+
+QString& LastFolder() {
+    static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder;
+}
+
+bool ConfirmReplace(QWidget* parent, const QString& path) {
+    QMessageBox box(
+        QMessageBox::Question, AppTitle(),
+        QStringLiteral("Il file «%1» esiste già. Sostituirlo?").arg(QDir::toNativeSeparators(path)),
+        QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("PotmaxReplaceQuestion"));
+    QPushButton* replace = box.addButton(QStringLiteral("Sostituisci"), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
+} // namespace
+
+QString WithSuffix(const QString& path, const QString& suffix) {
+    if (path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
+std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& title,
+                                      const QString& baseName, const QStringList& filters,
+                                      const QStringList& suffixes, int defaultType) {
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(QStringLiteral("PotmaxSaveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(defaultType));
+    dialog.setDefaultSuffix(suffixes.value(defaultType));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(suffixes.value(filters.indexOf(filter)));
+    });
+    if (QDir(LastFolder()).exists())
+        dialog.setDirectory(LastFolder());
+    dialog.selectFile(WithSuffix(baseName, suffixes.value(defaultType)));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+
+    ChosenFile chosen;
+    chosen.type = std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())));
+    const QString picked = dialog.selectedFiles().constFirst();
+    chosen.path = WithSuffix(picked, suffixes.value(chosen.type));
+    LastFolder() = QFileInfo(chosen.path).absolutePath();
+    // The dialog asked about the name it gave; a suffix added since makes another.
+    if (chosen.path != picked && QFileInfo::exists(chosen.path) &&
+        !ConfirmReplace(parent, chosen.path))
+        return std::nullopt;
+    return chosen;
+}
+
+} // namespace potmax

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+
+namespace potmax {
+
+struct ChosenFile {
+    QString path; // with the suffix of the chosen type
+    int type = 0; // index into the filters
+};
+
+// The save dialog of the program (Qt's own, the same on every desktop):
+// proposes baseName in the last folder used, one filter a file type;
+// suffixes[i] belongs to filters[i]. Asks before replacing a file.
+std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& title,
+                                      const QString& baseName, const QStringList& filters,
+                                      const QStringList& suffixes, int defaultType);
+
+// path with ".suffix" added unless it already ends so (in any case):
+// "a b/misura 1.5" -> "a b/misura 1.5.png", "x.PNG" stays.
+QString WithSuffix(const QString& path, const QString& suffix);
+
+} // namespace potmax

@@ -1,0 +1,104 @@
+#include "ui/help/HelpWindow.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "ui/common/AppIcon.h"
+#include "ui/help/AboutText.h"
+
+namespace potmax {
+
+namespace {
+
+QPointer<HelpWindow> g_help;
+
+} // namespace
+
+QString HelpPageUrl() { return QStringLiteral("qrc:/potmax/help/guida.html"); }
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Guida"));
+    setWindowIcon(AppIcon());
+    // The main window alone keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setAccessibleName(QStringLiteral("Guida di potmax"));
+    browser_->setOpenExternalLinks(false);
+    browser_->setSource(QUrl(HelpPageUrl()));
+
+    about_ = new QPushButton(QStringLiteral("Informazioni su potmax"), this);
+    about_->setObjectName(QStringLiteral("AboutButton"));
+    auto* close = new QPushButton(QStringLiteral("Chiudi"), this);
+    close->setObjectName(QStringLiteral("CloseButton"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(about_);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(browser_, 1);
+    layout->addLayout(buttons);
+
+    connect(about_, &QPushButton::clicked, this, [this] { ShowAbout(this); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    QSize size(760, 680);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    resize(size);
+}
+
+void HelpWindow::ShowSection(const QString& anchor) {
+    QUrl url(HelpPageUrl());
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    browser_->setSource(url);
+    if (anchor.isEmpty())
+        browser_->moveCursor(QTextCursor::Start);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+HelpWindow& ShowHelp(const QString& anchor) {
+    if (!g_help) {
+        g_help = new HelpWindow;
+        g_help->setAttribute(Qt::WA_DeleteOnClose);
+        // A help window still open when the program ends goes with it.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, g_help.data(),
+                         &QObject::deleteLater);
+    }
+    g_help->ShowSection(anchor);
+    g_help->show();
+    g_help->raise();
+    g_help->activateWindow();
+    return *g_help;
+}
+
+void ShowAbout(QWidget* parent) {
+    QMessageBox box(parent);
+    box.setObjectName(QStringLiteral("AboutBox"));
+    box.setWindowTitle(QStringLiteral("Informazioni su potmax"));
+    box.setIconPixmap(AppIcon().pixmap(32, 32));
+    box.setTextFormat(Qt::RichText);
+    box.setText(AboutText());
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace potmax
