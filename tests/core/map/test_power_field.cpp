@@ -58,6 +58,9 @@ const FieldCase kCases[] = {
     {"tiny window", {230, 4.7, 1.3}, {4.7, 4.7 + 1e-8, -1.3, -1.3 + 1e-8}},
     {"overflowing loads", {100, 1e300, 1e300}, {0, 1e308, -1e308, 1e308}},
     {"infinite voltage", {kInf, 50, 20}, {0, 500, -200, 200}},
+    // The middle row is XL = 1e10 exactly: there the real power is about 1 W
+    // and the reactive one overflows, so the load has no power.
+    {"reactive power out of range", {1e150, 1, -1e10}, {0, 2e-300, 1e10 - 1, 1e10 + 1}},
 };
 
 } // namespace
