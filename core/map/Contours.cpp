@@ -8,6 +8,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "core/kernel/WorkerPool.h"
+
 namespace potmax::map {
 
 namespace {
@@ -135,7 +137,6 @@ std::vector<ContourLine> Join(const std::vector<Segment>& segments) {
 std::vector<ContourLevel> TraceContours(const double* values, std::size_t width, std::size_t height,
                                         const std::vector<double>& levels) {
     std::vector<ContourLevel> result(levels.size());
-    std::vector<std::vector<Segment>> segments(levels.size());
     for (std::size_t l = 0; l < levels.size(); ++l)
         result[l].level = levels[l];
     if (width < 2 || height < 2 || levels.empty())
@@ -155,86 +156,113 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
         sorted.push_back(levels[l]);
     if (sorted.size() >= kNoValue)
         return result;
+    // Bands of rows of about 16 000 samples on the worker pool; the bands'
+    // segments are joined in band order, so the lines do not depend on the
+    // threads.
+    const std::size_t bandRows = std::max<std::size_t>(1, 16384 / width);
     std::vector<std::uint8_t> below(width * height);
-    CountLevelsBelow(values, below.size(), sorted, below.data());
+    ParallelRows(
+        height,
+        [&](std::size_t first, std::size_t last) {
+            CountLevelsBelow(values + first * width, (last - first) * width, sorted,
+                             below.data() + first * width);
+        },
+        bandRows);
+    const std::size_t squareRows = height - 1;
+    std::vector<std::vector<std::vector<Segment>>> bands(
+        (squareRows + bandRows - 1) / bandRows, std::vector<std::vector<Segment>>(levels.size()));
+    ParallelRows(
+        squareRows,
+        [&](std::size_t firstRow, std::size_t lastRow) {
+            std::vector<std::vector<Segment>>& segments = bands[firstRow / bandRows];
 
-    for (std::size_t row = 0; row + 1 < height; ++row) {
-        const double* top = values + row * width;
-        const double* bottom = top + width;
-        const std::uint8_t* countTop = below.data() + row * width;
-        const std::uint8_t* countBottom = countTop + width;
-        for (std::size_t col = 0; col + 1 < width; ++col) {
-            const std::uint8_t b0 = countTop[col], b1 = countTop[col + 1];
-            const std::uint8_t b2 = countBottom[col + 1], b3 = countBottom[col];
-            if (b0 == b1 && b0 == b2 && b0 == b3)
-                continue;
-            if (b0 == kNoValue || b1 == kNoValue || b2 == kNoValue || b3 == kNoValue)
-                continue;
-            // Corners clockwise from the top left.
-            const double v0 = top[col], v1 = top[col + 1], v2 = bottom[col + 1], v3 = bottom[col];
-            const std::size_t kLo = std::min(std::min(b0, b1), std::min(b2, b3));
-            const std::size_t kHi = std::max(std::max(b0, b1), std::max(b2, b3));
-            const double c = static_cast<double>(col), r = static_cast<double>(row);
-            for (std::size_t k = kLo; k < kHi; ++k) {
-                const std::size_t l = order[k];
-                const double level = levels[l];
-                const int index = (v0 >= level ? 1 : 0) | (v1 >= level ? 2 : 0) |
-                                  (v2 >= level ? 4 : 0) | (v3 >= level ? 8 : 0);
-                // The crossings of the four edges: top, right, bottom, left.
-                const EdgeId id[4] = {Horizontal(width, row, col), Vertical(width, row, col + 1),
-                                      Horizontal(width, row + 1, col), Vertical(width, row, col)};
-                const ContourPoint p[4] = {{c + Cross(v0, v1, level), r},
-                                           {c + 1.0, r + Cross(v1, v2, level)},
-                                           {c + Cross(v3, v2, level), r + 1.0},
-                                           {c, r + Cross(v0, v3, level)}};
-                auto add = [&](int e, int f) { segments[l].push_back({id[e], id[f], p[e], p[f]}); };
-                switch (index) {
-                    case 1:
-                    case 14:
-                        add(3, 0);
-                        break;
-                    case 2:
-                    case 13:
-                        add(0, 1);
-                        break;
-                    case 3:
-                    case 12:
-                        add(3, 1);
-                        break;
-                    case 4:
-                    case 11:
-                        add(1, 2);
-                        break;
-                    case 6:
-                    case 9:
-                        add(0, 2);
-                        break;
-                    case 7:
-                    case 8:
-                        add(3, 2);
-                        break;
-                    case 5:
-                    case 10: {
-                        // Opposite corners above: the centre decides whether the
-                        // high corners are joined through the middle.
-                        const bool centreAbove = (v0 + v1 + v2 + v3) / 4.0 >= level;
-                        if ((index == 5) == centreAbove) {
-                            add(3, 2);
-                            add(0, 1);
-                        } else {
-                            add(3, 0);
-                            add(1, 2);
+            for (std::size_t row = firstRow; row < lastRow; ++row) {
+                const double* top = values + row * width;
+                const double* bottom = top + width;
+                const std::uint8_t* countTop = below.data() + row * width;
+                const std::uint8_t* countBottom = countTop + width;
+                for (std::size_t col = 0; col + 1 < width; ++col) {
+                    const std::uint8_t b0 = countTop[col], b1 = countTop[col + 1];
+                    const std::uint8_t b2 = countBottom[col + 1], b3 = countBottom[col];
+                    if (b0 == b1 && b0 == b2 && b0 == b3)
+                        continue;
+                    if (b0 == kNoValue || b1 == kNoValue || b2 == kNoValue || b3 == kNoValue)
+                        continue;
+                    // Corners clockwise from the top left.
+                    const double v0 = top[col], v1 = top[col + 1], v2 = bottom[col + 1],
+                                 v3 = bottom[col];
+                    const std::size_t kLo = std::min(std::min(b0, b1), std::min(b2, b3));
+                    const std::size_t kHi = std::max(std::max(b0, b1), std::max(b2, b3));
+                    const double c = static_cast<double>(col), r = static_cast<double>(row);
+                    for (std::size_t k = kLo; k < kHi; ++k) {
+                        const std::size_t l = order[k];
+                        const double level = levels[l];
+                        const int index = (v0 >= level ? 1 : 0) | (v1 >= level ? 2 : 0) |
+                                          (v2 >= level ? 4 : 0) | (v3 >= level ? 8 : 0);
+                        // The crossings of the four edges: top, right, bottom, left.
+                        const EdgeId id[4] = {
+                            Horizontal(width, row, col), Vertical(width, row, col + 1),
+                            Horizontal(width, row + 1, col), Vertical(width, row, col)};
+                        const ContourPoint p[4] = {{c + Cross(v0, v1, level), r},
+                                                   {c + 1.0, r + Cross(v1, v2, level)},
+                                                   {c + Cross(v3, v2, level), r + 1.0},
+                                                   {c, r + Cross(v0, v3, level)}};
+                        auto add = [&](int e, int f) {
+                            segments[l].push_back({id[e], id[f], p[e], p[f]});
+                        };
+                        switch (index) {
+                            case 1:
+                            case 14:
+                                add(3, 0);
+                                break;
+                            case 2:
+                            case 13:
+                                add(0, 1);
+                                break;
+                            case 3:
+                            case 12:
+                                add(3, 1);
+                                break;
+                            case 4:
+                            case 11:
+                                add(1, 2);
+                                break;
+                            case 6:
+                            case 9:
+                                add(0, 2);
+                                break;
+                            case 7:
+                            case 8:
+                                add(3, 2);
+                                break;
+                            case 5:
+                            case 10: {
+                                // Opposite corners above: the centre decides whether the
+                                // high corners are joined through the middle.
+                                const bool centreAbove = (v0 + v1 + v2 + v3) / 4.0 >= level;
+                                if ((index == 5) == centreAbove) {
+                                    add(3, 2);
+                                    add(0, 1);
+                                } else {
+                                    add(3, 0);
+                                    add(1, 2);
+                                }
+                                break;
+                            }
+                            default:
+                                break;
                         }
-                        break;
                     }
-                    default:
-                        break;
                 }
             }
-        }
+        },
+        bandRows);
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        std::vector<Segment> all;
+        for (const auto& band : bands)
+            all.insert(all.end(), band[l].begin(), band[l].end());
+        result[l].lines = Join(all);
     }
-    for (std::size_t l = 0; l < levels.size(); ++l)
-        result[l].lines = Join(segments[l]);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/kernel/WorkerPool.h"
 #include "core/map/Contours.h"
 #include "core/map/Viridis.h"
 
@@ -35,9 +36,18 @@ MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSiz
 
     frame.image = QImage(pixels, QImage::Format_RGB32); // opaque: the fastest to draw
     const double scaleTop = top > 0.0 ? top : 1.0;
-    for (std::size_t row = 0; row < height; ++row)
-        map::ColourField(field.data() + row * width, width, scaleTop,
-                         reinterpret_cast<map::Argb*>(frame.image.scanLine(static_cast<int>(row))));
+    // The pixels are reached once here: the threads only write them.
+    uchar* const bits = frame.image.bits();
+    const double* const powers = field.data(); // this thread's buffer, not each worker's
+    const auto stride = static_cast<std::size_t>(frame.image.bytesPerLine());
+    ParallelRows(
+        height,
+        [&](std::size_t first, std::size_t last) {
+            for (std::size_t row = first; row < last; ++row)
+                map::ColourField(powers + row * width, width, scaleTop,
+                                 reinterpret_cast<map::Argb*>(bits + row * stride));
+        },
+        std::max<std::size_t>(1, 16384 / width));
 
     if (!pmax)
         return frame;

@@ -147,3 +147,18 @@ TEST(Contours, SeveralLevelsInOnePass) {
     }
     EXPECT_TRUE(levels[3].lines.empty()); // above every sample
 }
+
+// A field large enough to be scanned in many bands of rows at once: the
+// pieces of each band join into the same single closed line.
+TEST(Contours, LinesJoinAcrossTheBandsOfRows) {
+    const std::size_t width = 1200, height = 900;
+    const auto field = Cone(width, height, 600.3, 450.6);
+    const auto levels = TraceContours(field.data(), width, height, {100.0, 420.0});
+    for (const ContourLevel& level : levels) {
+        ASSERT_EQ(level.lines.size(), 1u) << level.level;
+        EXPECT_TRUE(level.lines[0].closed);
+        for (const ContourPoint& p : level.lines[0].points)
+            ASSERT_NEAR(std::hypot(p.col - 600.3, p.row - 450.6), level.level, 0.5);
+        EXPECT_GT(level.lines[0].points.size(), static_cast<std::size_t>(5 * level.level));
+    }
+}
