@@ -78,6 +78,16 @@ void CountLevelsBelow(const double* values, std::size_t count, const std::vector
         CountLevelsBelowScalar(values, count, sorted, out);
 }
 
+// fn(first, last) over [0, rows) in bands of bandRows rows: on this thread
+// alone when one band covers them, so that small fields never wake the pool.
+template <class Fn>
+void InBands(std::size_t rows, Fn&& fn, std::size_t bandRows) {
+    if (rows <= bandRows)
+        fn(0, rows);
+    else
+        ParallelRows(rows, fn, bandRows);
+}
+
 // Joins segments that share an edge crossing into lines.
 std::vector<ContourLine> Join(const std::vector<Segment>& segments) {
     std::unordered_multimap<EdgeId, std::size_t> at;
@@ -161,7 +171,7 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
     // threads.
     const std::size_t bandRows = std::max<std::size_t>(1, 16384 / width);
     std::vector<std::uint8_t> below(width * height);
-    ParallelRows(
+    InBands(
         height,
         [&](std::size_t first, std::size_t last) {
             CountLevelsBelow(values + first * width, (last - first) * width, sorted,
@@ -171,7 +181,7 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
     const std::size_t squareRows = height - 1;
     std::vector<std::vector<std::vector<Segment>>> bands(
         (squareRows + bandRows - 1) / bandRows, std::vector<std::vector<Segment>>(levels.size()));
-    ParallelRows(
+    InBands(
         squareRows,
         [&](std::size_t firstRow, std::size_t lastRow) {
             std::vector<std::vector<Segment>>& segments = bands[firstRow / bandRows];
