@@ -4,8 +4,8 @@ namespace potmax {
 
 void ComplexDivide(const double& aReal, const double& aImag, const double& bReal,
                    const double& bImag, double& resultReal, double& resultImag) {
-    resultReal = ((aReal * bReal) + (aImag * bImag)) / ((bReal * bReal) + (bImag * bImag));
-    resultImag = ((aImag * bReal) - (aReal * bImag)) / ((bReal * bReal) + (bImag * bImag));
+    resultReal = ((aReal * bReal) + (aImag * bImag)) / DivisorOf(bReal, bImag);
+    resultImag = ((aImag * bReal) - (aReal * bImag)) / DivisorOf(bReal, bImag);
 }
 
 void ComplexMultiply(const double& aReal, const double& aImag, const double& bReal,

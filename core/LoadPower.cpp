@@ -26,10 +26,8 @@ ComputeStatus RunLoadPowerSequence(CircuitState& s, double RLx, double XLx, doub
     s.OperandA = {s.E, 0.0};
     s.OperandB = {RLx + s.Re, XLx + s.Xe};
 
-    // The divisor of ComplexDivide, formed the same way, decides whether the
-    // current is defined at all.
-    const double denominator =
-        (s.OperandB.real * s.OperandB.real) + (s.OperandB.imag * s.OperandB.imag);
+    // The divisor of ComplexDivide decides whether the current is defined at all.
+    const double denominator = DivisorOf(s.OperandB.real, s.OperandB.imag);
     if (denominator == 0.0)
         return ComputeStatus::ZeroImpedance;
 

@@ -169,25 +169,22 @@ __attribute__((target("avx2"))) bool FillRow(double* row, std::size_t side, cons
 
 } // namespace
 
+// Without the target attribute of their own, so that their declaration is
+// plain C++; all they run is AVX2 code.
+template <bool Stream, bool Check>
 bool FillRowAvx2(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
                  std::size_t first, Tracker& tracker) {
-    return FillRow<false, false>(row, side, t, r, first, tracker);
+    return FillRow<Stream, Check>(row, side, t, r, first, tracker);
 }
 
-bool FillRowAvx2Checked(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
-                        std::size_t first, Tracker& tracker) {
-    return FillRow<false, true>(row, side, t, r, first, tracker);
-}
-
-bool StreamRowAvx2(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
-                   std::size_t first, Tracker& tracker) {
-    return FillRow<true, false>(row, side, t, r, first, tracker);
-}
-
-bool StreamRowAvx2Checked(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
-                          std::size_t first, Tracker& tracker) {
-    return FillRow<true, true>(row, side, t, r, first, tracker);
-}
+template bool FillRowAvx2<false, false>(double*, std::size_t, const ColumnTables&, const RowTerms&,
+                                        std::size_t, Tracker&);
+template bool FillRowAvx2<false, true>(double*, std::size_t, const ColumnTables&, const RowTerms&,
+                                       std::size_t, Tracker&);
+template bool FillRowAvx2<true, false>(double*, std::size_t, const ColumnTables&, const RowTerms&,
+                                       std::size_t, Tracker&);
+template bool FillRowAvx2<true, true>(double*, std::size_t, const ColumnTables&, const RowTerms&,
+                                      std::size_t, Tracker&);
 
 __attribute__((target("avx2"))) void StoreFence() { _mm_sfence(); }
 

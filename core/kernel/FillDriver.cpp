@@ -199,11 +199,11 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads,
     job.stream = false;
     if (ResolveVariant(variant) == Variant::Avx2) {
         job.stream = stream;
-        job.fill = stream ? &StreamRowAvx2 : &FillRowAvx2;
-        job.fillChecked = stream ? &StreamRowAvx2Checked : &FillRowAvx2Checked;
+        job.fill = stream ? &FillRowAvx2<true, false> : &FillRowAvx2<false, false>;
+        job.fillChecked = stream ? &FillRowAvx2<true, true> : &FillRowAvx2<false, true>;
     } else {
-        job.fill = &FillRowScalar;
-        job.fillChecked = &FillRowScalarChecked;
+        job.fill = &FillRowScalar<false>;
+        job.fillChecked = &FillRowScalar<true>;
     }
     if (threads > 1) {
         const std::size_t byThreads = (side + std::size_t{threads} * 8 - 1) / (threads * 8);

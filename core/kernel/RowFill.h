@@ -15,22 +15,17 @@ namespace potmax::kernel {
 using RowFn = bool (*)(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
                        std::size_t first, Tracker& tracker);
 
-// One cell at a time, any x86-64.
-bool FillRowScalar(double*, std::size_t, const ColumnTables&, const RowTerms&, std::size_t,
-                   Tracker&);
-bool FillRowScalarChecked(double*, std::size_t, const ColumnTables&, const RowTerms&, std::size_t,
-                          Tracker&);
+// One cell at a time, any x86-64; Check: the checked variant.
+template <bool Check>
+bool FillRowScalar(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
+                   std::size_t first, Tracker& tracker);
 
-// Four cells at a time, only where Avx2Supported(). The streaming ones write
-// past the cache (non-temporal stores); StoreFence orders those stores before
-// anything that follows.
-bool FillRowAvx2(double*, std::size_t, const ColumnTables&, const RowTerms&, std::size_t, Tracker&);
-bool FillRowAvx2Checked(double*, std::size_t, const ColumnTables&, const RowTerms&, std::size_t,
-                        Tracker&);
-bool StreamRowAvx2(double*, std::size_t, const ColumnTables&, const RowTerms&, std::size_t,
-                   Tracker&);
-bool StreamRowAvx2Checked(double*, std::size_t, const ColumnTables&, const RowTerms&, std::size_t,
-                          Tracker&);
+// Four cells at a time, only where Avx2Supported(). Stream: written past the
+// cache (non-temporal stores), which StoreFence orders before anything that
+// follows.
+template <bool Stream, bool Check>
+bool FillRowAvx2(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
+                 std::size_t first, Tracker& tracker);
 void StoreFence();
 
 struct Flags {

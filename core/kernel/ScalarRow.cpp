@@ -6,9 +6,17 @@ namespace potmax::kernel {
 
 namespace {
 
+bool AllFinite(const CheckedCell<double>& c) {
+    return std::isfinite(c.den) && std::isfinite(c.ilR) && std::isfinite(c.ilI) &&
+           std::isfinite(c.vlR) && std::isfinite(c.vlI) && std::isfinite(c.sR) &&
+           std::isfinite(c.sI);
+}
+
+} // namespace
+
 template <bool Check>
-bool FillRow(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
-             std::size_t first, Tracker& tracker) {
+bool FillRowScalar(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
+                   std::size_t first, Tracker& tracker) {
     double doubt = 0.0;
     Tracker own = tracker;
     double index = static_cast<double>(first);
@@ -30,23 +38,10 @@ bool FillRow(double* row, std::size_t side, const ColumnTables& t, const RowTerm
     return false;
 }
 
-bool AllFinite(const CheckedCell<double>& c) {
-    return std::isfinite(c.den) && std::isfinite(c.ilR) && std::isfinite(c.ilI) &&
-           std::isfinite(c.vlR) && std::isfinite(c.vlI) && std::isfinite(c.sR) &&
-           std::isfinite(c.sI);
-}
-
-} // namespace
-
-bool FillRowScalar(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
-                   std::size_t first, Tracker& tracker) {
-    return FillRow<false>(row, side, t, r, first, tracker);
-}
-
-bool FillRowScalarChecked(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
-                          std::size_t first, Tracker& tracker) {
-    return FillRow<true>(row, side, t, r, first, tracker);
-}
+template bool FillRowScalar<false>(double*, std::size_t, const ColumnTables&, const RowTerms&,
+                                   std::size_t, Tracker&);
+template bool FillRowScalar<true>(double*, std::size_t, const ColumnTables&, const RowTerms&,
+                                  std::size_t, Tracker&);
 
 void SettleRow(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
                Flags& flags, std::size_t first, Tracker& tracker) {

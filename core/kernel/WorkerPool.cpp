@@ -77,9 +77,11 @@ void WorkerPool::WorkerLoop() {
     std::uint32_t seen = generation_.load(std::memory_order_acquire);
     for (;;) {
         AwaitChange(generation_, seen);
+        // The end is told by a change too, so stop_ is read after the
+        // generation that this worker will wait on next.
+        seen = generation_.load(std::memory_order_acquire);
         if (stop_.load())
             return;
-        seen = generation_.load(std::memory_order_acquire);
         // A slot of the job, taken while Run still offers it; the job's
         // fields are those Run wrote before it offered the slots.
         int free = slots_.load(std::memory_order_relaxed);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <limits>
+
 #include "core/CircuitState.h"
 
 namespace potmax::test {
+
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The entry defaults of the main window.
 inline void SetDefaults(CircuitState& s) {

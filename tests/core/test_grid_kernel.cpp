@@ -1,12 +1,11 @@
+// Every way of filling the grid against the reference fill, over one table
+// of grids that reach each branch of the kernel: longer than most test files,
+// as the table and the comparison belong together.
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -21,12 +20,11 @@
 
 using namespace potmax;
 using potmax::oracle::LiteralScan;
+using potmax::test::kInf;
+using potmax::test::kNaN;
 using potmax::test::SetDefaults;
 
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct Inputs {
     const char* what;
@@ -328,59 +326,6 @@ TEST(GridKernel, SmallerGridAfterLargerHoldsOnlyTheSmallerOne) {
 }
 
 // ---------------------------------------------------------------------------
-
-TEST(GridKernel, MaximumScanFollowsTheLiteralScan) {
-    // Ties, signed zeros, infinities and NaNs, on every alignment and on
-    // lengths around the vector widths and the block size, and one array long
-    // enough for the threads.
-    struct Mix {
-        const char* what;
-        std::vector<double> values;
-    };
-    const Mix mixes[] = {
-        {"negatives and -inf", {-kInf, -3, -1, -0.0}},
-        {"signed zeros", {-0.0, 0.0}},
-        {"all values", {-kInf, -3, -1, -0.0, 0.0, 1, 2, 2, kInf, kNaN, -kNaN}},
-        {"with NaNs", {1, 2, 2, kInf, kNaN, -kNaN}},
-        {"only -inf and NaN", {-kInf, kNaN}},
-        {"mostly NaN", {kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, 7}},
-        {"one value", {5}},
-    };
-    std::uint64_t seed = 12345;
-    const auto next = [&] {
-        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<std::size_t>(seed >> 33);
-    };
-    std::vector<std::size_t> lengths = {1,  2,  3,  4,   5,    7,    8,    9,    15,  16,
-                                        17, 31, 64, 257, 1023, 1024, 1025, 2049, 5000};
-    lengths.push_back(kernel::kThreadedCellCount + 13);
-    std::vector<kernel::Variant> variants = {kernel::Variant::Scalar, kernel::Variant::Best};
-    if (kernel::Avx2Supported())
-        variants.push_back(kernel::Variant::Avx2);
-    for (const Mix& mix : mixes) {
-        for (std::size_t len : lengths) {
-            std::vector<double> buffer(len + 4);
-            for (double& v : buffer)
-                v = mix.values[next() % mix.values.size()];
-            for (std::size_t shift = 0; shift < 4; ++shift) {
-                const double* cells = buffer.data() + shift;
-                const kernel::GridMaximum want = LiteralScan(cells, len);
-                for (kernel::Variant v : variants) {
-                    for (unsigned threads : {1u, 3u, 0u}) {
-                        const kernel::GridMaximum got =
-                            kernel::FindGridMaximum(cells, len, v, threads);
-                        ASSERT_EQ(got.index, want.index) << mix.what << " len " << len << " shift "
-                                                         << shift << " threads " << threads;
-                        ASSERT_EQ(std::bit_cast<std::uint64_t>(got.value),
-                                  std::bit_cast<std::uint64_t>(want.value))
-                            << mix.what << " len " << len << " shift " << shift;
-                    }
-                }
-            }
-        }
-    }
-}
-
 TEST(GridKernel, RefillOfTheSameSizeRewritesEveryCell) {
     // Undefined cells hold 0 and defined ones their power, whatever the
     // previous fill of the same size left there.
@@ -400,79 +345,4 @@ TEST(GridKernel, RefillOfTheSameSizeRewritesEveryCell) {
         EXPECT_EQ(ComputePowerGrid(s), in.expected) << in.what;
         ExpectSameRecord(s, ref, std::string("refill with ") + in.what);
     }
-}
-
-TEST(GridKernel, MaximumOfAThreadedGridIsTheLastHighestCell) {
-    CircuitState s;
-    SetDefaults(s);
-    s.Xe = 0; // every row constant: the last column wins
-    s.N = 1500;
-    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
-    FindMaximumPower(s);
-    const GridArray& grid = s.PowerGrid;
-    const kernel::GridMaximum want = LiteralScan(grid.Row(0), 1501u * 1501u);
-    EXPECT_EQ(s.iMax, static_cast<Integer>(want.index / 1501));
-    EXPECT_EQ(s.jMax, 1500);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(s.Pmax), std::bit_cast<std::uint64_t>(want.value));
-    EXPECT_EQ(s.iMax, 150); // RL = 50 ohm
-}
-
-TEST(GridKernel, SearchWithoutAGridChangesNothing) {
-    CircuitState s;
-    s.Pmax = 3;
-    s.iMax = 4;
-    FindMaximumPower(s);
-    EXPECT_EQ(s.Pmax, 3.0);
-    EXPECT_EQ(s.iMax, 4);
-}
-
-// ---------------------------------------------------------------------------
-
-namespace {
-
-long VirtualKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmSize:", 0) == 0)
-            return std::strtol(line.c_str() + 7, nullptr, 10);
-    return -1;
-}
-
-// In a fresh process: no room left for a thread stack, so the grid is filled
-// on the calling thread alone, with the same bits.
-[[noreturn]] void FillWithoutRoomForThreads() {
-    CircuitState one, s;
-    SetDefaults(one);
-    SetDefaults(s);
-    one.N = s.N = 1000;
-    if (kernel::FillPowerGrid(one, kernel::Variant::Best, 1) != ComputeStatus::Ok)
-        std::exit(3);
-    const long kib = VirtualKiB();
-    const rlim_t gridBytes = 1001u * 1001u * sizeof(double);
-    // Room for the grid and small allocations, less than one thread stack.
-#if defined(__SANITIZE_ADDRESS__)
-    const rlim_t slack = 3u << 20; // the sanitizer's own bookkeeping
-#else
-    const rlim_t slack = 1u << 20;
-#endif
-    const rlim_t bytes = static_cast<rlim_t>(kib) * 1024 + gridBytes + slack;
-    const rlimit limit{bytes, bytes};
-    if (kib < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
-        std::exit(4);
-    if (ComputePowerGrid(s) != ComputeStatus::Ok)
-        std::exit(5);
-    if (kernel::AvailableThreads() != 1)
-        std::exit(6); // the limit did not stop the threads: nothing was tested
-    if (std::memcmp(one.PowerGrid.Row(0), s.PowerGrid.Row(0), gridBytes) != 0)
-        std::exit(7);
-    FindMaximumPower(s);
-    std::exit(s.iMax == 100 && s.jMax == 450 ? 0 : 8); // the load 50 - j20
-}
-
-} // namespace
-
-TEST(GridKernelDeathTest, NoThreadsUnderAnAddressSpaceLimit) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(FillWithoutRoomForThreads(), ::testing::ExitedWithCode(0), "");
 }

@@ -8,6 +8,7 @@
 #include "ui/common/FittedText.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Twips.h"
+#include "ui/export/ExportCommands.h"
 #include "ui/help/HelpShortcut.h"
 #include "ui/plane/DrawingSurface.h"
 #include "ui/plane/LegendShape.h"
@@ -122,6 +123,7 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
 
     connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::PointerMoved);
     InstallHelpShortcut(*this, QStringLiteral("piano"));
+    AddPictureActions(*this, *picture1_, [this] { return PlotPicture(); });
 }
 
 void Form2::keyPressEvent(QKeyEvent* event) {

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/kernel/WorkerPool.h"
+
+using namespace potmax;
+
+namespace {
+
+// How often each row of [0, rows) was handed out, and whether the chunks were
+// the asked-for ones: consecutive, of rowsPerChunk rows but the last.
+struct Coverage {
+    std::vector<std::atomic<int>> seen;
+    std::atomic<bool> badChunk{false};
+
+    explicit Coverage(std::size_t rows) : seen(rows) {}
+
+    void Run(std::size_t rows, std::size_t perChunk, unsigned threads) {
+        ParallelRows(
+            rows,
+            [&](std::size_t first, std::size_t last) {
+                if (first >= last || last > rows ||
+                    (perChunk != 0 &&
+                     (first % perChunk != 0 || (last - first != perChunk && last != rows))))
+                    badChunk = true;
+                for (std::size_t r = first; r < last && r < rows; ++r)
+                    ++seen[r];
+            },
+            perChunk, threads);
+    }
+
+    bool EachRowOnce() const {
+        for (const std::atomic<int>& s : seen)
+            if (s.load() != 1)
+                return false;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(WorkerPool, ParallelRowsHandsOutEveryRowOnce) {
+    struct Case {
+        const char* what;
+        std::size_t rows, perChunk;
+        unsigned threads; // 0: all
+    };
+    const Case cases[] = {
+        {"one row", 1, 0, 0},
+        {"fewer rows than threads", 5, 0, 0},
+        {"chunks of one row", 1001, 1, 0},
+        {"a last chunk that is short", 1001, 9, 0},
+        {"one chunk larger than the rows", 37, 100, 0},
+        {"the caller alone", 500, 7, 1},
+        {"two threads", 500, 7, 2},
+        {"more threads asked than there are", 300, 3, 1000},
+        {"chunks chosen for the threads", 100000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Coverage coverage(c.rows);
+        coverage.Run(c.rows, c.perChunk, c.threads);
+        EXPECT_TRUE(coverage.EachRowOnce()) << c.what;
+        EXPECT_FALSE(coverage.badChunk.load()) << c.what;
+    }
+    bool called = false;
+    ParallelRows(0, [&](std::size_t, std::size_t) { called = true; });
+    EXPECT_FALSE(called) << "no rows, no call";
+}
+
+TEST(WorkerPool, JobsInQuickSuccessionAndFromSeveralThreads) {
+    // Workers that still spin on one job take part in the next: no task may
+    // be lost, run twice or run after its job has returned.
+    constexpr int kJobs = 2000;
+    std::size_t wrong = 0;
+    for (int job = 0; job < kJobs; ++job) {
+        const std::size_t rows = 1 + static_cast<std::size_t>(job % 97);
+        std::vector<int> hits(rows, 0); // dies with the job: a late task would be caught by ASan
+        ParallelRows(
+            rows,
+            [&](std::size_t first, std::size_t last) {
+                for (std::size_t r = first; r < last; ++r)
+                    ++hits[r];
+            },
+            1);
+        for (int h : hits)
+            wrong += h != 1;
+    }
+    EXPECT_EQ(wrong, 0u);
+
+    // Jobs from two callers at once run one after the other.
+    std::atomic<std::size_t> total{0};
+    const auto caller = [&] {
+        for (int job = 0; job < 200; ++job)
+            ParallelRows(
+                64, [&](std::size_t first, std::size_t last) { total += last - first; }, 1);
+    };
+    std::thread other(caller);
+    caller();
+    other.join();
+    EXPECT_EQ(total.load(), 2u * 200u * 64u);
+}
+
+TEST(WorkerPool, WorkersAsleepAfterAPauseWakeForTheNextJob) {
+    Coverage before(1000);
+    before.Run(1000, 1, 0);
+    EXPECT_TRUE(before.EachRowOnce());
+    // Longer than the workers spin: they are asleep now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const unsigned all = WorkerPool::Shared().Threads();
+    std::atomic<unsigned> started{0};
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    // Each task waits until as many have started as there are threads (or a
+    // generous time has passed), so only woken workers let every thread take
+    // one: the caller alone would take them all in turn.
+    ParallelRows(
+        all,
+        [&](std::size_t, std::size_t) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                threads.insert(std::this_thread::get_id());
+            }
+            ++started;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (started.load() < all && std::chrono::steady_clock::now() < until) {
+            }
+        },
+        1);
+    EXPECT_EQ(threads.size(), all);
+}
