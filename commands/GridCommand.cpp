@@ -9,12 +9,20 @@ namespace potmax {
 
 GridInputs GridInputsOf(const CircuitState& s) { return GridInputs{s.E, s.Re, s.Xe, s.N, s.k}; }
 
+GridArray TakeGrid(CircuitState& s) {
+    GridArray taken = std::move(s.PowerGrid);
+    s.PowerGrid.Release(); // a moved-from grid still tells its old size
+    return taken;
+}
+
 GridOutcome ComputeGridCommand(const GridInputs& inputs, GridGoal goal, FillControl& control,
-                               const GridFill& fill) {
+                               const GridFill& fill, GridArray recycled) {
     GridOutcome out;
     out.goal = goal;
     out.state = std::make_unique<CircuitState>();
     CircuitState& s = *out.state;
+    if (recycled.Exists())
+        s.PowerGrid = std::move(recycled);
     s.E = inputs.E;
     s.Re = inputs.Re;
     s.Xe = inputs.Xe;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -15,10 +16,13 @@ namespace potmax::csv {
 
 namespace {
 
-// Cells a block formats at once: about 2 MB of text, few enough hand-overs
+// Cells a block formats at once: about 1 MB of text, few enough hand-overs
 // that they cost nothing, small enough that the pipeline fills quickly.
-constexpr std::size_t kBlockCells = 32 * 1024;
+constexpr std::size_t kBlockCells = 16 * 1024;
 constexpr std::size_t kMaxLineChars = 3 * kMaxNumberChars + 3;
+// Blocks each worker may be ahead of the file: room to go on formatting
+// while a write waits for the disk.
+constexpr std::size_t kSlotsPerWorker = 4;
 
 // The texts every block needs: the RL text of each row and the XL text of
 // each column, each with the field separator after it.
@@ -86,9 +90,9 @@ class Pipeline {
 public:
     Pipeline(const Job& job, unsigned workers, const CsvSink& sink, CsvControl& control) :
         job_(job), sink_(sink), control_(control), workers_(workers),
-        slots_(2 * static_cast<std::size_t>(workers)) {
+        slots_(kSlotsPerWorker * static_cast<std::size_t>(workers)) {
         for (Slot& s : slots_)
-            s.data.resize(kBlockCells * kMaxLineChars);
+            s.data.reset(new char[kBlockCells * kMaxLineChars]);
     }
 
     // Returns false when the sink refused; stops early on cancel.
@@ -112,7 +116,7 @@ public:
                 if (stop_)
                     break;
             }
-            ok = sink_(slot.data.data(), slot.size);
+            ok = sink_(slot.data.get(), slot.size);
             bytes += slot.size;
             control_.rowsWritten.fetch_add(static_cast<std::int64_t>(Cells(b)),
                                            std::memory_order_relaxed);
@@ -132,7 +136,7 @@ public:
 
 private:
     struct Slot {
-        std::vector<char> data;
+        std::unique_ptr<char[]> data;
         std::size_t size = 0;
         std::uint64_t block = UINT64_MAX;
     };
@@ -152,7 +156,7 @@ private:
                     return;
             }
             const std::size_t size =
-                static_cast<std::size_t>(job_.Format(b, slot.data.data()) - slot.data.data());
+                static_cast<std::size_t>(job_.Format(b, slot.data.get()) - slot.data.get());
             {
                 std::lock_guard lock(mutex_);
                 slot.size = size;
@@ -176,9 +180,8 @@ private:
         for (std::uint64_t b = 0; b < job_.blocks; ++b) {
             if (control_.cancel.load(std::memory_order_relaxed))
                 return true;
-            slot.size =
-                static_cast<std::size_t>(job_.Format(b, slot.data.data()) - slot.data.data());
-            if (!sink_(slot.data.data(), slot.size))
+            slot.size = static_cast<std::size_t>(job_.Format(b, slot.data.get()) - slot.data.get());
+            if (!sink_(slot.data.get(), slot.size))
                 return false;
             bytes += slot.size;
             control_.rowsWritten.fetch_add(static_cast<std::int64_t>(Cells(b)),

@@ -1,8 +1,11 @@
 #include "core/map/Contours.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace potmax::map {
@@ -29,6 +32,48 @@ struct Segment {
 double Cross(double from, double to, double level) {
     const double t = (level - from) / (to - from);
     return std::clamp(t, 0.0, 1.0);
+}
+
+constexpr std::uint8_t kNoValue = 255;
+
+void CountLevelsBelowScalar(const double* values, std::size_t count,
+                            const std::vector<double>& sorted, std::uint8_t* out) {
+    for (std::size_t n = 0; n < count; ++n) {
+        unsigned below = 0;
+        for (double level : sorted)
+            below += values[n] >= level ? 1u : 0u;
+        out[n] = std::isnan(values[n]) ? kNoValue : static_cast<std::uint8_t>(below);
+    }
+}
+
+// Four samples at a time, with the same comparisons.
+__attribute__((target("avx2"))) void CountLevelsBelowAvx2(const double* values, std::size_t count,
+                                                          const std::vector<double>& sorted,
+                                                          std::uint8_t* out) {
+    const __m256d one = _mm256_set1_pd(1.0), none = _mm256_set1_pd(kNoValue);
+    const __m128i lowBytes =
+        _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    std::size_t n = 0;
+    for (; n + 4 <= count; n += 4) {
+        const __m256d v = _mm256_loadu_pd(values + n);
+        __m256d below = _mm256_setzero_pd();
+        for (double level : sorted)
+            below = _mm256_add_pd(
+                below, _mm256_and_pd(_mm256_cmp_pd(v, _mm256_set1_pd(level), _CMP_GE_OQ), one));
+        below = _mm256_blendv_pd(below, none, _mm256_cmp_pd(v, v, _CMP_UNORD_Q));
+        const int packed = _mm_cvtsi128_si32(_mm_shuffle_epi8(_mm256_cvtpd_epi32(below), lowBytes));
+        std::memcpy(out + n, &packed, 4);
+    }
+    CountLevelsBelowScalar(values + n, count - n, sorted, out + n);
+}
+
+// For every sample the number of levels at or below it; kNoValue for NaN.
+void CountLevelsBelow(const double* values, std::size_t count, const std::vector<double>& sorted,
+                      std::uint8_t* out) {
+    if (__builtin_cpu_supports("avx2"))
+        CountLevelsBelowAvx2(values, count, sorted, out);
+    else
+        CountLevelsBelowScalar(values, count, sorted, out);
 }
 
 // Joins segments that share an edge crossing into lines.
@@ -96,28 +141,45 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
     if (width < 2 || height < 2 || levels.empty())
         return result;
 
-    const auto [lowest, highest] = std::minmax_element(levels.begin(), levels.end());
+    // The levels in ascending order, and for every sample the number of
+    // levels at or below it (255: NaN). A square is crossed by the levels k
+    // with min <= k < max of its corners' counts, so most squares, with four
+    // equal counts, are passed over at once.
+    std::vector<std::size_t> order(levels.size());
+    for (std::size_t l = 0; l < order.size(); ++l)
+        order[l] = l;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return levels[a] < levels[b]; });
+    std::vector<double> sorted;
+    for (std::size_t l : order)
+        sorted.push_back(levels[l]);
+    if (sorted.size() >= kNoValue)
+        return result;
+    std::vector<std::uint8_t> below(width * height);
+    CountLevelsBelow(values, below.size(), sorted, below.data());
+
     for (std::size_t row = 0; row + 1 < height; ++row) {
         const double* top = values + row * width;
         const double* bottom = top + width;
+        const std::uint8_t* countTop = below.data() + row * width;
+        const std::uint8_t* countBottom = countTop + width;
         for (std::size_t col = 0; col + 1 < width; ++col) {
+            const std::uint8_t b0 = countTop[col], b1 = countTop[col + 1];
+            const std::uint8_t b2 = countBottom[col + 1], b3 = countBottom[col];
+            if (b0 == b1 && b0 == b2 && b0 == b3)
+                continue;
+            if (b0 == kNoValue || b1 == kNoValue || b2 == kNoValue || b3 == kNoValue)
+                continue;
             // Corners clockwise from the top left.
             const double v0 = top[col], v1 = top[col + 1], v2 = bottom[col + 1], v3 = bottom[col];
-            const double lo = std::min(std::min(v0, v1), std::min(v2, v3));
-            const double hi = std::max(std::max(v0, v1), std::max(v2, v3));
-            // Most squares lie between two levels; a NaN corner fails both tests.
-            if (!(hi >= *lowest && lo <= *highest) || std::isnan(v0) || std::isnan(v1) ||
-                std::isnan(v2) || std::isnan(v3))
-                continue;
+            const std::size_t kLo = std::min(std::min(b0, b1), std::min(b2, b3));
+            const std::size_t kHi = std::max(std::max(b0, b1), std::max(b2, b3));
             const double c = static_cast<double>(col), r = static_cast<double>(row);
-            for (std::size_t l = 0; l < levels.size(); ++l) {
+            for (std::size_t k = kLo; k < kHi; ++k) {
+                const std::size_t l = order[k];
                 const double level = levels[l];
-                if (!(lo < level && hi >= level) && !(lo <= level && hi > level))
-                    continue;
                 const int index = (v0 >= level ? 1 : 0) | (v1 >= level ? 2 : 0) |
                                   (v2 >= level ? 4 : 0) | (v3 >= level ? 8 : 0);
-                if (index == 0 || index == 15)
-                    continue;
                 // The crossings of the four edges: top, right, bottom, left.
                 const EdgeId id[4] = {Horizontal(width, row, col), Vertical(width, row, col + 1),
                                       Horizontal(width, row + 1, col), Vertical(width, row, col)};

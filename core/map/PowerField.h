@@ -38,10 +38,15 @@ double PixelCentreXL(const MapArea& area, std::size_t height, std::size_t row);
 // none (zero total impedance, a step not finite) or a negative one.
 double MapPower(const MapCircuit& c, double RL, double XL);
 
+// Best: four pixels at a time where the processor has AVX2 (the same
+// operations, so the same bits); Scalar: one at a time.
+enum class FieldVariant { Best, Scalar };
+
 // width x height powers, row-major from the top row, as MapPower gives them
 // at the pixel centres; rows are shared among the worker pool's threads when
 // there are many. threads 0: as many as the pool has.
 void ComputePowerField(const MapCircuit& c, const MapArea& area, std::size_t width,
-                       std::size_t height, std::vector<double>& out, unsigned threads = 0);
+                       std::size_t height, std::vector<double>& out, unsigned threads = 0,
+                       FieldVariant variant = FieldVariant::Best);
 
 } // namespace potmax::map

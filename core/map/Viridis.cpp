@@ -36,19 +36,27 @@ const std::array<Argb, 256>& ViridisTable() {
     return table;
 }
 
-int ColourStep(double value, double top) {
+namespace {
+
+// 256 steps over 0 .. top.
+inline int Step(double value, double scale) {
     if (std::isnan(value))
         return -1;
-    const double step = value / top * 256.0;
+    const double step = value * scale;
     if (!(step < 255.0))
         return 255;
     return step > 0.0 ? static_cast<int>(step) : 0;
 }
 
+} // namespace
+
+int ColourStep(double value, double top) { return Step(value, 256.0 / top); }
+
 void ColourField(const double* values, std::size_t count, double top, Argb* out) {
     const auto& table = ViridisTable();
+    const double scale = 256.0 / top;
     for (std::size_t n = 0; n < count; ++n) {
-        const int step = ColourStep(values[n], top);
+        const int step = Step(values[n], scale);
         out[n] = step < 0 ? kNoPowerColour : table[static_cast<std::size_t>(step)];
     }
 }

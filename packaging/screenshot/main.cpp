@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -83,7 +84,9 @@ int main(int argc, char** argv) {
         const QRect area = plot->contentsRect();
         const QPoint marker(area.left() + area.width() * 10 / 100,
                             area.top() + area.height() * 55 / 100);
-        QTest::mouseMove(plot, marker);
+        // Through the plane's own window: the main window lies beneath the
+        // same spot, and the offscreen cursor would find that one first.
+        QTest::mouseMove(form2->windowHandle(), plot->mapTo(form2, marker));
     }
     QApplication::processEvents();
 

@@ -83,7 +83,8 @@ private slots:
         QTest::mouseMove(&plot, plot.contentsRect().topLeft() +
                                     QPoint(mapping.PixelColumn(10), mapping.PixelRow(45)));
         QTRY_COMPARE(PowerBox(form), QStringLiteral("50.000"));
-        QVERIFY(plot.toolTip().startsWith(QStringLiteral("RL = 49.806 ohm\" ; XL = -19.91")));
+        // The pointer on the black centre reads the optimum itself.
+        QCOMPARE(plot.toolTip(), QStringLiteral("RL = 50.000 ohm\" ; XL = -20.00 ohm"));
         form.Picture1MouseMove(Qt::NoButton, Qt::NoModifier, 10, 45);
         QCOMPARE(plot.toolTip(), QStringLiteral("RL = 50.000 ohm\" ; XL = -20.00 ohm"));
         QCOMPARE(PowerBox(form), QStringLiteral("50.000"));

@@ -94,6 +94,18 @@ void ExpectSameRecord(const CircuitState& a, const CircuitState& b) {
     }
 }
 
+const EntryTexts kDefaults{"100", "50", "20", "50", "-20", "300", "10"};
+
+EntryTexts WithGrid(const char* E, const char* Re, const char* Xe, const char* N, const char* k) {
+    EntryTexts t = kDefaults;
+    t.E = E;
+    t.Re = Re;
+    t.Xe = Xe;
+    t.N = N;
+    t.k = k;
+    return t;
+}
+
 struct Case {
     const char* name;
     EntryTexts texts;
@@ -135,18 +147,6 @@ TEST_P(OwnRecord, TakenOverGivesTheBitsOfTheDirectComputation) {
     ExpectSameRecord(direct, shared);
 }
 
-const EntryTexts kDefaults{"100", "50", "20", "50", "-20", "300", "10"};
-
-EntryTexts WithGrid(const char* E, const char* Re, const char* Xe, const char* N, const char* k) {
-    EntryTexts t = kDefaults;
-    t.E = E;
-    t.Re = Re;
-    t.Xe = Xe;
-    t.N = N;
-    t.k = k;
-    return t;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Table, OwnRecord,
     ::testing::Values(Case{"optimum_defaults", kDefaults, GridGoal::Optimum, ComputeStatus::Ok},
@@ -170,6 +170,39 @@ INSTANTIATE_TEST_SUITE_P(
                            WithGrid("100", "1e306", "1e306", "3", "100"), GridGoal::Optimum,
                            ComputeStatus::NotFinite}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A grid taken out of the record and refilled gives the same bits, of the
+// same size in place and of another size anew.
+TEST(OwnRecord, RecycledGridGivesTheBitsOfTheDirectComputation) {
+    for (const char* N : {"11", "300"}) {
+        SCOPED_TRACE(N);
+        const EntryTexts texts = WithGrid("230", "8", "-3", N, "3");
+        const MessageSink none = [](std::string_view m) { ADD_FAILURE() << m; };
+        CircuitState direct;
+        Prepare(direct);
+        ASSERT_TRUE(GridFrontPart(direct, texts, kCommand2KMessage, none));
+        ASSERT_EQ(ComputePowerGrid(direct), ComputeStatus::Ok);
+        FindMaximumPower(direct);
+        ASSERT_EQ(ComputeOptimumLoad(direct), ComputeStatus::Ok);
+
+        CircuitState shared;
+        Prepare(shared); // its grid has N = 11
+        ASSERT_TRUE(GridFrontPart(shared, texts, kCommand2KMessage, none));
+        const double* const oldCells = shared.PowerGrid.Row(0);
+        GridArray taken = TakeGrid(shared);
+        EXPECT_FALSE(shared.PowerGrid.Exists());
+        EXPECT_EQ(shared.PowerGrid.Side(), 0u);
+        FillControl control;
+        GridOutcome out = ComputeGridCommand(GridInputsOf(shared), GridGoal::Optimum, control, {},
+                                             std::move(taken));
+        ASSERT_EQ(out.status, ComputeStatus::Ok);
+        if (std::string_view(N) == "11") {
+            EXPECT_EQ(out.state->PowerGrid.Row(0), oldCells); // refilled where it was
+        }
+        AdoptGridOutcome(shared, std::move(out));
+        ExpectSameRecord(direct, shared);
+    }
+}
 
 TEST(OwnRecord, TakingOverLeavesWhatTheGridDoesNotWrite) {
     CircuitState shared;

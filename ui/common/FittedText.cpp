@@ -21,16 +21,20 @@ QString FittedGeneralText(double value, const QFontMetrics& metrics, int width) 
         return plain;
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // First the same digits with an exponent, which drops leading zeros;
+    // then fewer digits, rounded, until the text fits.
     QString text = locale.toString(value, 'E', 14);
-    // The general form's 15 digits without its trailing zeros.
     const qsizetype e = text.indexOf(QLatin1Char('E'));
     qsizetype end = e;
     while (end > 0 && text.at(end - 1) == locale.zeroDigit().at(0))
         --end;
-    if (end > 0 && text.mid(end - locale.decimalPoint().size(), locale.decimalPoint().size()) ==
-                       locale.decimalPoint())
+    if (text.mid(end - locale.decimalPoint().size(), locale.decimalPoint().size()) ==
+        locale.decimalPoint())
         end -= locale.decimalPoint().size();
-    return text.left(end) + text.mid(e);
+    text = text.left(end) + text.mid(e);
+    for (int digits = 14; digits >= 1 && metrics.horizontalAdvance(text) > width; --digits)
+        text = locale.toString(value, 'G', digits);
+    return text;
 }
 
 } // namespace potmax

@@ -13,7 +13,8 @@ QString FittedFixedText(double value, int decimals, const QFontMetrics& metrics,
 
 // GeneralText(value), or the same significant digits with an exponent when
 // that text is wider than width pixels: "0,000123456789012345" becomes
-// "1,23456789012345E-04" in a box too narrow for the leading zeros.
+// "1,23456789012345E-04" in a box too narrow for the leading zeros. Where
+// even that is too wide, fewer digits, rounded, in the general form.
 QString FittedGeneralText(double value, const QFontMetrics& metrics, int width);
 
 } // namespace potmax

@@ -9,6 +9,16 @@
 #include "core/csv/CsvDialect.h"
 #include "ui/export/Picture.h"
 
+// The ways out of the program. A window describes its drawing as a Picture
+// and hands it over; the export makes files, pages and clipboard images of it:
+//
+//   AddPictureActions(*this, *plot, [this] { return PlotPicture(); });
+//   ...
+//   ExportGridData(this, session.State(), session.LastRun());
+//
+// Files are written through WholeFile (whole or not at all, one Italian
+// message naming the file and the cause); the grid's CSV text comes from
+// core/csv, off the event thread, under ExportProgress.
 namespace potmax {
 
 // "Salva immagine…": PNG at 1x, 2x or 4x the picture's size, SVG or PDF.

@@ -57,6 +57,8 @@ QString FailureText(const FileFailure& f) {
         case Cause::NoPermission:
             return head +
                    QStringLiteral("manca il permesso di scrivere nella cartella %1.").arg(folder);
+        case Cause::ReadOnlyFile:
+            return head + QStringLiteral("il file che c'è già è di sola lettura.");
         case Cause::NoFolder:
             return head + QStringLiteral("la cartella %1 non esiste.").arg(folder);
         case Cause::NoRoom:
@@ -139,8 +141,10 @@ FileFailure WholeFile::Failure(std::uint64_t neededBytes) const {
         f.cause = Cause::IsFolder;
     else if (!folder.exists() || !folder.isDir())
         f.cause = Cause::NoFolder;
-    else if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+    else if (!folder.isWritable())
         f.cause = Cause::NoPermission;
+    else if (info.exists() && !info.isWritable())
+        f.cause = Cause::ReadOnlyFile;
     else if (const Cause c = FromErrno(error_); c != Cause::Other)
         f.cause = c;
     else if (neededBytes > written_ && QStorageInfo(folder.absoluteFilePath()).bytesAvailable() <

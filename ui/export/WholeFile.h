@@ -10,11 +10,12 @@ namespace potmax {
 // Why a file could not be written, for the one message the user gets.
 struct FileFailure {
     enum class Cause {
-        NoPermission,
-        NoFolder, // the folder of the file does not exist
-        NoRoom,   // disk full, or the file is larger than allowed
-        BadName,  // a name the system cannot use
-        IsFolder, // the name is that of a folder
+        NoPermission, // on the folder
+        ReadOnlyFile, // the file already there
+        NoFolder,     // the folder of the file does not exist
+        NoRoom,       // disk full, or the file is larger than allowed
+        BadName,      // a name the system cannot use
+        IsFolder,     // the name is that of a folder
         Other,
     };
     Cause cause = Cause::Other;

@@ -1,6 +1,7 @@
 #include "ui/main/CircuitPicture.h"
 
 #include <QPainter>
+#include <QPen>
 
 #include "ui/main/CircuitDrawing.h"
 
@@ -20,6 +21,26 @@ void CircuitPicture::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     painter.drawImage(contentsRect().topLeft(), image_);
+    if (hasFocus()) {
+        // The picture's own ground is white whatever the theme: the
+        // selection colour shows on it as a frame just inside the border.
+        QPen pen(palette().color(QPalette::Active, QPalette::Highlight), kFocusFrameWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const int inset = kFocusFrameInset + kFocusFrameWidth / 2;
+        painter.drawRect(contentsRect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+}
+
+void CircuitPicture::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void CircuitPicture::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 } // namespace potmax

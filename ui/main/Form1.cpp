@@ -11,6 +11,7 @@
 #include <climits>
 
 #include "commands/CommandFront.h"
+#include "commands/MemoryRoom.h"
 #include "commands/ResultsText.h"
 #include "core/GridRun.h"
 #include "core/LoadPower.h"
@@ -82,8 +83,7 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     text7_ =
         AddEntry("Text7", "k", "fattore di estensione della griglia, maggiore di 1, senza unità",
                  "10", TwipsRect(3480, 5040, 1575, 285));
-    mapButton_ =
-        AddButton("MapButton", "mappa della potenza", TwipsRect(6120, 5760, 2055, 735));
+    mapButton_ = AddButton("MapButton", "mappa della potenza", TwipsRect(6120, 5760, 2055, 735));
 
     AddLabel("Label5", "Dati", TwipsRect(480, 4200, 1215, 375), left);
     AddLabel("Label1", "E", TwipsRect(240, 4680, 135, 255), right)->setBuddy(text1_);
@@ -117,7 +117,7 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     for (ResultBox* box : {label12_, label7_, label8_, label9_})
         box->AddMenuAction(copyResults);
 
-    QWidget* const order[] = {picture1_, text1_,    text2_, text3_,    command1_, text4_,
+    QWidget* const order[] = {picture1_, text1_,    text2_, text3_,    command1_,  text4_,
                               text5_,    command2_, text6_, command3_, mapButton_, text7_};
     for (std::size_t n = 1; n < std::size(order); ++n)
         setTabOrder(order[n - 1], order[n]);
@@ -141,6 +141,10 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
 Form1::~Form1() = default;
 
 void Form1::SetGridFill(GridFill fill) { job_->SetFill(std::move(fill)); }
+
+void Form1::SetMemoryProbe(std::function<std::optional<std::uint64_t>()> probe) {
+    memoryProbe_ = std::move(probe);
+}
 
 void Form1::closeEvent(QCloseEvent* event) {
     job_->Cancel();
@@ -220,7 +224,17 @@ void Form1::Command1Click() {
 bool Form1::RunGridSearch(std::string_view kMessage, GridGoal goal) {
     if (job_->Running() || !GridFrontPart(state_, Texts(), kMessage, MessageSinkFor(this)))
         return false;
-    GridOutcome outcome = job_->Run(GridInputsOf(state_), goal);
+    // The old grid stays until the new one is done, unless the two do not
+    // fit at once: then the run refills the old one, which is gone even if
+    // the run is cancelled.
+    GridArray recycled;
+    if (state_.PowerGrid.Exists() &&
+        !RoomBesideOldGrid(GridBytes(state_.N),
+                           memoryProbe_ ? memoryProbe_() : AvailableMemoryBytes())) {
+        recycled = TakeGrid(state_);
+        session_.SetLastRun(std::nullopt);
+    }
+    GridOutcome outcome = job_->Run(GridInputsOf(state_), goal, std::move(recycled));
     if (!Succeeded(Computation::Grid, outcome.status))
         return false;
     AdoptGridOutcome(state_, std::move(outcome));
@@ -242,7 +256,10 @@ void Form1::MapButtonClick() { map_.Open(); }
 void Form1::Command3Click() {
     if (!RunGridSearch(kCommand3KMessage, GridGoal::Maximum))
         return;
-    DrawPowerPlane(state_, plane_);
+    if (!DrawPowerPlane(state_, plane_)) {
+        ShowMessage(this, QString::fromUtf8(kPlaneMemoryMessage));
+        return;
+    }
     PlaceAxisLabels(plane_);
 }
 

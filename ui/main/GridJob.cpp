@@ -62,11 +62,11 @@ bool GridJob::eventFilter(QObject* watched, QEvent* event) {
     return widget == &owner_ || owner_.isAncestorOf(widget);
 }
 
-GridOutcome GridJob::Run(const GridInputs& inputs, GridGoal goal) {
+GridOutcome GridJob::Run(const GridInputs& inputs, GridGoal goal, GridArray recycled) {
     FillControl control;
     GridOutcome outcome;
-    std::unique_ptr<QThread> thread(
-        QThread::create([&] { outcome = ComputeGridCommand(inputs, goal, control, fill_); }));
+    std::unique_ptr<QThread> thread(QThread::create(
+        [&] { outcome = ComputeGridCommand(inputs, goal, control, fill_, std::move(recycled)); }));
 
     control_ = &control;
     qApp->installEventFilter(this);

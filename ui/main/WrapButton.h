@@ -5,6 +5,8 @@
 namespace potmax {
 
 // A push button whose caption wraps onto more lines when it does not fit.
+// Enter and Return press it while it has the focus, as Space does; it is
+// never the window's default button.
 class WrapButton : public QPushButton {
     Q_OBJECT
 public:
@@ -12,6 +14,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace potmax

@@ -1,5 +1,6 @@
 #include "ui/map/MapFrame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/map/Contours.h"
@@ -20,12 +21,19 @@ MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSiz
     thread_local std::vector<double> field;
     map::ComputePowerField(c, area, width, height, field);
 
-    double top = 0.0;
-    for (double v : field)
-        top = v > top ? v : top; // NaN fails the comparison
+    // Four running maxima side by side, not one long chain; NaN fails the
+    // comparison and is passed over.
+    double most[4] = {0.0, 0.0, 0.0, 0.0};
+    std::size_t n = 0;
+    for (; n + 4 <= field.size(); n += 4)
+        for (std::size_t k = 0; k < 4; ++k)
+            most[k] = field[n + k] > most[k] ? field[n + k] : most[k];
+    for (; n < field.size(); ++n)
+        most[0] = field[n] > most[0] ? field[n] : most[0];
+    const double top = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
     frame.top = top;
 
-    frame.image = QImage(pixels, QImage::Format_ARGB32);
+    frame.image = QImage(pixels, QImage::Format_RGB32); // opaque: the fastest to draw
     const double scaleTop = top > 0.0 ? top : 1.0;
     for (std::size_t row = 0; row < height; ++row)
         map::ColourField(field.data() + row * width, width, scaleTop,

@@ -26,9 +26,9 @@ struct PercentLine {
 };
 
 struct MapFrame {
-    map::MapArea area;        // the loads the image covers, edge to edge
-    QImage image;             // one pixel per device pixel, row 0 on top
-    double top = 0.0;         // largest power in the image (0: none)
+    map::MapArea area;              // the loads the image covers, edge to edge
+    QImage image;                   // one pixel per device pixel, row 0 on top
+    double top = 0.0;               // largest power in the image (0: none)
     std::vector<PercentLine> lines; // 10 % .. 90 % of pmax, when it exists
 };
 

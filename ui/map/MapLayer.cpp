@@ -31,7 +31,8 @@ void MapLayer::draw(QCPPainter* painter) {
     painter->drawImage(target, frame_.image);
 
     // A dark halo under a thin light line keeps it legible on every colour.
-    QPen halo(QColor(0, 0, 0, 110), 3.0);
+    QPen halo(QColor(0, 0, 0, 80), 1.0);
+    halo.setCosmetic(true);
     QPen line(kLineColour, 1.0);
     line.setCosmetic(true);
     QFont font = painter->font();
@@ -54,8 +55,12 @@ void MapLayer::draw(QCPPainter* painter) {
             }
             if (level.closed[n] && !onScreen.isEmpty())
                 onScreen.append(onScreen.front());
+            // The halo as four one-pixel copies beside the line: thin lines
+            // take the fast path of the painter, a wide pen would not.
             painter->setPen(halo);
-            painter->drawPolyline(onScreen);
+            for (const QPointF shift :
+                 {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
+                painter->drawPolyline(onScreen.translated(shift));
             painter->setPen(line);
             painter->drawPolyline(onScreen);
         }

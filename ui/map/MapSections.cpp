@@ -52,16 +52,15 @@ void ShowSection(QCustomPlot& plot, const map::MapCircuit& c, SectionAxis along,
     for (std::size_t n = 0; n < kSamples; ++n) {
         // The XL column runs from the top down; the curve from the left.
         const std::size_t at = rl ? n : kSamples - 1 - n;
-        keys[n] = rl ? map::PixelCentreRL(area, kSamples, n)
-                     : map::PixelCentreXL(area, kSamples, at);
+        keys[n] =
+            rl ? map::PixelCentreRL(area, kSamples, n) : map::PixelCentreXL(area, kSamples, at);
         values[n] = p[at];
         top = p[at] > top ? p[at] : top;
     }
     plot.graph(0)->setData(keys, values, true);
-    plot.xAxis->setLabel(rl ? QStringLiteral("RL [\u03a9]  (XL = \u2212Xe = %1 \u03a9)")
-                                  .arg(GeneralText(-c.Xe))
-                            : QStringLiteral("XL [\u03a9]  (RL = Re = %1 \u03a9)")
-                                  .arg(GeneralText(c.Re)));
+    plot.xAxis->setLabel(
+        rl ? QStringLiteral("RL [\u03a9]  (XL = \u2212Xe = %1 \u03a9)").arg(GeneralText(-c.Xe))
+           : QStringLiteral("XL [\u03a9]  (RL = Re = %1 \u03a9)").arg(GeneralText(c.Re)));
     plot.xAxis->setRange(range);
     auto* label = qobject_cast<QCPItemText*>(plot.item(0));
     plot.graph(1)->data()->clear();

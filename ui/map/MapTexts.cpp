@@ -50,8 +50,8 @@ QString PanelText(const LiveCircuit& c, const map::MapFigures& f,
         lines << QStringLiteral("  Nessuna griglia: esegui \u00abcalcola Pmax, RLott, XLott\u00bb "
                                 "o \u00abpiano delle potenze\u00bb.");
     }
-    lines << QString() << QStringLiteral("Carico")
-          << QStringLiteral("  RL = ") + Ohm(c.RL) << QStringLiteral("  XL = ") + Ohm(c.XL);
+    lines << QString() << QStringLiteral("Carico") << QStringLiteral("  RL = ") + Ohm(c.RL)
+          << QStringLiteral("  XL = ") + Ohm(c.XL);
     if (f.loadPower) {
         QString p = QStringLiteral("  P = ") + Watt(*f.loadPower);
         if (f.loadPercent)
@@ -80,9 +80,9 @@ QString CaptionText(const LiveCircuit& c, const std::optional<GridRun>& run) {
     QString text = QStringLiteral("E = %1 V, Re = %2, Xe = %3, k = %4")
                        .arg(GeneralText(c.E), Ohm(c.Re), Ohm(c.Xe), GeneralText(c.k));
     if (run)
-        text += QStringLiteral("; N = %1, Pmax = %2, RLott = %3, XLott = %4")
-                    .arg(QString::number(run->N), Watt(run->Pmax), Ohm(run->RLott),
-                         Ohm(run->XLott));
+        text +=
+            QStringLiteral("; N = %1, Pmax = %2, RLott = %3, XLott = %4")
+                .arg(QString::number(run->N), Watt(run->Pmax), Ohm(run->RLott), Ohm(run->XLott));
     return text;
 }
 

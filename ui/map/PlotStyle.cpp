@@ -13,6 +13,9 @@ void StyleAxis(QCPAxis& axis, const QPalette& palette) {
     axis.setLabelColor(text);
     axis.setNumberFormat(QStringLiteral("g"));
     axis.setNumberPrecision(6);
+    // Ticks outside, so that they cover nothing of the map.
+    axis.setTickLength(0, 5);
+    axis.setSubTickLength(0, 3);
     QColor grid = text;
     grid.setAlpha(40);
     axis.grid()->setPen(QPen(grid, 0, Qt::DotLine));

@@ -20,6 +20,7 @@
 #include "ui/common/AppIcon.h"
 #include "ui/common/MessageBox.h"
 #include "ui/export/ExportCommands.h"
+#include "ui/help/HelpShortcut.h"
 #include "ui/map/MapLayer.h"
 #include "ui/map/MapSections.h"
 #include "ui/map/MapTexts.h"
@@ -61,7 +62,12 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     plot_->yAxis->setLabel(QStringLiteral("XL [\u03a9]"));
     plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     plot_->setNoAntialiasingOnDrag(true);
-    plot_->addLayer(QStringLiteral("map"), plot_->layer(QStringLiteral("grid")), QCustomPlot::limBelow);
+    // Room for the longest tick label, so that the plot does not shift
+    // under the pointer as the labels grow while zooming.
+    const int label = fontMetrics().horizontalAdvance(QStringLiteral("-8,88888e+888"));
+    plot_->axisRect()->setMinimumMargins(QMargins(label + 2 * fontMetrics().height(), 0, 0, 0));
+    plot_->addLayer(QStringLiteral("map"), plot_->layer(QStringLiteral("grid")),
+                    QCustomPlot::limAbove);
     layer_ = new MapLayer(plot_, plot_->axisRect());
     layer_->setLayer(QStringLiteral("map"));
 
@@ -80,12 +86,14 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     scaleWidget_->setAccessibleName(QStringLiteral("Scala dei colori, P [W]"));
     scaleWidget_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    // The grid's square last, on top: it is the smallest and meets the
+    // others at the optimum.
     theory_ = AddMarker(plot_, QStringLiteral("Ottimo teorico"), QCPScatterStyle::ssCircle,
-                        QColor(255, 255, 255), 16);
+                        QColor(0, 0, 0), 16);
+    load_ = AddMarker(plot_, QStringLiteral("Carico"), QCPScatterStyle::ssTriangle,
+                      QColor(255, 0, 200), 14);
     grid_ = AddMarker(plot_, QStringLiteral("Ottimo della griglia"), QCPScatterStyle::ssSquare,
                       QColor(230, 30, 30), 11);
-    load_ = AddMarker(plot_, QStringLiteral("Carico"), QCPScatterStyle::ssTriangle,
-                      QColor(255, 140, 0), 14);
     plot_->legend->setVisible(true);
     StyleLegend(*plot_->legend, palette());
 
@@ -158,10 +166,10 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     connect(&refresh_, &QTimer::timeout, this, &PowerMapWindow::Refresh);
     connect(&session_, &Session::EntriesChanged, this, &PowerMapWindow::ScheduleRefresh);
     connect(&session_, &Session::GridChanged, this, &PowerMapWindow::ScheduleRefresh);
-    connect(plot_->xAxis, qOverload<const QCPRange&, const QCPRange&>(&QCPAxis::rangeChanged),
-            this, [this](QCPRange range, const QCPRange& old) { KeepDrawable(range, old, true); });
-    connect(plot_->yAxis, qOverload<const QCPRange&, const QCPRange&>(&QCPAxis::rangeChanged),
-            this, [this](QCPRange range, const QCPRange& old) { KeepDrawable(range, old, false); });
+    connect(plot_->xAxis, qOverload<const QCPRange&, const QCPRange&>(&QCPAxis::rangeChanged), this,
+            [this](QCPRange range, const QCPRange& old) { KeepDrawable(range, old, true); });
+    connect(plot_->yAxis, qOverload<const QCPRange&, const QCPRange&>(&QCPAxis::rangeChanged), this,
+            [this](QCPRange range, const QCPRange& old) { KeepDrawable(range, old, false); });
     connect(plot_, &QCustomPlot::afterLayout, this, [this] {
         PlaceScaleWidget();
         const QSize want = plot_->axisRect()->rect().size() * plot_->bufferDevicePixelRatio();
@@ -175,6 +183,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     connect(export_, &QPushButton::clicked, this, &PowerMapWindow::ExportData);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    InstallHelpShortcut(*this, QStringLiteral("mappa"));
 
     Refresh();
 }
@@ -238,8 +247,8 @@ void PowerMapWindow::RenderVisible() {
     const QCPRange y = plot_->yAxis->range();
     const QSize pixels = plot_->axisRect()->rect().size() * plot_->bufferDevicePixelRatio();
     const map::MapCircuit c = MapCircuitOf(*circuit_);
-    MapFrame frame = RenderMapFrame(c, {x.lower, x.upper, y.lower, y.upper}, pixels,
-                                    map::TheoreticalMaximum(c));
+    MapFrame frame =
+        RenderMapFrame(c, {x.lower, x.upper, y.lower, y.upper}, pixels, map::TheoreticalMaximum(c));
     const double top = frame.top > 0.0 ? frame.top : 1.0;
     scale_->setDataRange(QCPRange(0.0, top));
     scaleWidget_->setAccessibleDescription(

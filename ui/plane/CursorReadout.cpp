@@ -8,6 +8,26 @@
 
 namespace potmax {
 
+namespace {
+
+QString LoadTip(double RL, double XL) {
+    if (!std::isfinite(RL) || !std::isfinite(XL))
+        return QStringLiteral("RL e XL non calcolabili: valori troppo grandi");
+    return QStringLiteral("RL = ") + FixedText(RL, 3) + QStringLiteral(" ohm\" ; ") +
+           QStringLiteral("XL = ") + FixedText(XL, 2) + QStringLiteral(" ohm");
+}
+
+void SetPower(CursorReading& reading, bool defined, double power) {
+    if (defined) {
+        reading.pl = power;
+        reading.power = FixedText(power, 3);
+    } else {
+        reading.power = QStringLiteral("non definita");
+    }
+}
+
+} // namespace
+
 CursorReading ReadCursor(CircuitState& s, const QString& eText, const QString& reText,
                          const QString& xeText, float x, float y) {
     s.E = ReadNumber(eText.toStdString());
@@ -20,14 +40,15 @@ CursorReading ReadCursor(CircuitState& s, const QString& eText, const QString& r
     const ComputeStatus status = ComputePowerAtPoint(s);
 
     CursorReading reading;
-    if (std::isfinite(s.RLPoint) && std::isfinite(s.XLPoint))
-        reading.toolTip = QStringLiteral("RL = ") + FixedText(s.RLPoint, 3) +
-                          QStringLiteral(" ohm\" ; ") + QStringLiteral("XL = ") +
-                          FixedText(s.XLPoint, 2) + QStringLiteral(" ohm");
-    else
-        reading.toolTip = QStringLiteral("RL e XL non calcolabili: valori troppo grandi");
-    reading.power =
-        status == ComputeStatus::Ok ? FixedText(s.PL, 3) : QStringLiteral("non definita");
+    reading.toolTip = LoadTip(s.RLPoint, s.XLPoint);
+    SetPower(reading, status == ComputeStatus::Ok, s.PL);
+    return reading;
+}
+
+CursorReading ReadMarker(const GridRun& run) {
+    CursorReading reading;
+    reading.toolTip = LoadTip(run.RLott, run.XLott);
+    SetPower(reading, std::isfinite(run.Pmax), run.Pmax);
     return reading;
 }
 

@@ -44,14 +44,7 @@ void PaintCircle(QPainter& painter, const DrawOp& op, const QSizeF& area) {
 
 void DisplayList::AddLine(const PlaneCorners& corners, double x1, double y1, double x2, double y2,
                           const QColor& pen) {
-    DrawOp op;
-    op.kind = DrawOp::Kind::Line;
-    op.corners = corners;
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.pen = pen;
+    const DrawOp op{DrawOp::Kind::Line, corners, x1, y1, x2, y2, 0.0, pen, std::nullopt};
     const auto earlier = std::find(ops_.begin(), ops_.end(), op);
     if (earlier != ops_.end())
         ops_.erase(earlier);
@@ -60,15 +53,7 @@ void DisplayList::AddLine(const PlaneCorners& corners, double x1, double y1, dou
 
 void DisplayList::AddCircle(const PlaneCorners& corners, double x, double y, double radius,
                             const QColor& outline, std::optional<QColor> fill) {
-    DrawOp op;
-    op.kind = DrawOp::Kind::Circle;
-    op.corners = corners;
-    op.x1 = x;
-    op.y1 = y;
-    op.radius = radius;
-    op.pen = outline;
-    op.fill = fill;
-    ops_.push_back(op);
+    ops_.push_back(DrawOp{DrawOp::Kind::Circle, corners, x, y, 0.0, 0.0, radius, outline, fill});
 }
 
 void DisplayList::Replay(QPainter& painter, const QSizeF& area) const {

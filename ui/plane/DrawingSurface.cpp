@@ -92,6 +92,7 @@ void DrawingSurface::mouseMoveEvent(QMouseEvent* event) {
     if (at.x() < 0 || at.y() < 0 || at.x() >= inside.width() || at.y() >= inside.height())
         return;
     const PlaneMapping mapping = Mapping();
+    lastPointer_ = at;
     emit MouseMoved(event->buttons(), event->modifiers(), static_cast<float>(mapping.X(at.x())),
                     static_cast<float>(mapping.Y(at.y())));
     // The read-out follows the cursor instead of waiting for a hover pause.

@@ -52,6 +52,10 @@ public:
     // from the painter's origin: the inside of the border at any resolution.
     void PaintDrawing(QPainter& painter, const QSizeF& area) const;
 
+    // Where the pointer was at the last reported move, in continuous pixels
+    // of the drawing area.
+    QPointF LastPointer() const { return lastPointer_; }
+
 signals:
     void MouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, float x, float y);
 
@@ -63,6 +67,7 @@ private:
     PlaneCorners Corners() const;
 
     DisplayList drawing_;
+    QPointF lastPointer_;
     QColor backColor_{255, 255, 255};
     QColor foreColor_{0, 0, 0};
     QColor fillColor_{0, 0, 0};

@@ -5,10 +5,11 @@
 
 #include "ui/common/AppIcon.h"
 #include "ui/common/Background.h"
+#include "ui/common/FittedText.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Twips.h"
+#include "ui/export/ExportCommands.h"
 #include "ui/help/HelpShortcut.h"
-#include "ui/plane/CursorReadout.h"
 #include "ui/plane/DrawingSurface.h"
 #include "ui/plane/LegendShape.h"
 
@@ -42,6 +43,15 @@ QLabel* MakeFixedLabel(QWidget& parent, const char* name, const QString& caption
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     return label;
+}
+
+// The width a label gives its text: inside the border, less the indent that a
+// label with a border keeps on its aligned side.
+int TextWidth(const QLabel& label) {
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
+    return label.contentsRect().width() - 2 * label.margin() - qMax(indent, 0);
 }
 
 QString GeneratorText(const std::function<QString()>& entry) { return entry ? entry() : QString(); }
@@ -111,8 +121,9 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
         TwipsRect(13920, 2280, 2295, 1575), 8.25, kGrey);
     label7->setWordWrap(true);
 
-    connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::Picture1MouseMove);
+    connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::PointerMoved);
     InstallHelpShortcut(*this, QStringLiteral("piano"));
+    AddPictureActions(*this, *picture1_, [this] { return PlotPicture(); });
 }
 
 void Form2::keyPressEvent(QKeyEvent* event) {
@@ -131,14 +142,28 @@ void Form2::SetNewestMarker(MarkerPoint centre, std::optional<GridRun> run) {
 }
 
 void Form2::Picture1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x, float y) {
-    const CursorReading reading =
-        ReadCursor(state_, GeneratorText(entries_.E), GeneratorText(entries_.Re),
-                   GeneratorText(entries_.Xe), x, y);
+    ShowReading(ReadCursor(state_, GeneratorText(entries_.E), GeneratorText(entries_.Re),
+                           GeneratorText(entries_.Xe), x, y));
+}
+
+void Form2::PointerMoved(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y) {
+    const QPointF at = picture1_->LastPointer();
+    if (newestMarker_ && newestRun_ &&
+        OnMarkerCentre(picture1_->Mapping(), *newestMarker_, kMarkerCentreRadius, at.x(), at.y()))
+        ShowReading(ReadMarker(*newestRun_));
+    else
+        Picture1MouseMove(button, shift, x, y);
+}
+
+void Form2::ShowReading(const CursorReading& reading) {
     picture1_->setToolTip(reading.toolTip);
     picture1_->setAccessibleDescription(reading.toolTip + QStringLiteral(" ; PL = ") +
                                         reading.power);
-    label1_->setText(reading.power);
-    label1_->setAccessibleDescription(reading.power);
+    const QString power =
+        reading.pl ? FittedFixedText(*reading.pl, 3, label1_->fontMetrics(), TextWidth(*label1_))
+                   : reading.power;
+    label1_->setText(power);
+    label1_->setAccessibleDescription(power);
 }
 
 } // namespace potmax

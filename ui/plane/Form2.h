@@ -6,6 +6,7 @@
 #include "core/CircuitState.h"
 #include "core/GridRun.h"
 #include "ui/export/Picture.h"
+#include "ui/plane/CursorReadout.h"
 #include "ui/plane/MarkerCentre.h"
 #include "ui/plane/PlaneWindow.h"
 
@@ -44,6 +45,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A move of the real pointer: on the newest marker's black centre it
+    // reads that marker's optimum, elsewhere the plane point.
+    void PointerMoved(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y);
+    void ShowReading(const CursorReading& reading);
+
     CircuitState& state_;
     GeneratorEntries entries_;
     DrawingSurface* picture1_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/plane/MarkerCentre.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace potmax {
@@ -15,6 +16,14 @@ float PlaneCoordinate(Integer index, Integer N) {
 
 MarkerPoint MarkerCentre(Integer iMax, Integer jMax, Integer N) {
     return MarkerPoint{PlaneCoordinate(iMax, N), PlaneCoordinate(jMax, N)};
+}
+
+bool OnMarkerCentre(const PlaneMapping& mapping, MarkerPoint centre, double radius, double column,
+                    double row) {
+    const double dx = std::floor(column) + 0.5 - mapping.Column(centre.x);
+    const double dy = std::floor(row) + 0.5 - mapping.Row(centre.y);
+    const double reach = mapping.HorizontalPixels(radius) + 0.5;
+    return dx * dx + dy * dy <= reach * reach;
 }
 
 } // namespace potmax

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Integer.h"
+#include "ui/plane/PlaneMapping.h"
 
 namespace potmax {
 
@@ -15,5 +16,15 @@ struct MarkerPoint {
     float y;
 };
 MarkerPoint MarkerCentre(Integer iMax, Integer jMax, Integer N);
+
+// The marker's red disc and black centre, in units across.
+inline constexpr double kMarkerRadius = 0.8;
+inline constexpr double kMarkerCentreRadius = 0.2;
+
+// True when the pixel under the pointer, at continuous pixel coordinates
+// (column, row) of the drawing area, shows the centre of radius `radius`
+// (in units across) drawn around `centre` with its one-pixel outline.
+bool OnMarkerCentre(const PlaneMapping& mapping, MarkerPoint centre, double radius, double column,
+                    double row);
 
 } // namespace potmax

@@ -7,8 +7,11 @@
 
 namespace potmax {
 
-void DrawPowerPlane(CircuitState& s, PlaneWindow& window) {
-    Form2& form = window.Open();
+bool DrawPowerPlane(CircuitState& s, PlaneWindow& window) {
+    Form2* opened = window.Open();
+    if (opened == nullptr)
+        return false;
+    Form2& form = *opened;
     DrawingSurface& plot = form.Picture1();
     plot.SetScale(0, 100, 100, 0);
     for (s.i = 100; s.i >= 1; s.i = static_cast<Integer>(s.i - 5))
@@ -21,13 +24,14 @@ void DrawPowerPlane(CircuitState& s, PlaneWindow& window) {
     plot.SetFillColor(red);
     plot.SetFillStyle(DrawingSurface::FillStyle::Solid);
     if (s.N < 1)
-        return; // no grid was formed for such an N, so there is no maximum to mark
+        return true; // no grid was formed for such an N, so there is no maximum to mark
     const MarkerPoint centre = MarkerCentre(s.iMax, s.jMax, s.N);
-    plot.DrawCircle(centre.x, centre.y, 0.8, red);
+    plot.DrawCircle(centre.x, centre.y, kMarkerRadius, red);
     plot.SetFillColor(black);
     plot.SetFillStyle(DrawingSurface::FillStyle::Solid);
-    plot.DrawCircle(centre.x, centre.y, 0.2, black);
+    plot.DrawCircle(centre.x, centre.y, kMarkerCentreRadius, black);
     form.SetNewestMarker(centre, DescribeGridRun(s));
+    return true;
 }
 
 void PlaceAxisLabels(PlaneWindow& window) {

@@ -1,6 +1,9 @@
 #include "ui/plane/PlaneWindow.h"
 
 #include <QApplication>
+#include <QImage>
+#include <memory>
+#include <new>
 
 #include "ui/plane/Form2.h"
 
@@ -13,13 +16,16 @@ PlaneWindow::~PlaneWindow() { Close(); }
 
 Form2* PlaneWindow::Current() const { return form_.data(); }
 
-Form2& PlaneWindow::Open() {
+Form2* PlaneWindow::Open() {
     // The plane comes to the front, but the keyboard stays where the user
     // types: the plane window has nothing to type into.
-    QWidget* typing = QApplication::activeWindow();
+    const QPointer<QWidget> typing = QApplication::activeWindow();
     if (!form_) {
+        Form2* created = Create();
+        if (created == nullptr)
+            return nullptr;
         // A new window comes up in front where the system places it.
-        form_ = new Form2(state_, entries_);
+        form_ = created;
         form_->setAttribute(Qt::WA_ShowWithoutActivating);
         form_->show();
     } else {
@@ -27,14 +33,29 @@ Form2& PlaneWindow::Open() {
         form_->show();
     }
     form_->raise();
-    if (typing != nullptr && typing != form_) {
+    if (typing && typing.data() != form_.data()) {
         // Some window systems give a new window the keyboard whatever it asks:
         // let that happen, then give the keyboard back.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (QApplication::activeWindow() != typing)
+        if (typing && QApplication::activeWindow() != typing.data())
             typing->activateWindow();
     }
-    return *form_;
+    return form_.data();
+}
+
+Form2* PlaneWindow::Create() {
+    std::unique_ptr<Form2> form;
+    try {
+        form = std::make_unique<Form2>(state_, entries_);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    // The window paints through an image of its size at the screen's pixel
+    // ratio; without one it would show black. Ask for one before showing.
+    const QSize pixels = form->size() * form->devicePixelRatioF();
+    if (QImage(pixels, QImage::Format_ARGB32_Premultiplied).isNull())
+        return nullptr;
+    return form.release();
 }
 
 void PlaneWindow::Close() {

@@ -29,20 +29,27 @@ public:
 
     // The open window, or null.
     Form2* Current() const;
-    // Creates the window unless it exists, shows it and brings it to the front.
-    Form2& Open();
+    // Creates the window unless it exists, shows it and brings it to the
+    // front. Null when a new window could not have the memory to paint.
+    Form2* Open();
     // Closes the window if it is open (the main window going away).
     void Close();
 
 private:
+    Form2* Create();
+
     CircuitState& state_;
     GeneratorEntries entries_;
     QPointer<Form2> form_;
 };
 
 // Opens the plane window and draws ticks, centre line and the marker at
-// (iMax, jMax) onto it, without clearing what earlier commands drew.
-void DrawPowerPlane(CircuitState& s, PlaneWindow& window);
+// (iMax, jMax) onto it, without clearing what earlier commands drew. False,
+// with no window left open, when the window could not have the memory to
+// paint: the caller shows kPlaneMemoryMessage.
+bool DrawPowerPlane(CircuitState& s, PlaneWindow& window);
+inline constexpr char kPlaneMemoryMessage[] =
+    "Memoria insufficiente per disegnare il piano delle potenze";
 
 // Captions and places of the four axis labels.
 void PlaceAxisLabels(PlaneWindow& window);

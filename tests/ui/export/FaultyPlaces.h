@@ -43,9 +43,9 @@ public:
     explicit FullFileSystem(const QString& folder) : folder_(folder) {
         QDir().mkpath(folder);
         const QByteArray path = QFile::encodeName(folder);
-        mounted_ = qEnvironmentVariableIsEmpty("POTMAX_TEST_NO_MOUNT") &&
-                   mount("potmax-test", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                         "size=64k") == 0;
+        mounted_ =
+            qEnvironmentVariableIsEmpty("POTMAX_TEST_NO_MOUNT") &&
+            mount("potmax-test", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") == 0;
     }
     ~FullFileSystem() {
         EndLimit();

@@ -95,7 +95,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, cause);
         QFETCH(QString, message);
-        const QString folder = root_.filePath(QStringLiteral("casi %1").arg(QTest::currentDataTag()));
+        const QString folder =
+            root_.filePath(QStringLiteral("casi %1").arg(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QDir(folder).mkdir(QStringLiteral("cartella")));
         const QStringList before = Entries(folder);
@@ -104,45 +105,65 @@ private slots:
         QCOMPARE(outcome.result, WriteResult::Failed);
         QCOMPARE(static_cast<int>(outcome.failure.cause), cause);
         QCOMPARE(FailureText(outcome.failure),
-                 QString(message).replace(QLatin1String("%1"), path)
+                 QString(message)
+                     .replace(QLatin1String("%1"), path)
                      .replace(QLatin1String("%2"), QFileInfo(path).path()));
         QCOMPARE(Entries(folder), before);
         WritesAfterwards(folder);
     }
 
-    void readOnlyFolder_data() {
+    void readOnly_data() {
         QTest::addColumn<int>("what");
-        QTest::newRow("picture") << static_cast<int>(What::Picture);
-        QTest::newRow("csv") << static_cast<int>(What::Csv);
+        QTest::addColumn<bool>("folderReadOnly"); // else the old file is
+        for (const What w : {What::Picture, What::Csv}) {
+            const char* tag = w == What::Picture ? "picture" : "csv";
+            QTest::addRow("%s, read-only folder", tag) << static_cast<int>(w) << true;
+            QTest::addRow("%s, read-only file", tag) << static_cast<int>(w) << false;
+        }
     }
-    void readOnlyFolder() {
+    void readOnly() {
         QFETCH(int, what);
+        QFETCH(bool, folderReadOnly);
         const QString folder =
             root_.filePath(QStringLiteral("sola lettura %1").arg(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/piano");
         Put(path, kOld);
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | kReachable));
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner | kReachable;
+        if (folderReadOnly) {
+            QVERIFY(QFile::setPermissions(folder, readable));
+        } else {
+            QVERIFY(QFile::setPermissions(folder, readable | QFile::WriteOwner | QFile::WriteGroup |
+                                                      QFile::WriteOther));
+            QVERIFY(QFile::setPermissions(path,
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
         FileOutcome outcome;
         {
             WithoutPrivilege unprivileged;
             if (!unprivileged.Works())
-                QSKIP("cannot give up the right to write into read-only folders");
+                QSKIP("cannot give up the right to write into read-only places");
             outcome = Write(static_cast<What>(what), path);
         }
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(outcome.result, WriteResult::Failed);
-        QCOMPARE(outcome.failure.cause, Cause::NoPermission);
+        QCOMPARE(outcome.failure.cause, folderReadOnly ? Cause::NoPermission : Cause::ReadOnlyFile);
+        const QString cause =
+            folderReadOnly
+                ? QStringLiteral("manca il permesso di scrivere nella cartella «%1».").arg(folder)
+                : QStringLiteral("il file che c'è già è di sola lettura.");
         QCOMPARE(FailureText(outcome.failure),
-                 QStringLiteral("Il file «%1» non è stato salvato: manca il permesso di scrivere "
-                                "nella cartella «%2».")
-                     .arg(path, folder));
+                 QStringLiteral("Il file «%1» non è stato salvato: ").arg(path) + cause);
         QCOMPARE(Read(path), kOld);
         QCOMPARE(Entries(folder), QStringList{QStringLiteral("piano")});
         WritesAfterwards(folder);
     }
 
-    void fullDisk_data() { readOnlyFolder_data(); }
+    void fullDisk_data() {
+        QTest::addColumn<int>("what");
+        QTest::newRow("picture") << static_cast<int>(What::Picture);
+        QTest::newRow("csv") << static_cast<int>(What::Csv);
+    }
     void fullDisk() {
         QFETCH(int, what);
         const QString folder =

@@ -99,7 +99,12 @@ private slots:
                 const QString text = PdfText(path).simplified();
                 QVERIFY2(text.contains(kTitleX) && text.contains(kTitleY), qPrintable(text));
                 const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
-                QVERIFY2(info.contains(QLatin1String("225 x 150 pts")), qPrintable(info));
+                // The page is the picture's size at the screen's resolution: 225 x 150
+                // points at 96 dots per inch.
+                const QString page = QStringLiteral("%1 x %2 pts")
+                                         .arg(300 * 72.0 / LogicalDpi())
+                                         .arg(200 * 72.0 / LogicalDpi());
+                QVERIFY2(info.contains(page), qPrintable(info));
                 break;
             }
         }

@@ -20,6 +20,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/main/FailureMessage.h"
 #include "ui/main/Form1.h"
+#include "ui/map/MapTexts.h"
 
 using namespace potmax;
 using potmax::testing::Child;
@@ -32,6 +33,13 @@ QList<QWidget*> HelpWindows() {
         if (w->objectName() == QLatin1String("HelpWindow") && w->isVisible())
             found << w;
     return found;
+}
+
+QWidget* TopLevel(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    return nullptr;
 }
 
 QTextBrowser* Browser() {
@@ -115,6 +123,10 @@ private slots:
             help->close();
         QTRY_VERIFY(HelpWindows().isEmpty());
         QVERIFY(potmax::testing::ClosePlaneWindow());
+        if (QPointer<QWidget> map = TopLevel("PowerMap")) {
+            map->close();
+            QTRY_VERIFY(map.isNull());
+        }
         form1_.reset();
         state_.reset();
     }
@@ -122,17 +134,24 @@ private slots:
     void opens_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("heading"); // what shows at the top of the page
+        const QString top = QStringLiteral("Potenza massima al carico");
         QTest::newRow("F1 in the main window") << "F1 Form1"
-                                               << "";
+                                               << "" << top;
         QTest::newRow("the ? button") << "button"
-                                      << "";
+                                      << "" << top;
         QTest::newRow("F1 in the plane window") << "F1 Form2"
-                                                << "piano";
+                                                << "piano"
+                                                << "Come leggere il piano delle potenze";
+        QTest::newRow("F1 in the map window") << "F1 PowerMap"
+                                              << "mappa"
+                                              << "La mappa della potenza";
     }
 
     void opens() {
         QFETCH(QString, way);
         QFETCH(QString, section);
+        QFETCH(QString, heading);
         QVERIFY(HelpWindows().isEmpty());
         if (way == QLatin1String("button")) {
             QTest::mouseClick(Child<QPushButton>(*form1_, "HelpButton"), Qt::LeftButton);
@@ -143,8 +162,11 @@ private slots:
                              Child<QPushButton>(*form1_, "Command3")),
                          QStringList());
                 window = potmax::testing::PlaneWindowOrNull();
-                QVERIFY(window);
+            } else if (way == QLatin1String("F1 PowerMap")) {
+                QTest::mouseClick(Child<QPushButton>(*form1_, "MapButton"), Qt::LeftButton);
+                window = TopLevel("PowerMap");
             }
+            QVERIFY(window);
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window));
             QTest::keyClick(window, Qt::Key_F1);
@@ -157,11 +179,7 @@ private slots:
         QCOMPARE(browser.source().fragment(), section);
         QVERIFY(PageText(browser).startsWith(QLatin1String("Potenza massima al carico")));
         QVERIFY(QTest::qWaitForWindowExposed(&help));
-        // What shows at the top of the page is the section asked for.
-        const QString top = section.isEmpty()
-                                ? QStringLiteral("Potenza massima al carico")
-                                : QStringLiteral("Come leggere il piano delle potenze");
-        QTRY_COMPARE(browser.cursorForPosition(QPoint(2, 2)).block().text().trimmed(), top);
+        QTRY_COMPARE(browser.cursorForPosition(QPoint(2, 2)).block().text().trimmed(), heading);
     }
 
     // F1 again, from any window, brings the same window back.
@@ -272,6 +290,7 @@ private slots:
         QVERIFY(memory.contains(QLatin1String("12345")));
         messages << memory.section(QStringLiteral("12345"), 0, 0)
                  << memory.section(QStringLiteral("12345"), 1);
+        messages << NoMaximumSentence();
         for (const QString& message : messages)
             QVERIFY2(text.contains(message.simplified()), qPrintable(message));
     }

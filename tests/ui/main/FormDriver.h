@@ -25,6 +25,14 @@ inline void Type(QWidget& form, const char* entryName, const QString& text) {
         qFatal("typing into %s gave \"%s\"", entryName, qPrintable(entry->text()));
 }
 
+// "Text1=1,5" types 1,5 into Text1, for each edit in turn.
+inline void Apply(QWidget& form, const QStringList& edits) {
+    for (const QString& edit : edits) {
+        const qsizetype at = edit.indexOf(QLatin1Char('='));
+        Type(form, edit.left(at).toLatin1().constData(), edit.mid(at + 1));
+    }
+}
+
 // Clicks the button and answers the messages it shows; returns their texts.
 inline QStringList Click(QWidget& form, const char* buttonName) {
     return ClickCollectingMessages(Child<QPushButton>(form, buttonName));
@@ -62,6 +70,14 @@ protected:
         form_.reset();
         state_.reset();
     }
+    // The plane window too, which outlives a main window closed by the test.
+    bool CloseWindows() {
+        const bool planeClosed = ClosePlaneWindow();
+        CloseMainWindow();
+        return planeClosed;
+    }
+    // Clicks a button of the main window; the texts of the messages it showed.
+    QStringList Press(const char* button) { return Click(*form_, button); }
 
     std::unique_ptr<CircuitState> state_;
     std::unique_ptr<Form1> form_;

@@ -76,14 +76,6 @@ QString KMessage(const QString& button) {
 // Doubles compared bit for bit, readable when they differ.
 QString Bits(double value) { return QString::number(value, 'g', 17); }
 
-// "Text1=1,5" types 1,5 into Text1.
-void Apply(QWidget& form, const QStringList& edits) {
-    for (const QString& edit : edits) {
-        const qsizetype at = edit.indexOf(QLatin1Char('='));
-        Type(form, edit.left(at).toLatin1().constData(), edit.mid(at + 1));
-    }
-}
-
 } // namespace
 
 class Form1Commands : public QObject, protected MainWindowFixture {

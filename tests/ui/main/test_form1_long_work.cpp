@@ -76,16 +76,13 @@ Form2* OpenPlane() { return qobject_cast<Form2*>(PlaneWindowOrNull()); }
 class Form1LongWork : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    QStringList Press(const char* button) { return Click(*form_, button); }
-
 private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
         QVERIFY(OpenMainWindow());
     }
     void cleanup() {
-        QVERIFY(ClosePlaneWindow());
-        CloseMainWindow();
+        QVERIFY(CloseWindows());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
@@ -172,6 +169,38 @@ private slots:
         QCOMPARE(Results(*form_), results);
         QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->N), 1000);
         QCOMPARE(state_->PowerGrid.Side(), std::size_t{1001});
+    }
+
+    // Without room for two grids the old one is refilled: a cancel then
+    // leaves no grid at all, never a half-filled one, and no box changes.
+    void annullaWithoutRoomForTwoGridsLeavesNone() {
+        QCOMPARE(Press("Command2"), QStringList());
+        const QStringList results = Results(*form_);
+        const double* const oldCells = state_->PowerGrid.Row(0);
+        form_->SetMemoryProbe([] { return std::optional<std::uint64_t>(100u << 20); });
+        SlowFill slow;
+        const double* filledCells = nullptr;
+        const GridFill slowFill = slow.Fill();
+        form_->SetGridFill([&](CircuitState& s, FillControl& c) {
+            filledCells = s.PowerGrid.Exists() ? s.PowerGrid.Row(0) : nullptr;
+            return slowFill(s, c);
+        });
+        Type(*form_, "Text7", QStringLiteral("5"));
+        QTimer::singleShot(900, this, [&] {
+            QProgressDialog* dialog = ProgressDialog();
+            QPushButton* annulla =
+                dialog ? ButtonCaptioned(dialog, QStringLiteral("Annulla")) : nullptr;
+            if (annulla)
+                QTest::mouseClick(annulla, Qt::LeftButton);
+            else
+                slow.release = true;
+        });
+        QCOMPARE(Press("Command2"), QStringList());
+        QCOMPARE(filledCells, oldCells); // the same grid, refilled where it was
+        QCOMPARE(Results(*form_), results);
+        QVERIFY(!state_->PowerGrid.Exists());
+        QVERIFY(!form_->SharedSession().LastRun().has_value());
+        QCOMPARE(state_->Pmax, 50.0);
     }
 
     void windowsPaintAndTheMainWindowTakesNoInputMeanwhile() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -16,6 +17,11 @@
 
 namespace potmax::test {
 
+// The plot's ground and the colours drawn on it.
+inline const QColor kBackground(255, 255, 192);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kBlack(0, 0, 0);
+
 // The generator entries of a main window, the record and the plane window,
 // as the power-plane command leaves them.
 struct PlaneFixture {
@@ -28,7 +34,7 @@ struct PlaneFixture {
                                                [this] { return text3.text(); }}};
 
     // The command's steps on the record for these entries, then the drawing.
-    // False when the grid refuses them.
+    // False when the grid refuses them or the window cannot paint.
     bool RunCommand(double E, double Re, double Xe, Integer N, double k) {
         state.E = E;
         state.Re = Re;
@@ -38,7 +44,8 @@ struct PlaneFixture {
         if (ComputePowerGrid(state) != ComputeStatus::Ok)
             return false;
         FindMaximumPower(state);
-        DrawPowerPlane(state, window);
+        if (!DrawPowerPlane(state, window))
+            return false;
         PlaceAxisLabels(window);
         return true;
     }

@@ -2,13 +2,18 @@
 #include <QLabel>
 #include <QToolTip>
 #include <QtTest>
+#include <bit>
 
 #include "PlaneFixture.h"
+#include "input/NumberReading.h"
+#include "ui/common/NumberText.h"
 
 using namespace potmax;
 using namespace potmax::test;
 
 namespace {
+
+quint64 Bits(double value) { return std::bit_cast<quint64>(value); }
 
 QString Tip(const char* rl, const char* xl) {
     return QStringLiteral("RL = %1 ohm\" ; XL = %2 ohm").arg(QLatin1String(rl), QLatin1String(xl));
@@ -98,6 +103,53 @@ private slots:
         QVERIFY(fixture->Plot().accessibleDescription().contains(power));
     }
 
+    // Inexact inputs, where every other order of the read-out's arithmetic
+    // rounds differently: RLPoint and XLPoint to the bit.
+    void loadToTheBit_data() {
+        QTest::addColumn<QString>("Re");
+        QTest::addColumn<QString>("Xe");
+        QTest::addColumn<double>("k");
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::newRow("1") << "12345.678"
+                           << "0.7" << 3.7 << 0.1f << 88.8f;
+        QTest::newRow("2") << "0.3"
+                           << "2.9" << 13.9 << 99.9f << 12.34f;
+        QTest::newRow("3") << "12345.678"
+                           << "0.7" << 7.3 << 61.83f << 71.3f;
+        QTest::newRow("4") << "0.3"
+                           << "33.1" << 7.3 << 61.83f << 97.03f;
+        QTest::newRow("5") << "12345.678"
+                           << "19.7" << 1.1 << 0.1f << 50.1f;
+    }
+    void loadToTheBit() {
+        QFETCH(QString, Re);
+        QFETCH(QString, Xe);
+        QFETCH(double, k);
+        QFETCH(float, x);
+        QFETCH(float, y);
+        fixture->text2.setText(Re);
+        fixture->text3.setText(Xe);
+        fixture->state.k = k;
+        fixture->Form().Picture1MouseMove(Qt::NoButton, Qt::NoModifier, x, y);
+        const double re = ReadNumber(Re.toStdString());
+        const double xe = ReadNumber(Xe.toStdString());
+        const double px = x;
+        const double py = y;
+        const double rl = ((px / 100) * k) * re;
+        const double xl = xe * (((py - 50) / 50) * k);
+        QCOMPARE(Bits(fixture->state.RLPoint), Bits(rl));
+        QCOMPARE(Bits(fixture->state.XLPoint), Bits(xl));
+        // The rows tell the written order from the others.
+        for (double other : {((px * k) / 100) * re, (px / 100) * (k * re), (px * k * re) / 100,
+                             px * (k * re) / 100, ((px * re) / 100) * k})
+            QVERIFY(Bits(other) != Bits(rl));
+        for (double other :
+             {(xe * ((py - 50) / 50)) * k, xe * ((py - 50) * k) / 50, ((py - 50) / 50) * (k * xe),
+              xe * k * (py - 50) / 50, ((xe * (py - 50)) / 50) * k})
+            QVERIFY(Bits(other) != Bits(xl));
+    }
+
     void recordHoldsTheLoadUnderTheCursor() {
         fixture->state.P = 12.5;
         fixture->Form().Picture1MouseMove(Qt::LeftButton, Qt::ShiftModifier, 10, 45);
@@ -129,7 +181,7 @@ private slots:
         CircuitState state;
         state.k = 10;
         PlaneWindow window(state, GeneratorEntries{});
-        window.Open().Picture1MouseMove(Qt::NoButton, Qt::NoModifier, 10, 45);
+        window.Open()->Picture1MouseMove(Qt::NoButton, Qt::NoModifier, 10, 45);
         QCOMPARE(window.Current()->Picture1().toolTip(), Tip("0.000", "0.00"));
         QCOMPARE(window.Current()->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("non definita"));
@@ -150,12 +202,17 @@ private slots:
     void mouseOverTheMarker() {
         DrawingSurface& plot = fixture->Plot();
         QVERIFY(QTest::qWaitForWindowExposed(&fixture->Form()));
+        // Pixel (77, 359) of 773 x 653, the plane point (9.961..., 45.023...),
+        // shows the marker's black centre and reads the optimum itself.
         QTest::mouseMove(&plot, PlanePosition(plot, 10, 45));
-        // Pixel (77, 359) of 773 x 653 is the plane point (9.961..., 45.023...).
         QTRY_COMPARE(Label1().text(), QStringLiteral("50.000"));
-        QCOMPARE(plot.toolTip(), Tip("49.806", "-19.91"));
+        QCOMPARE(plot.toolTip(), Tip("50.000", "-20.00"));
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), Tip("49.806", "-19.91"));
+        QCOMPARE(QToolTip::text(), Tip("50.000", "-20.00"));
+        // Beside the marker, the pixel's plane point: pixel (77, 346) is
+        // (9.961..., 47.013...).
+        QTest::mouseMove(&plot, PlanePosition(plot, 10, 47));
+        QTRY_COMPARE(plot.toolTip(), Tip("49.806", "-11.94"));
 
         // Row 326 holds y = 50 and reads 50.077 of it.
         QTest::mouseMove(&plot, PlanePosition(plot, 0, 50));
@@ -171,10 +228,18 @@ private slots:
     void mouseReadsTheEntriesAsTheyStand() {
         DrawingSurface& plot = fixture->Plot();
         QVERIFY(QTest::qWaitForWindowExposed(&fixture->Form()));
+        // Off the marker, whose centre reads the optimum of its run.
+        const QPoint at = PlanePosition(plot, 10, 47);
+        QTest::mouseMove(&plot, at + QPoint(5, 5)); // wherever the pointer was before
+        QTest::mouseMove(&plot, at);
+        QTRY_VERIFY(!Label1().text().isEmpty());
+        const double at100 = fixture->state.PL;
+        // Twice the E, four times the power, to the bit.
         fixture->text1.setText(QStringLiteral("200"));
-        // Four times the 49.99998 W of the marker's pixel.
-        QTest::mouseMove(&plot, PlanePosition(plot, 10, 45));
-        QTRY_COMPARE(Label1().text(), QStringLiteral("199.999"));
+        QTest::mouseMove(&plot, at + QPoint(0, 1));
+        QTest::mouseMove(&plot, at);
+        QTRY_COMPARE(fixture->state.PL, 4 * at100);
+        QCOMPARE(Label1().text(), FixedText(4 * at100, 3));
         // With Re = Xe = 0 the left column has no impedance at all.
         fixture->text2.setText(QStringLiteral("0"));
         fixture->text3.setText(QStringLiteral("0"));

@@ -28,7 +28,7 @@ private slots:
     void init() {
         QLocale::setDefault(QLocale::c());
         fixture = std::make_unique<PlaneFixture>();
-        fixture->window.Open();
+        QVERIFY(fixture->window.Open() != nullptr);
     }
     void cleanup() { fixture.reset(); }
 
@@ -178,7 +178,7 @@ private slots:
         dark.setColor(QPalette::ButtonText, QColor(238, 238, 238));
         QApplication::setPalette(dark);
         fixture = std::make_unique<PlaneFixture>();
-        const QColor fore = fixture->window.Open().Picture1().ForeColor();
+        const QColor fore = fixture->window.Open()->Picture1().ForeColor();
         QApplication::setPalette(light);
         QCOMPARE(fore, QColor(Qt::black));
     }
@@ -219,7 +219,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QPoint, place);
-        DrawPowerPlane(fixture->state, fixture->window);
+        QVERIFY(DrawPowerPlane(fixture->state, fixture->window));
         PlaceAxisLabels(fixture->window);
         auto* label = fixture->Form().findChild<QLabel*>(name);
         QCOMPARE(label->text(), caption);

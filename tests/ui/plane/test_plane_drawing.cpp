@@ -9,14 +9,6 @@
 using namespace potmax;
 using namespace potmax::test;
 
-namespace {
-
-const QColor kBackground(255, 255, 192);
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-
-} // namespace
-
 class PlaneDrawing : public QObject {
     Q_OBJECT
 private slots:
@@ -147,7 +139,7 @@ private slots:
         fixture->state.iMax = 3000;
         fixture->state.jMax = 13500;
         fixture->state.N = 30000;
-        DrawPowerPlane(fixture->state, fixture->window);
+        QVERIFY(DrawPowerPlane(fixture->state, fixture->window));
         const QImage image = Grab(fixture->Plot());
         QCOMPARE(PlanePixel(fixture->Plot(), image, 10, 45), kBlack);
         QCOMPARE(PlanePixel(fixture->Plot(), image, 10.5, 45), kRed);
@@ -155,7 +147,7 @@ private slots:
 
     void noMarkerWithoutSamples() {
         fixture->state.N = 0;
-        DrawPowerPlane(fixture->state, fixture->window);
+        QVERIFY(DrawPowerPlane(fixture->state, fixture->window));
         const QImage image = Grab(fixture->Plot());
         QCOMPARE(PlanePixel(fixture->Plot(), image, 10, 45), kBackground);
         QCOMPARE(PlanePixel(fixture->Plot(), image, 50, 50), kRed);

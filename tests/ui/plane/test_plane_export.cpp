@@ -13,9 +13,6 @@ using namespace potmax::test;
 
 namespace {
 
-const QColor kBackground(255, 255, 192);
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
 const PlaneCorners kPlane{0, 100, 100, 0};
 
 // What one drawing command adds, in order, with its marker at (x, y).

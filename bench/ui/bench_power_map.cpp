@@ -1,0 +1,119 @@
+// The power map: one whole frame (power at every pixel, colours, lines of
+// equal power, replot) for a plot of 1000 x 800 pixels at pixel ratios 1 and
+// 2, and the power step alone per pixel beside the grid fill per cell,
+// measured in the same run. The counter pixel_per_cell of
+// BM_ComputePixelAgainstGridCell is the ratio of the two.
+#include <benchmark/benchmark.h>
+#include <qcustomplot.h>
+
+#include <QApplication>
+#include <chrono>
+
+#include "core/CircuitState.h"
+#include "core/PowerGrid.h"
+#include "core/map/MapFigures.h"
+#include "core/map/PowerField.h"
+#include "ui/map/MapFrame.h"
+#include "ui/map/MapLayer.h"
+
+using namespace potmax;
+
+namespace {
+
+const map::MapCircuit kCircuit{100, 50, 20};
+const map::MapArea kArea{0, 500, -200, 200};
+constexpr int kWidth = 1000, kHeight = 800;
+constexpr int kGridSide = 1000;
+
+void BM_MapFrame(benchmark::State& state) {
+    const double ratio = static_cast<double>(state.range(0));
+    QCustomPlot plot;
+    plot.setBufferDevicePixelRatio(ratio);
+    plot.plotLayout()->setMargins(QMargins());
+    plot.axisRect()->setAutoMargins(QCP::msNone);
+    plot.axisRect()->setMargins(QMargins());
+    plot.resize(kWidth, kHeight);
+    plot.show();
+    plot.xAxis->setRange(kArea.rlMin, kArea.rlMax);
+    plot.yAxis->setRange(kArea.xlMin, kArea.xlMax);
+    auto* layer = new MapLayer(&plot, plot.axisRect());
+    plot.replot(QCustomPlot::rpImmediateRefresh);
+    const QSize pixels = plot.axisRect()->rect().size() * ratio;
+    if (pixels != QSize(kWidth, kHeight) * ratio)
+        state.SkipWithError("the plot area is not 1000 x 800");
+    const auto pmax = map::TheoreticalMaximum(kCircuit);
+    for (auto _ : state) {
+        layer->SetFrame(RenderMapFrame(kCircuit, kArea, pixels, pmax));
+        plot.replot(QCustomPlot::rpImmediateRefresh);
+    }
+    state.SetItemsProcessed(state.iterations() * pixels.width() * pixels.height());
+}
+BENCHMARK(BM_MapFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MapComputePerPixel(benchmark::State& state) {
+    std::vector<double> field;
+    for (auto _ : state) {
+        map::ComputePowerField(kCircuit, kArea, kWidth, kHeight, field);
+        benchmark::DoNotOptimize(field.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_MapComputePerPixel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SetGrid(CircuitState& s) {
+    s.E = kCircuit.E;
+    s.Re = kCircuit.Re;
+    s.Xe = kCircuit.Xe;
+    s.N = kGridSide;
+    s.k = 10;
+}
+
+void BM_GridKernelPerCell(benchmark::State& state) {
+    CircuitState s;
+    SetGrid(s);
+    for (auto _ : state)
+        if (ComputePowerGrid(s) != ComputeStatus::Ok)
+            state.SkipWithError("the grid failed");
+    state.SetItemsProcessed(state.iterations() * kGridSide * kGridSide);
+}
+BENCHMARK(BM_GridKernelPerCell)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Both in turn, so that both see the same machine load.
+void BM_ComputePixelAgainstGridCell(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    CircuitState s;
+    SetGrid(s);
+    std::vector<double> field;
+    double pixelSeconds = 0, cellSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        map::ComputePowerField(kCircuit, kArea, kWidth, kHeight, field);
+        benchmark::DoNotOptimize(field.data());
+        const auto t1 = Clock::now();
+        if (ComputePowerGrid(s) != ComputeStatus::Ok)
+            state.SkipWithError("the grid failed");
+        const auto t2 = Clock::now();
+        pixelSeconds += std::chrono::duration<double>(t1 - t0).count();
+        cellSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double perPixel = pixelSeconds / (double(state.iterations()) * kWidth * kHeight);
+    const double perCell = cellSeconds / (double(state.iterations()) * kGridSide * kGridSide);
+    state.counters["ns_per_pixel"] = perPixel * 1e9;
+    state.counters["ns_per_cell"] = perCell * 1e9;
+    state.counters["pixel_per_cell"] = perPixel / perCell;
+}
+BENCHMARK(BM_ComputePixelAgainstGridCell)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
