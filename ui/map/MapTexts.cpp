@@ -1,5 +1,6 @@
 #include "ui/map/MapTexts.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include "ui/common/NumberText.h"
@@ -13,6 +14,15 @@ const QString kOhm = QStringLiteral(" \u03a9");
 QString Ohm(double v) { return GeneralText(v) + kOhm; }
 QString Watt(double v) { return GeneralText(v) + QStringLiteral(" W"); }
 QString Percent(double v) { return FixedText(v, 2) + QStringLiteral(" %"); }
+
+// Six significant digits: the pointer is one pixel wide, fifteen digits
+// would claim more than it can point at.
+QString Short(double v) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString text = locale.toString(v, 'g', 6);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
 
 } // namespace
 
@@ -66,11 +76,12 @@ QString PanelText(const LiveCircuit& c, const map::MapFigures& f,
 }
 
 QString PointerText(const map::MapCircuit& c, double RL, double XL) {
-    QString text = QStringLiteral("RL = ") + Ohm(RL) + QStringLiteral("   XL = ") + Ohm(XL);
+    QString text = QStringLiteral("RL = ") + Short(RL) + kOhm + QStringLiteral("   XL = ") +
+                   Short(XL) + kOhm;
     const auto p = map::LoadPower(c, RL, XL);
     if (!p)
         return text + QStringLiteral("   P non definita");
-    text += QStringLiteral("   P = ") + Watt(*p);
+    text += QStringLiteral("   P = ") + Short(*p) + QStringLiteral(" W");
     if (const auto pmax = map::TheoreticalMaximum(c))
         text += QStringLiteral("   ") + Percent(*p / *pmax * 100.0) + QStringLiteral(" di Pmax");
     return text;
