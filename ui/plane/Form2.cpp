@@ -154,7 +154,8 @@ void Form2::ShowReading(const CursorReading& reading) {
                                                        LabelTextWidth(*label1_))
                                      : reading.power;
     label1_->setText(power);
-    label1_->setAccessibleDescription(power);
+    // A screen reader does not see the "[W]" beside the box.
+    label1_->setAccessibleDescription(reading.pl ? power + QStringLiteral(" W") : power);
 }
 
 } // namespace potmax
