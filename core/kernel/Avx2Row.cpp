@@ -33,15 +33,17 @@ Power4(const ColumnTables& t, std::ptrdiff_t j0, const RowPart<Lanes>& r, __m256
 // is cell index `first`; tracked one at a time when `track`.
 __attribute__((target("avx2"))) inline void StorePart(double* out, __m256d v, std::ptrdiff_t j0,
                                                       std::size_t side, std::size_t first,
-                                                      Tracker& tracker, bool track) {
+                                                      double& best, double& bestIndex, bool track) {
     alignas(32) double lanes[4];
     _mm256_store_pd(lanes, v);
     for (std::ptrdiff_t l = 0; l < 4; ++l) {
         const std::ptrdiff_t j = j0 + l;
         if (j >= 0 && j < static_cast<std::ptrdiff_t>(side)) {
             out[l] = lanes[l];
-            if (track)
-                tracker.See(lanes[l], static_cast<double>(first + static_cast<std::size_t>(j)));
+            if (track && lanes[l] >= best) {
+                best = lanes[l];
+                bestIndex = static_cast<double>(first + static_cast<std::size_t>(j));
+            }
         }
     }
 }
@@ -92,14 +94,16 @@ __attribute__((target("avx2"))) bool FillRow(double* row, std::size_t side, cons
     const RowPart<Lanes> rv{_mm256_set1_pd(r.rl), _mm256_set1_pd(r.bR2), _mm256_set1_pd(r.EbR),
                             _mm256_set1_pd(r.zbR)};
     __m256d doubt = _mm256_setzero_pd();
-    Tracker own = tracker;
-    VectorTrack even{_mm256_load_pd(own.value), _mm256_load_pd(own.index)};
-    VectorTrack odd{_mm256_load_pd(own.value + 4), _mm256_load_pd(own.index + 4)};
+    // The tracker is only written once the row is known to be settled.
+    double best = tracker.value[Tracker::kOne];
+    double bestIndex = tracker.index[Tracker::kOne];
+    VectorTrack even{_mm256_load_pd(tracker.value), _mm256_load_pd(tracker.index)};
+    VectorTrack odd{_mm256_load_pd(tracker.value + 4), _mm256_load_pd(tracker.index + 4)};
     __m256d max0 = _mm256_set1_pd(kMinusInf), max1 = max0;
     const std::ptrdiff_t j0 = -static_cast<std::ptrdiff_t>(head);
     {
         const __m256d p = Power4<Check>(t, j0, rv, doubt);
-        StorePart(base, p, j0, side, first, own, Stream);
+        StorePart(base, p, j0, side, first, best, bestIndex, Stream);
         max0 = _mm256_max_pd(p, max0); // max_pd keeps the second operand for a NaN
     }
     if (vectors > 1) {
@@ -138,16 +142,16 @@ __attribute__((target("avx2"))) bool FillRow(double* row, std::size_t side, cons
         }
         const std::ptrdiff_t jl = static_cast<std::ptrdiff_t>(4 * m) + j0;
         const __m256d p = Power4<Check>(t, jl, rv, doubt);
-        StorePart(base + 4 * m, p, jl, side, first, own, Stream);
+        StorePart(base + 4 * m, p, jl, side, first, best, bestIndex, Stream);
         max1 = _mm256_max_pd(p, max1);
     }
     if (_mm256_movemask_pd(_mm256_cmp_pd(doubt, doubt, _CMP_UNORD_Q)) != 0)
         return true; // the row is settled and tracked again
     if constexpr (Stream) {
-        _mm256_store_pd(own.value, even.value);
-        _mm256_store_pd(own.index, even.index);
-        _mm256_store_pd(own.value + 4, odd.value);
-        _mm256_store_pd(own.index + 4, odd.index);
+        _mm256_store_pd(tracker.value, even.value);
+        _mm256_store_pd(tracker.index, even.index);
+        _mm256_store_pd(tracker.value + 4, odd.value);
+        _mm256_store_pd(tracker.index + 4, odd.index);
     } else {
         alignas(32) double lanes[4];
         _mm256_store_pd(lanes, _mm256_max_pd(max0, max1));
@@ -155,15 +159,16 @@ __attribute__((target("avx2"))) bool FillRow(double* row, std::size_t side, cons
         for (double v : lanes)
             rowMax = v > rowMax ? v : rowMax;
         // A later row wins on >=, as in the scan.
-        if (own.index[Tracker::kOne] < 0.0 || rowMax >= own.value[Tracker::kOne]) {
+        if (bestIndex < 0.0 || rowMax >= best) {
             const std::ptrdiff_t j = LastEqual(row, side, rowMax);
             if (j >= 0) {
-                own.value[Tracker::kOne] = row[j];
-                own.index[Tracker::kOne] = static_cast<double>(first + static_cast<std::size_t>(j));
+                best = row[j];
+                bestIndex = static_cast<double>(first + static_cast<std::size_t>(j));
             }
         }
     }
-    tracker = own;
+    tracker.value[Tracker::kOne] = best;
+    tracker.index[Tracker::kOne] = bestIndex;
     return false;
 }
 

@@ -35,6 +35,23 @@ struct Tracker {
             index[kOne] = at;
         }
     }
+
+    // The single-cell slot on its own, for a row to track in registers and
+    // hand back only when it is settled.
+    struct Slot {
+        double value, index;
+        void See(double v, double at) {
+            if (v >= value) {
+                value = v;
+                index = at;
+            }
+        }
+    };
+    Slot Single() const { return {value[kOne], index[kOne]}; }
+    void SetSingle(const Slot& s) {
+        value[kOne] = s.value;
+        index[kOne] = s.index;
+    }
 };
 
 struct Found {

@@ -18,7 +18,7 @@ template <bool Check>
 bool FillRowScalar(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
                    std::size_t first, Tracker& tracker) {
     double doubt = 0.0;
-    Tracker own = tracker;
+    Tracker::Slot own = tracker.Single();
     double index = static_cast<double>(first);
     for (std::size_t j = 0; j < side; ++j, index += 1.0) {
         if constexpr (Check) {
@@ -34,7 +34,7 @@ bool FillRowScalar(double* row, std::size_t side, const ColumnTables& t, const R
     }
     if (doubt != doubt)
         return true; // the row is settled and tracked again
-    tracker = own;
+    tracker.SetSingle(own);
     return false;
 }
 

@@ -54,7 +54,8 @@ void WorkerPool::Start() {
     try {
         workers_.reserve(hw - 1);
         for (unsigned n = 1; n < hw; ++n)
-            workers_.emplace_back(&WorkerPool::WorkerLoop, this);
+            workers_.emplace_back(&WorkerPool::WorkerLoop, this,
+                                  generation_.load(std::memory_order_relaxed));
     } catch (const std::system_error&) {
     } catch (const std::bad_alloc&) {
     }
@@ -73,8 +74,9 @@ void WorkerPool::Drain() noexcept {
         fn_(context_, t);
 }
 
-void WorkerPool::WorkerLoop() {
-    std::uint32_t seen = generation_.load(std::memory_order_acquire);
+// seen: the generation when the worker was made, as a thread may start to
+// run only after a job, or even the end of the pool, has changed it.
+void WorkerPool::WorkerLoop(std::uint32_t seen) {
     for (;;) {
         AwaitChange(generation_, seen);
         // The end is told by a change too, so stop_ is read after the

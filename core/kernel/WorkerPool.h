@@ -38,7 +38,7 @@ public:
 
 private:
     void Start();
-    void WorkerLoop();
+    void WorkerLoop(std::uint32_t seen);
     void Drain() noexcept;
 
     std::mutex runMutex_; // one job at a time; guards workers_ and started_

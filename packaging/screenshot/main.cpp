@@ -1,11 +1,14 @@
 // Renders the two windows, after the three commands have run with the default
-// entries, on the offscreen platform, to two PNG files.
+// entries, on the offscreen platform, to two PNG files; given a third and a
+// fourth file, the power map and the help window too.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -33,8 +36,8 @@ bool Save(QWidget& window, const char* path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: potmax-screenshot FORM1.png FORM2.png\n", stderr);
+    if (argc != 3 && argc != 5) {
+        std::fputs("usage: potmax-screenshot FORM1.png FORM2.png [MAP.png HELP.png]\n", stderr);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -92,5 +95,35 @@ int main(int argc, char** argv) {
 
     const bool saved1 = Save(form1, argv[1]);
     const bool saved2 = Save(*form2, argv[2]);
-    return saved1 && saved2 ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (argc == 3)
+        return saved1 && saved2 ? EXIT_SUCCESS : EXIT_FAILURE;
+
+    // The map, with the pointer resting on the theoretical optimum.
+    QTest::mouseClick(form1.findChild<QAbstractButton*>(QStringLiteral("MapButton")),
+                      Qt::LeftButton);
+    QWidget* map = TopLevelNamed(QStringLiteral("PowerMap"));
+    if (map == nullptr) {
+        std::fputs("potmax-screenshot: the map button opened no map window\n", stderr);
+        return EXIT_FAILURE;
+    }
+    map->resize(1100, 820);
+    QTest::qWait(300);
+    const bool saved3 = Save(*map, argv[3]);
+
+    QTest::keyClick(&form1, Qt::Key_F1);
+    QTest::qWait(100);
+    QWidget* help = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == QStringLiteral("Guida"))
+            help = widget;
+    if (help == nullptr) {
+        std::fputs("potmax-screenshot: F1 opened no help window\n", stderr);
+        return EXIT_FAILURE;
+    }
+    // From its beginning, as F1 in the main window shows it.
+    if (auto* browser = help->findChild<QTextBrowser*>())
+        browser->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    const bool saved4 = Save(*help, argv[4]);
+    return saved1 && saved2 && saved3 && saved4 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -111,19 +111,33 @@ TEST(FillControl, CancelFromAnotherThreadLeavesNoGrid) {
             CircuitState s;
             SetDefaults(s);
             s.N = kN;
-            if (refill) {
-                ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok) << what;
-            }
             s.i = 7;
             s.IL = {3, 4};
+            // A fill on all threads takes milliseconds: on a busy machine the
+            // canceller may come too late, and the fill then has to be whole.
+            ComputeStatus status = ComputeStatus::Ok;
             FillControl control;
-            std::thread canceller([&] {
-                while (control.rowsDone.load() == 0) {
+            for (int attempt = 0; attempt < 20 && status == ComputeStatus::Ok; ++attempt) {
+                if (refill) {
+                    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok) << what;
+                } else {
+                    s.PowerGrid.Release();
                 }
-                control.cancel = true;
-            });
-            const ComputeStatus status = Fill(s, run, &control);
-            canceller.join();
+                s.i = 7;
+                s.IL = {3, 4};
+                control.cancel = false;
+                control.rowsDone = 0;
+                std::thread canceller([&] {
+                    while (control.rowsDone.load() == 0) {
+                    }
+                    control.cancel = true;
+                });
+                status = Fill(s, run, &control);
+                canceller.join();
+                if (status == ComputeStatus::Ok) {
+                    ASSERT_EQ(control.rowsDone.load(), kN + 1) << what << ": a fill not cancelled";
+                }
+            }
             EXPECT_EQ(status, ComputeStatus::Cancelled) << what;
             EXPECT_LT(control.rowsDone.load(), kN + 1) << what << ": not stopped mid-fill";
             EXPECT_FALSE(s.PowerGrid.Exists()) << what;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <string>
@@ -135,4 +138,26 @@ TEST(WorkerPool, WorkersAsleepAfterAPauseWakeForTheNextJob) {
         },
         1);
     EXPECT_EQ(threads.size(), all);
+}
+
+namespace {
+
+// Pools made, used once and ended at once, many times over: a worker that
+// starts to run only after its pool began to end must still see the end.
+[[noreturn]] void MakeAndEndPools() {
+    alarm(60); // a worker asleep for good would hang the exit
+    for (int k = 0; k < 100; ++k) {
+        WorkerPool pool;
+        const unsigned threads = pool.Threads();
+        pool.Run(
+            std::size_t{threads} * 2, threads, [](void*, std::size_t) {}, nullptr);
+    }
+    std::exit(0);
+}
+
+} // namespace
+
+TEST(WorkerPoolDeathTest, PoolsEndedRightAfterTheirStartEndTheirWorkers) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(MakeAndEndPools(), ::testing::ExitedWithCode(0), "");
 }

@@ -37,4 +37,11 @@ QString FittedGeneralText(double value, const QFontMetrics& metrics, int width) 
     return text;
 }
 
+int LabelTextWidth(const QLabel& label) {
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
+    return label.contentsRect().width() - 2 * label.margin() - qMax(indent, 0);
+}
+
 } // namespace potmax

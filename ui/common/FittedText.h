@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QString>
 
 namespace potmax {
@@ -16,5 +17,9 @@ QString FittedFixedText(double value, int decimals, const QFontMetrics& metrics,
 // "1,23456789012345E-04" in a box too narrow for the leading zeros. Where
 // even that is too wide, fewer digits, rounded, in the general form.
 QString FittedGeneralText(double value, const QFontMetrics& metrics, int width);
+
+// The width a label gives its text: inside the border, less the indent that a
+// label with a border keeps on its aligned side.
+int LabelTextWidth(const QLabel& label);
 
 } // namespace potmax

@@ -65,8 +65,10 @@ bool GridJob::eventFilter(QObject* watched, QEvent* event) {
 GridOutcome GridJob::Run(const GridInputs& inputs, GridGoal goal, GridArray recycled) {
     FillControl control;
     GridOutcome outcome;
-    std::unique_ptr<QThread> thread(QThread::create(
-        [&] { outcome = ComputeGridCommand(inputs, goal, control, fill_, std::move(recycled)); }));
+    const auto work = [&] {
+        outcome = ComputeGridCommand(inputs, goal, control, fill_, std::move(recycled));
+    };
+    std::unique_ptr<QThread> thread(QThread::create(work));
 
     control_ = &control;
     qApp->installEventFilter(this);
@@ -112,13 +114,19 @@ GridOutcome GridJob::Run(const GridInputs& inputs, GridGoal goal, GridArray recy
     });
 
     thread->start();
-    busyTimer.start(kBusyAfterMs);
-    progressTimer.start(kProgressAfterMs);
-    loop.exec();
-    // The loop also ends when the program quits: stop the run then.
-    if (!finished)
-        control.cancel = true;
-    thread->wait();
+    if (!thread->isRunning() && !thread->isFinished()) {
+        // No thread to be had (address space or process limits): the run
+        // goes on here, without a progress, rather than waiting for ever.
+        work();
+    } else {
+        busyTimer.start(kBusyAfterMs);
+        progressTimer.start(kProgressAfterMs);
+        loop.exec();
+        // The loop also ends when the program quits: stop the run then.
+        if (!finished)
+            control.cancel = true;
+        thread->wait();
+    }
 
     busyTimer.stop();
     progressTimer.stop();

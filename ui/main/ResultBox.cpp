@@ -35,7 +35,7 @@ ResultBox::ResultBox(const QString& quantity, const QString& unit, const QColor&
     setAccessibleDescription(QStringLiteral("non calcolato"));
 }
 
-int ResultBox::TextWidth() const { return contentsRect().width() - 2 * margin(); }
+int ResultBox::TextWidth() const { return LabelTextWidth(*this); }
 
 void ResultBox::Show(const QString& text) {
     setText(text);

@@ -45,15 +45,6 @@ QLabel* MakeFixedLabel(QWidget& parent, const char* name, const QString& caption
     return label;
 }
 
-// The width a label gives its text: inside the border, less the indent that a
-// label with a border keeps on its aligned side.
-int TextWidth(const QLabel& label) {
-    int indent = label.indent();
-    if (indent < 0 && label.frameWidth() > 0)
-        indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
-    return label.contentsRect().width() - 2 * label.margin() - qMax(indent, 0);
-}
-
 QString GeneratorText(const std::function<QString()>& entry) { return entry ? entry() : QString(); }
 
 const QColor kGrey(224, 224, 224);
@@ -159,11 +150,12 @@ void Form2::ShowReading(const CursorReading& reading) {
     picture1_->setToolTip(reading.toolTip);
     picture1_->setAccessibleDescription(reading.toolTip + QStringLiteral(" ; PL = ") +
                                         reading.power);
-    const QString power =
-        reading.pl ? FittedFixedText(*reading.pl, 3, label1_->fontMetrics(), TextWidth(*label1_))
-                   : reading.power;
+    const QString power = reading.pl ? FittedFixedText(*reading.pl, 3, label1_->fontMetrics(),
+                                                       LabelTextWidth(*label1_))
+                                     : reading.power;
     label1_->setText(power);
-    label1_->setAccessibleDescription(power);
+    // A screen reader does not see the "[W]" beside the box.
+    label1_->setAccessibleDescription(reading.pl ? power + QStringLiteral(" W") : power);
 }
 
 } // namespace potmax

@@ -18,9 +18,11 @@
 #include "input/EntryMessages.h"
 #include "tests/support/WindowDriver.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/export/ExportCommands.h"
 #include "ui/main/FailureMessage.h"
 #include "ui/main/Form1.h"
 #include "ui/map/MapTexts.h"
+#include "ui/plane/PlaneWindow.h"
 
 using namespace potmax;
 using potmax::testing::Child;
@@ -290,7 +292,8 @@ private slots:
         QVERIFY(memory.contains(QLatin1String("12345")));
         messages << memory.section(QStringLiteral("12345"), 0, 0)
                  << memory.section(QStringLiteral("12345"), 1);
-        messages << NoMaximumSentence();
+        messages << NoMaximumSentence() << QString::fromUtf8(kPlaneMemoryMessage)
+                 << NoGridMessage();
         for (const QString& message : messages)
             QVERIFY2(text.contains(message.simplified()), qPrintable(message));
     }

@@ -122,6 +122,13 @@ private slots:
         const QString text = label->text();
         QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
                  qPrintable(text));
+        // As the user sees it: the first column inside the border holds no
+        // stroke, so nothing of the number is cut off on the left.
+        const QImage image = label->grab().toImage();
+        const QRect inside = label->contentsRect();
+        const QColor ground = label->palette().color(label->backgroundRole());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            QVERIFY2(image.pixelColor(inside.left(), y) == ground, qPrintable(text));
         bool read = false;
         const double shown = QLocale::c().toDouble(text, &read);
         QVERIFY2(read, qPrintable(text));

@@ -98,7 +98,8 @@ private slots:
         fixture->Form().Picture1MouseMove(Qt::NoButton, Qt::NoModifier, x, y);
         QCOMPARE(fixture->Plot().toolTip(), tip);
         QCOMPARE(Label1().text(), power);
-        QCOMPARE(Label1().accessibleDescription(), power);
+        const bool defined = power.front().isDigit() || power.front() == QLatin1Char('-');
+        QCOMPARE(Label1().accessibleDescription(), defined ? power + QStringLiteral(" W") : power);
         QVERIFY(fixture->Plot().accessibleDescription().contains(tip));
         QVERIFY(fixture->Plot().accessibleDescription().contains(power));
     }
