@@ -57,7 +57,7 @@ QCPScatterStyle OptimumRing(double size) {
     QPainterPath ring;
     ring.setFillRule(Qt::OddEvenFill);
     ring.addEllipse(QPointF(0, 0), 3.0, 3.0);
-    ring.addEllipse(QPointF(0, 0), 1.8, 1.8);
+    ring.addEllipse(QPointF(0, 0), 2.4, 2.4);
     QPen edge(QColor(0, 0, 0), 1.0);
     edge.setCosmetic(true);
     return QCPScatterStyle(ring, edge, QColor(255, 255, 255), size);
