@@ -56,8 +56,8 @@ QSize FinerPixels(const QSizeF& onDevice, const QSize& screen) {
 QCPScatterStyle OptimumRing(double size) {
     QPainterPath ring;
     ring.setFillRule(Qt::OddEvenFill);
-    ring.addEllipse(QPointF(0, 0), 3.0, 3.0);
-    ring.addEllipse(QPointF(0, 0), 2.4, 2.4);
+    ring.addEllipse(QPointF(0, 0), 3.75, 3.75);
+    ring.addEllipse(QPointF(0, 0), 2.65, 2.65);
     QPen edge(QColor(0, 0, 0), 1.0);
     edge.setCosmetic(true);
     return QCPScatterStyle(ring, edge, QColor(255, 255, 255), size);
@@ -126,6 +126,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
                       QColor(230, 30, 30), 11);
     plot_->legend->setVisible(true);
     StyleLegend(*plot_->legend, palette());
+    plot_->legend->setIconSize(32, 22); // room for the optimum's ring
 
     sectionRL_ = NewSectionPlot(palette(), QStringLiteral("Sezione: P in funzione di RL"));
     sectionRL_->setObjectName(QStringLiteral("SectionRL"));
