@@ -9,6 +9,28 @@
 
 namespace potmax {
 
+namespace {
+
+QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleTop) {
+    QImage image(pixels, QImage::Format_RGB32); // opaque: the fastest to draw
+    const auto width = static_cast<std::size_t>(pixels.width());
+    // The pixels are reached once here: the threads only write them.
+    uchar* const bits = image.bits();
+    const double* const powers = field.data(); // the caller's buffer, not each worker's
+    const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+    ParallelRows(
+        static_cast<std::size_t>(pixels.height()),
+        [&](std::size_t first, std::size_t last) {
+            for (std::size_t row = first; row < last; ++row)
+                map::ColourField(powers + row * width, width, scaleTop,
+                                 reinterpret_cast<map::Argb*>(bits + row * stride));
+        },
+        std::max<std::size_t>(1, 16384 / width));
+    return image;
+}
+
+} // namespace
+
 MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSize pixels,
                         std::optional<double> pmax) {
     MapFrame frame;
@@ -34,20 +56,7 @@ MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSiz
     const double top = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
     frame.top = top;
 
-    frame.image = QImage(pixels, QImage::Format_RGB32); // opaque: the fastest to draw
-    const double scaleTop = top > 0.0 ? top : 1.0;
-    // The pixels are reached once here: the threads only write them.
-    uchar* const bits = frame.image.bits();
-    const double* const powers = field.data(); // this thread's buffer, not each worker's
-    const auto stride = static_cast<std::size_t>(frame.image.bytesPerLine());
-    ParallelRows(
-        height,
-        [&](std::size_t first, std::size_t last) {
-            for (std::size_t row = first; row < last; ++row)
-                map::ColourField(powers + row * width, width, scaleTop,
-                                 reinterpret_cast<map::Argb*>(bits + row * stride));
-        },
-        std::max<std::size_t>(1, 16384 / width));
+    frame.image = ColourImage(field, pixels, top > 0.0 ? top : 1.0);
 
     if (!pmax)
         return frame;
@@ -73,6 +82,18 @@ MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSiz
         frame.lines.push_back(std::move(line));
     }
     return frame;
+}
+
+QImage RenderMapImage(const map::MapCircuit& c, const map::MapArea& area, QSize pixels,
+                      double scaleTop) {
+    if (pixels.isEmpty())
+        return {};
+    // A buffer of its own: a picture's field can be many times the screen's,
+    // and is not kept once coloured.
+    std::vector<double> field;
+    map::ComputePowerField(c, area, static_cast<std::size_t>(pixels.width()),
+                           static_cast<std::size_t>(pixels.height()), field);
+    return ColourImage(field, pixels, scaleTop);
 }
 
 } // namespace potmax

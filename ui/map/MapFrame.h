@@ -37,4 +37,9 @@ struct MapFrame {
 MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSize pixels,
                         std::optional<double> pmax);
 
+// The colours alone for area on pixels device pixels, spread over 0 .. scaleTop
+// (> 0): a picture finer than the screen, with the screen's colour scale.
+QImage RenderMapImage(const map::MapCircuit& c, const map::MapArea& area, QSize pixels,
+                      double scaleTop);
+
 } // namespace potmax

@@ -2,6 +2,7 @@
 
 #include <qcustomplot.h>
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,7 +14,10 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTransform>
 #include <QVBoxLayout>
+#include <cmath>
+#include <tuple>
 
 #include "core/map/MapView.h"
 #include "core/map/Viridis.h"
@@ -33,6 +37,31 @@ namespace {
 const QString kSettingsKey = QStringLiteral("MappaDellaPotenza/geometria");
 
 map::MapCircuit MapCircuitOf(const LiveCircuit& c) { return {c.E, c.Re, c.Xe}; }
+
+// The device pixels of the map on a picture when they are more than the
+// screen's, empty otherwise; at most about 16 million of them.
+QSize FinerPixels(const QSizeF& onDevice, const QSize& screen) {
+    QSizeF want(std::round(onDevice.width()), std::round(onDevice.height()));
+    if (screen.isEmpty() || (want.width() <= screen.width() && want.height() <= screen.height()))
+        return {};
+    const double most = 16.0e6;
+    if (want.width() * want.height() > most)
+        want *= std::sqrt(most / (want.width() * want.height()));
+    return want.toSize();
+}
+
+// The theoretical optimum as a white ring between black edges: it reads on
+// every colour of the map and on a legend in a light or a dark theme. The path
+// is in scatter units, 6 of them to the marker's size.
+QCPScatterStyle OptimumRing(double size) {
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addEllipse(QPointF(0, 0), 3.0, 3.0);
+    ring.addEllipse(QPointF(0, 0), 2.4, 2.4);
+    QPen edge(QColor(0, 0, 0), 1.0);
+    edge.setCosmetic(true);
+    return QCPScatterStyle(ring, edge, QColor(255, 255, 255), size);
+}
 
 QCPGraph* AddMarker(QCustomPlot* plot, const QString& name, QCPScatterStyle::ScatterShape shape,
                     const QColor& colour, double size) {
@@ -90,6 +119,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     // others at the optimum.
     theory_ = AddMarker(plot_, QStringLiteral("Ottimo teorico"), QCPScatterStyle::ssCircle,
                         QColor(0, 0, 0), 16);
+    theory_->setScatterStyle(OptimumRing(16));
     load_ = AddMarker(plot_, QStringLiteral("Carico"), QCPScatterStyle::ssTriangle,
                       QColor(255, 0, 200), 14);
     grid_ = AddMarker(plot_, QStringLiteral("Ottimo della griglia"), QCPScatterStyle::ssSquare,
@@ -138,10 +168,27 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     export_->setObjectName(QStringLiteral("ExportData"));
     export_->setAccessibleName(QStringLiteral("Esporta dati"));
 
+    AddPictureActions(*this, *plot_, [this] { return MapPicture(); });
+
     auto* side = new QVBoxLayout;
     side->addWidget(panel_, 1);
     side->addWidget(home_);
     side->addWidget(export_);
+    // The picture commands, in sight: the same actions as their keys and the
+    // plot's context menu.
+    for (const auto& [action, name, spoken] :
+         {std::tuple{"SavePictureAction", "SavePicture", "Salva immagine"},
+          std::tuple{"PrintPictureAction", "PrintPicture", "Stampa"},
+          std::tuple{"CopyPictureAction", "CopyPicture", "Copia immagine"}}) {
+        QAction* command = findChild<QAction*>(QLatin1String(action), Qt::FindDirectChildrenOnly);
+        auto* button = new QPushButton(command->text());
+        button->setObjectName(QLatin1String(name));
+        button->setAccessibleName(QString::fromUtf8(spoken));
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(
+            command->text(), command->shortcut().toString(QKeySequence::NativeText)));
+        connect(button, &QPushButton::clicked, command, &QAction::trigger);
+        side->addWidget(button);
+    }
     auto* body = new QHBoxLayout;
     body->addWidget(stack_, 1);
     body->addLayout(side);
@@ -152,8 +199,6 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addWidget(status_);
-
-    AddPictureActions(*this, *plot_, [this] { return MapPicture(); });
 
     // Where it was last time, or most of the screen.
     if (!restoreGeometry(QSettings().value(kSettingsKey).toByteArray())) {
@@ -337,13 +382,29 @@ Picture PowerMapWindow::MapPicture() const {
     if (circuit_)
         picture.caption = CaptionText(*circuit_, session_.LastRun());
     QCustomPlot* plot = plot_;
-    picture.paint = [plot](QPainter& painter, const QRect& target) {
+    picture.paint = [this, plot](QPainter& painter, const QRect& target) {
+        QTransform onDevice = QTransform::fromTranslate(target.left(), target.top());
+        onDevice.scale(double(target.width()) / plot->width(),
+                       double(target.height()) / plot->height());
+        onDevice *= painter.deviceTransform();
+        // On a device finer than the screen (a 4x image, a page) the colours
+        // are computed for its pixels, not enlarged from the screen's.
+        const MapFrame screen = layer_->Frame();
+        const QSize pixels = FinerPixels(onDevice.mapRect(QRectF(plot->axisRect()->rect())).size(),
+                                         screen.image.size());
+        if (circuit_ && !pixels.isEmpty()) {
+            MapFrame fine = screen;
+            fine.image = RenderMapImage(MapCircuitOf(*circuit_), screen.area, pixels,
+                                        screen.top > 0.0 ? screen.top : 1.0);
+            layer_->SetFrame(std::move(fine));
+        }
         // Recorded at the plot's size, then laid onto the target.
         QPicture recorded;
         {
             QCPPainter recorder(&recorded);
             plot->toPainter(&recorder, plot->width(), plot->height());
         }
+        layer_->SetFrame(screen);
         painter.save();
         painter.translate(target.topLeft());
         painter.scale(double(target.width()) / plot->width(),

@@ -146,12 +146,16 @@ private slots:
         QTest::newRow("negative") << "-50";
     }
     void noFiniteMaximumWithoutPositiveRe() {
-        QVERIFY(PixelsOf(Grab(), kLineColour, plot_->axisRect()->rect()).size() > 200);
+        // Below the legend, whose optimum marker is white too.
+        const QRect area = plot_->axisRect()->rect();
+        const QRect below =
+            area.adjusted(0, plot_->legend->outerRect().bottom() + 1 - area.top(), 0, 0);
+        QVERIFY(PixelsOf(Grab(), kLineColour, below).size() > 200);
         QFETCH(QString, Re);
         Type(*form_, "Text2", Re);
         QTRY_VERIFY(Panel().contains(QStringLiteral("non ha un massimo finito")));
         QVERIFY(!Panel().contains(QStringLiteral("Pmax = E")));
-        QTRY_VERIFY(PixelsOf(Grab(), kLineColour, plot_->axisRect()->rect()).empty());
+        QTRY_VERIFY(PixelsOf(Grab(), kLineColour, below).empty());
         QVERIFY(FindBrightest(Grab()).step >= 0);
     }
 

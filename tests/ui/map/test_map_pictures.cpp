@@ -1,0 +1,189 @@
+// The map as a picture: the buttons of its commands, the colours of a large
+// PNG computed for its own pixels, the optimum's marker in a dark theme.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QAction>
+#include <QClipboard>
+#include <QPrintPreviewDialog>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <set>
+
+#include "MapDriver.h"
+#include "core/map/PowerField.h"
+#include "tests/ui/export/DialogDriver.h"
+#include "ui/map/PowerMapWindow.h"
+
+using namespace potmax;
+using namespace potmax::testing;
+
+namespace {
+
+QPalette DarkPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(45, 45, 48));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(30, 30, 32));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(55, 55, 58));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    p.setColor(QPalette::Mid, QColor(90, 90, 90));
+    return p;
+}
+
+int CountOf(const QImage& image, QRgb colour, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += (image.pixel(x, y) & 0xffffffu) == (colour & 0xffffffu);
+    return n;
+}
+
+} // namespace
+
+class MapPictures : public QObject, public MapFixture {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    }
+    void init() { QVERIFY(OpenMap()); }
+    void cleanup() {
+        CloseMainWindow();
+        QApplication::setPalette(QPalette());
+    }
+
+    void buttonsNameTheirCommands() {
+        const char* pairs[][2] = {{"SavePicture", "SavePictureAction"},
+                                  {"PrintPicture", "PrintPictureAction"},
+                                  {"CopyPicture", "CopyPictureAction"}};
+        for (const auto& [button, action] : pairs) {
+            auto* b = Child<QPushButton>(map_, button);
+            auto* a = Child<QAction>(map_, action);
+            QCOMPARE(b->text(), a->text());
+            QVERIFY(b->isVisible());
+            QVERIFY(!b->accessibleName().isEmpty());
+            QVERIFY2(b->toolTip().contains(a->shortcut().toString(QKeySequence::NativeText)),
+                     qPrintable(b->toolTip()));
+        }
+        QCOMPARE(Child<QPushButton>(map_, "SavePicture")->text(),
+                 QStringLiteral("Salva immagine\u2026"));
+        QCOMPARE(Child<QPushButton>(map_, "PrintPicture")->text(), QStringLiteral("Stampa\u2026"));
+        QCOMPARE(Child<QPushButton>(map_, "CopyPicture")->text(), QStringLiteral("Copia immagine"));
+    }
+
+    void copyButtonPutsTheMapOnTheClipboard() {
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(QGuiApplication::clipboard()->image().isNull());
+        QTest::mouseClick(Child<QPushButton>(map_, "CopyPicture"), Qt::LeftButton);
+        QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), plot_->size() * 2);
+        // The map's colours where the plot shows them.
+        const QPoint at = plot_->axisRect()->rect().center() * 2;
+        QVERIFY(TableStep(copied.pixel(at)) >= 0);
+    }
+
+    void printButtonOpensThePreview() {
+        QString seen;
+        WhenModal<QPrintPreviewDialog>([&seen](QPrintPreviewDialog* preview) {
+            seen = preview->objectName();
+            preview->reject();
+        });
+        QTest::mouseClick(Child<QPushButton>(map_, "PrintPicture"), Qt::LeftButton);
+        QTRY_COMPARE(seen, QStringLiteral("PotmaxPrintPreview"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Saved at 4x, every pixel of the colour map has the colour of the power
+    // at the centre of that pixel, not of the screen pixel it lies in.
+    void savedFourTimesPngHasTheColoursOfItsOwnPixels() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("mappa.png"));
+        SaveWhenAsked(QStringLiteral("PNG 4× (*.png)"), path);
+        QTest::mouseClick(Child<QPushButton>(map_, "SavePicture"), Qt::LeftButton);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QImage saved;
+        QVERIFY(saved.load(path));
+        saved = saved.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(saved.size(), plot_->size() * 4);
+
+        const QRect r = plot_->axisRect()->rect();
+        const map::MapArea area{plot_->xAxis->range().lower, plot_->xAxis->range().upper,
+                                plot_->yAxis->range().lower, plot_->yAxis->range().upper};
+        // The map's pixels start at the corner of its loads, four device
+        // pixels to one of the screen.
+        const QPoint origin = Pixel(area.rlMin, area.xlMax).toPoint() * 4;
+        const auto width = static_cast<std::size_t>(4 * r.width());
+        const auto height = static_cast<std::size_t>(4 * r.height());
+        auto* scale = plot_->findChild<QCPColorScale*>();
+        QVERIFY(scale);
+        const double top = scale->dataRange().upper;
+        const auto& table = map::ViridisTable();
+        // Rows across the peak and beside it, clear of the markers on it.
+        const int peakRow = 4 * Pixel(50, -20).toPoint().y();
+        int compared = 0;
+        std::set<int> steps;
+        for (int y : {peakRow - 60, peakRow + 60, peakRow + 200}) {
+            const auto row = static_cast<std::size_t>(y - origin.y());
+            for (std::size_t col = 0; col < width; ++col) {
+                const QRgb shown = saved.pixel(origin.x() + int(col), y);
+                if (TableStep(shown) < 0)
+                    continue; // a line of equal power or its label
+                const double power =
+                    map::MapPower({100, 50, 20}, map::PixelCentreRL(area, width, col),
+                                  map::PixelCentreXL(area, height, row));
+                const int step = map::ColourStep(power, top);
+                QVERIFY2(step >= 0 && shown == table[std::size_t(step)],
+                         qPrintable(QStringLiteral("column %1, row %2: %3 where the power "
+                                                   "gives step %4")
+                                        .arg(col)
+                                        .arg(row)
+                                        .arg(shown, 0, 16)
+                                        .arg(step)));
+                steps.insert(step);
+                ++compared;
+            }
+        }
+        QVERIFY2(compared > 3 * int(width) * 8 / 10, qPrintable(QString::number(compared)));
+        QVERIFY2(steps.size() > 100, qPrintable(QString::number(steps.size())));
+    }
+
+    // White between black edges: the optimum reads on a dark legend as on
+    // the map, and on a light legend too.
+    void optimumMarkerReadsInBothThemes_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void optimumMarkerReadsInBothThemes() {
+        QFETCH(bool, dark);
+        if (dark) {
+            CloseMainWindow();
+            QApplication::setPalette(DarkPalette());
+            QVERIFY(OpenMap());
+        }
+        QCPPlottableLegendItem* item = nullptr;
+        for (int n = 0; n < plot_->legend->itemCount(); ++n) {
+            auto* i = qobject_cast<QCPPlottableLegendItem*>(plot_->legend->item(n));
+            if (i && i->plottable()->name() == QStringLiteral("Ottimo teorico"))
+                item = i;
+        }
+        QVERIFY(item);
+        const QImage image = Grab();
+        const QRect icon(item->rect().topLeft(), plot_->legend->iconSize());
+        const QColor ground = image.pixelColor(icon.topLeft() + QPoint(1, 1));
+        QCOMPARE(ground.lightness() < 100, dark);
+        QVERIFY2(CountOf(image, qRgb(255, 255, 255), icon) > 20, "no white in the legend icon");
+        QVERIFY2(CountOf(image, qRgb(0, 0, 0), icon) > 20, "no black in the legend icon");
+        // On the map, round the optimum.
+        const QPoint optimum = Pixel(50, -20).toPoint();
+        const QRect ring = QRect(optimum, optimum).adjusted(-9, -9, 9, 9);
+        QVERIFY(CountOf(image, qRgb(255, 255, 255), ring) > 20);
+        QVERIFY(CountOf(image, qRgb(0, 0, 0), ring) > 20);
+    }
+};
+
+QTEST_MAIN(MapPictures)
+#include "test_map_pictures.moc"
