@@ -67,12 +67,7 @@ double Seconds(const std::string& path, Body body) {
 
 void GridCsvAgainstWriteBound(benchmark::State& state) {
     const CircuitState& s = Grid(static_cast<int>(state.range(0)));
-    GridRun run;
-    run.E = s.E;
-    run.Re = s.Re;
-    run.Xe = s.Xe;
-    run.k = s.k;
-    run.N = s.N;
+    const GridRun run = *DescribeGridRun(s);
 
     // The bytes and the pieces the writer hands over, kept once.
     std::string bytes;

@@ -1,6 +1,6 @@
 // The front parts of the three commands without any window: which entry is
 // checked when, which message ends a command, and what the record holds
-// afterwards.
+// afterwards. Long because each command has its own table of check orders.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // Hostile entry texts and degenerate circuits through the real windows: the
-// right message or a well-formed number, never a lost or malformed box.
+// right message or a well-formed number, never a lost or malformed box. The
+// table of hostile texts is what makes it long.
 #include <QApplication>
 #include <QLocale>
 #include <QPointer>

@@ -1,6 +1,7 @@
 // The help: F1 in both windows and the "?" button open it, its page tells
 // the formulas and the program's own messages, every link leads somewhere,
 // and "Informazioni su potmax" names the version, licence and libraries.
+// Longer than most: it follows every link and every message of the page.
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -17,8 +18,8 @@
 #include "core/CircuitState.h"
 #include "input/EntryMessages.h"
 #include "tests/support/WindowDriver.h"
-#include "ui/help/HelpWindow.h"
 #include "ui/export/ExportCommands.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/main/FailureMessage.h"
 #include "ui/main/Form1.h"
 #include "ui/map/MapTexts.h"

@@ -1,4 +1,6 @@
 // The three commands of the main window, driven through its real widgets.
+// Longer than most: one table of cases per command, each row a circuit and
+// what the boxes and message boxes show for it.
 
 #include <QLocale>
 #include <QtTest>

@@ -1,3 +1,6 @@
+// The plane window as it opens: every control at its place, its fonts,
+// colours and texts, in a light and a dark theme; one table row a control,
+// which makes the file long.
 #include <QFrame>
 #include <QLabel>
 #include <QtTest>
