@@ -76,8 +76,8 @@ QString PanelText(const LiveCircuit& c, const map::MapFigures& f,
 }
 
 QString PointerText(const map::MapCircuit& c, double RL, double XL) {
-    QString text = QStringLiteral("RL = ") + Short(RL) + kOhm + QStringLiteral("   XL = ") +
-                   Short(XL) + kOhm;
+    QString text =
+        QStringLiteral("RL = ") + Short(RL) + kOhm + QStringLiteral("   XL = ") + Short(XL) + kOhm;
     const auto p = map::LoadPower(c, RL, XL);
     if (!p)
         return text + QStringLiteral("   P non definita");
