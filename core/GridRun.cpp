@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/GridMapping.h"
+
 namespace potmax {
 
 std::optional<GridRun> DescribeGridRun(const CircuitState& s) {
@@ -14,9 +16,9 @@ std::optional<GridRun> DescribeGridRun(const CircuitState& s) {
     run.Pmax = s.Pmax;
     run.iMax = s.iMax;
     run.jMax = s.jMax;
-    const double n = s.N;
-    run.RLott = ((s.k * s.Re) * s.iMax) / n;
-    run.XLott = ((s.jMax - n / 2) * (s.k * s.Xe)) / (n / 2);
+    const LoadPoint load = OptimumLoadOf(s.k, s.Re, s.Xe, s.N, s.iMax, s.jMax);
+    run.RLott = load.RL;
+    run.XLott = load.XL;
     if (!std::isfinite(run.RLott) || !std::isfinite(run.XLott))
         return std::nullopt;
     return run;

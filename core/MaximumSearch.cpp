@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/GridMapping.h"
 #include "core/kernel/GridKernel.h"
 
 namespace potmax {
@@ -27,13 +28,11 @@ void FindMaximumPower(CircuitState& s) {
 }
 
 ComputeStatus ComputeOptimumLoad(CircuitState& s) {
-    const double n = s.N;
-    const double rl = ((s.k * s.Re) * s.iMax) / n;
-    const double xl = ((s.jMax - n / 2) * (s.k * s.Xe)) / (n / 2);
-    if (!std::isfinite(rl) || !std::isfinite(xl))
+    const LoadPoint load = OptimumLoadOf(s.k, s.Re, s.Xe, s.N, s.iMax, s.jMax);
+    if (!std::isfinite(load.RL) || !std::isfinite(load.XL))
         return ComputeStatus::NotFinite;
-    s.RLott = rl;
-    s.XLott = xl;
+    s.RLott = load.RL;
+    s.XLott = load.XL;
     return ComputeStatus::Ok;
 }
 

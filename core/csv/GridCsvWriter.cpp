@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/GridMapping.h"
 #include "core/csv/ShortestNumber.h"
 
 namespace potmax::csv {
@@ -215,13 +216,11 @@ std::int64_t GridCsvRowCount(const GridRun& run) {
 }
 
 double GridRL(const GridRun& run, std::int64_t i) {
-    const double n = run.N;
-    return ((run.k * run.Re) / n) * static_cast<double>(i);
+    return StepsOf(run.k, run.Re, run.Xe, run.N).RL(static_cast<double>(i));
 }
 
 double GridXL(const GridRun& run, std::int64_t j) {
-    const double n = run.N;
-    return ((run.k * run.Xe) / (n / 2)) * (static_cast<double>(j) - n / 2);
+    return StepsOf(run.k, run.Re, run.Xe, run.N).XL(static_cast<double>(j));
 }
 
 CsvResult WriteGridCsv(const GridArray& grid, const GridRun& run, Dialect dialect,

@@ -37,6 +37,7 @@
 #include <memory>
 #include <new>
 
+#include "core/GridMapping.h"
 #include "core/LoadPower.h"
 #include "core/PowerGrid.h"
 #include "core/kernel/GridKernel.h"
@@ -171,12 +172,10 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads,
         }
     }
 
-    const double n = s.N;
-    const double half = n / 2;
-    const double rStep = (s.k * s.Re) / n;
-    const double xStep = (s.k * s.Xe) / half;
+    const GridSteps steps = StepsOf(s.k, s.Re, s.Xe, s.N);
+    const double rStep = steps.rStep;
     ColumnTables tables;
-    if (!tables.Build(side, s.E, s.Xe, xStep, half))
+    if (!tables.Build(side, s.E, s.Xe, steps.xStep, steps.half))
         return ComputeStatus::OutOfMemory;
 
     const std::size_t cells = side * side;
