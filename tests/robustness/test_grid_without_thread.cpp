@@ -1,6 +1,7 @@
 // A process that can start no more threads (its address space has no room
-// for a stack) still runs the grid commands: on the event thread, with the
-// same result, instead of waiting for a thread that never comes.
+// for a stack) still runs the grid commands and writes its files: on the event
+// thread, with the same result, instead of waiting for a thread that never
+// comes or ending on an exception.
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
@@ -12,6 +13,7 @@
 #include "GuiDriver.h"
 #include "core/CircuitState.h"
 #include "tests/support/WindowDriver.h"
+#include "ui/export/ExportProgress.h"
 #include "ui/main/Form1.h"
 
 using namespace potmax;
@@ -45,6 +47,14 @@ int RunChild(int argc, char** argv) {
     Report("pmax", Child<QLabel>(&form, "Label7")->text());
     Report("rlott", Child<QLabel>(&form, "Label8")->text());
     Report("xlott", Child<QLabel>(&form, "Label9")->text());
+    csv::CsvControl control;
+    bool worked = false;
+    const FileOutcome written = RunWithProgress(&form, 10, control, [&worked] {
+        worked = true;
+        return FileOutcome{};
+    });
+    Report("export", worked && written.result == WriteResult::Written ? QStringLiteral("written")
+                                                                      : QStringLiteral("not"));
     return 0;
 }
 
@@ -65,6 +75,7 @@ private slots:
         QCOMPARE(child.seen.value("pmax"), QStringLiteral("50,000"));
         QCOMPARE(child.seen.value("rlott"), QStringLiteral("50,000"));
         QCOMPARE(child.seen.value("xlott"), QStringLiteral("-20,000"));
+        QCOMPARE(child.seen.value("export"), QStringLiteral("written"));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <atomic>
 #include <cmath>
+#include <system_error>
 #include <thread>
 
 namespace potmax {
@@ -30,7 +31,7 @@ FileOutcome RunWithProgress(QWidget* parent, std::int64_t totalRows, csv::CsvCon
     FileOutcome outcome;
     std::atomic<bool> done{false};
     QEventLoop loop;
-    std::thread worker([&] {
+    const auto body = [&] {
         try {
             outcome = work();
         } catch (const std::exception&) {
@@ -39,7 +40,18 @@ FileOutcome RunWithProgress(QWidget* parent, std::int64_t totalRows, csv::CsvCon
         }
         done = true;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
+    };
+    std::thread worker;
+    try {
+        worker = std::thread(body);
+    } catch (const std::system_error&) {
+        // No thread to be had (address space or process limits): write here,
+        // under the busy cursor, rather than end the program.
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        body();
+        QApplication::restoreOverrideCursor();
+        return outcome;
+    }
 
     QProgressDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("PotmaxExportProgress"));
