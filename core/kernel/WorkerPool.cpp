@@ -62,7 +62,9 @@ void WorkerPool::Start() {
 }
 
 unsigned WorkerPool::Threads() {
-    std::lock_guard<std::mutex> run(runMutex_);
+    std::unique_lock<std::mutex> run(runMutex_, std::try_to_lock);
+    if (!run.owns_lock())
+        return 1; // the pool is busy with another caller's job: go alone
     if (!started_)
         Start();
     return static_cast<unsigned>(workers_.size()) + 1;
@@ -99,7 +101,15 @@ void WorkerPool::WorkerLoop(std::uint32_t seen) {
 }
 
 void WorkerPool::Run(std::size_t tasks, unsigned maxThreads, TaskFn fn, void* context) {
-    std::lock_guard<std::mutex> run(runMutex_);
+    // A second caller (the power map redrawing while a grid command fills on
+    // its worker thread) does its job alone rather than wait for the other
+    // job to end: the window that asked must not freeze meanwhile.
+    std::unique_lock<std::mutex> run(runMutex_, std::try_to_lock);
+    if (!run.owns_lock()) {
+        for (std::size_t t = 0; t < tasks; ++t)
+            fn(context, t);
+        return;
+    }
     if (!started_ && maxThreads > 1 && tasks > 1)
         Start();
     fn_ = fn;

@@ -33,7 +33,8 @@ public:
 
     // Runs fn(context, t) once for every t in [0, tasks) on at most
     // maxThreads threads, the caller included, and returns when all are done.
-    // One job at a time; fn must not throw nor start a job itself.
+    // One job at a time on the workers: a job asked for while another runs is
+    // done by its caller alone. fn must not throw.
     void Run(std::size_t tasks, unsigned maxThreads, TaskFn fn, void* context);
 
 private:

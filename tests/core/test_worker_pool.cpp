@@ -111,6 +111,40 @@ TEST(WorkerPool, JobsInQuickSuccessionAndFromSeveralThreads) {
     EXPECT_EQ(total.load(), 2u * 200u * 64u);
 }
 
+TEST(WorkerPool, ASecondCallerDoesNotWaitForAJobInProgress) {
+    // A grid fill holds the pool on its thread; the map's redraw on the event
+    // thread must go on alone instead of waiting for the fill to end.
+    std::atomic<bool> release{false}, held{false};
+    std::thread fill([&] {
+        ParallelRows(
+            64,
+            [&](std::size_t, std::size_t) {
+                held = true;
+                while (!release)
+                    std::this_thread::yield();
+            },
+            1);
+    });
+    while (!held)
+        std::this_thread::yield();
+    std::atomic<std::size_t> done{0};
+    std::atomic<bool> returned{false};
+    std::thread redraw([&] {
+        ParallelRows(
+            100, [&](std::size_t first, std::size_t last) { done += last - first; }, 1);
+        returned = true;
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!returned && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool beforeRelease = returned.load();
+    release = true;
+    redraw.join();
+    fill.join();
+    EXPECT_TRUE(beforeRelease) << "the second job waited for the first";
+    EXPECT_EQ(done.load(), 100u);
+}
+
 TEST(WorkerPool, WorkersAsleepAfterAPauseWakeForTheNextJob) {
     Coverage before(1000);
     before.Run(1000, 1, 0);
