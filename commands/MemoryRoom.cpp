@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/PowerGrid.h"
+
 namespace potmax {
 
 namespace {
@@ -14,8 +16,8 @@ constexpr std::uint64_t kSpare = std::uint64_t{512} << 20;
 } // namespace
 
 std::uint64_t GridBytes(Integer N) {
-    if (N < 1)
-        return 0;
+    if (N < 1 || N > kMaxSampleCount)
+        return 0; // refused before any grid is formed
     const std::uint64_t side = static_cast<std::uint64_t>(N) + 1;
     return side * side * sizeof(double);
 }
@@ -36,8 +38,8 @@ std::optional<std::uint64_t> AvailableMemoryBytes() {
 }
 
 bool RoomBesideOldGrid(std::uint64_t newBytes, std::optional<std::uint64_t> available) {
-    if (!available)
-        return true;
+    if (!available || newBytes == 0)
+        return true; // unknown, or no grid to make
     return newBytes <= *available && *available - newBytes >= kSpare;
 }
 

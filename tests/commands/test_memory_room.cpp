@@ -11,6 +11,7 @@ namespace {
 TEST(MemoryRoom, GridBytesOfTheSampleCount) {
     EXPECT_EQ(GridBytes(0), 0u);
     EXPECT_EQ(GridBytes(-5), 0u);
+    EXPECT_EQ(GridBytes(32767), 0u); // refused by the grid: no room needed
     EXPECT_EQ(GridBytes(1), 4u * 8u);
     EXPECT_EQ(GridBytes(300), 301u * 301u * 8u);
     EXPECT_EQ(GridBytes(32766), std::uint64_t{32767} * 32767u * 8u); // beyond 32 bits
@@ -31,6 +32,7 @@ TEST(MemoryRoom, OldGridStaysOnlyWhenTheNewOneFitsBesideIt) {
         {big, big / 2, false},
         {GridBytes(300), 600 * MiB, true},
         {GridBytes(300), 100 * MiB, false},
+        {GridBytes(32767), 100 * MiB, true}, // refused: no grid to make
         {big, std::nullopt, true}, // unknown: keep it and let the allocation tell
     };
     for (const Row& r : rows)

@@ -203,6 +203,20 @@ private slots:
         QCOMPARE(state_->Pmax, 50.0);
     }
 
+    // An N that the grid refuses needs no room: however little memory is
+    // left, the refused command keeps the last grid for the map and the export.
+    void refusedSampleCountKeepsTheGrid() {
+        QCOMPARE(Press("Command2"), QStringList());
+        form_->SetMemoryProbe([] { return std::optional<std::uint64_t>(100u << 20); });
+        Type(*form_, "Text6", QStringLiteral("32767"));
+        QCOMPARE(Press("Command2"),
+                 QStringList{QStringLiteral("Il numero dei campioni N deve essere compreso tra 1 "
+                                            "e 32766")});
+        QCOMPARE(state_->PowerGrid.Side(), std::size_t{301});
+        QVERIFY(form_->SharedSession().LastRun().has_value());
+        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->N), 300);
+    }
+
     void windowsPaintAndTheMainWindowTakesNoInputMeanwhile() {
         QCOMPARE(Press("Command3"), QStringList());
         Form2* plane = OpenPlane();
