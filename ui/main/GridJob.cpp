@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <new>
 
 namespace potmax {
 
@@ -66,7 +67,14 @@ GridOutcome GridJob::Run(const GridInputs& inputs, GridGoal goal, GridArray recy
     FillControl control;
     GridOutcome outcome;
     const auto work = [&] {
-        outcome = ComputeGridCommand(inputs, goal, control, fill_, std::move(recycled));
+        try {
+            outcome = ComputeGridCommand(inputs, goal, control, fill_, std::move(recycled));
+        } catch (const std::bad_alloc&) {
+            // Not even the run's own record could be had.
+            outcome = GridOutcome{};
+            outcome.goal = goal;
+            outcome.status = ComputeStatus::OutOfMemory;
+        }
     };
     std::unique_ptr<QThread> thread(QThread::create(work));
 
@@ -117,7 +125,9 @@ GridOutcome GridJob::Run(const GridInputs& inputs, GridGoal goal, GridArray recy
     if (!thread->isRunning() && !thread->isFinished()) {
         // No thread to be had (address space or process limits): the run
         // goes on here, without a progress, rather than waiting for ever.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         work();
+        QApplication::restoreOverrideCursor();
     } else {
         busyTimer.start(kBusyAfterMs);
         progressTimer.start(kProgressAfterMs);
