@@ -38,9 +38,9 @@ QString FixedText(double value, int decimals) {
     return DropSignOfZero(locale.toString(value, 'f', decimals), locale);
 }
 
-QString GeneralText(double value) {
+QString GeneralText(double value, int digits) {
     const QLocale locale = UserLocale();
-    return DropSignOfZero(locale.toString(value, 'G', 15), locale);
+    return DropSignOfZero(locale.toString(value, 'G', digits), locale);
 }
 
 } // namespace potmax

@@ -16,7 +16,7 @@ QString FixedText(double value, int decimals);
 
 // General form: up to 15 significant digits, no trailing zeros, no separator
 // for a whole value; exponent form ("1,5E-05", "1E+15") below 1E-4 and from
-// 1E15 on.
-QString GeneralText(double value);
+// 1E15 on. Fewer digits where a figure cannot claim fifteen: GeneralText(v, 6).
+QString GeneralText(double value, int digits = 15);
 
 } // namespace potmax

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <cmath>
 
 #include "ui/common/NumberText.h"
 
@@ -17,23 +18,13 @@ QString Percent(double v) { return FixedText(v, 2) + QStringLiteral(" %"); }
 
 // Six significant digits: the pointer is one pixel wide, fifteen digits
 // would claim more than it can point at.
-QString Short(double v) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString text = locale.toString(v, 'g', 6);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
-}
+QString Short(double v) { return GeneralText(v, 6); }
 
 } // namespace
 
 QString NoMaximumSentence() {
     return QStringLiteral("Con Re \u2264 0 la potenza sul carico non ha un massimo finito: "
                           "non c'\u00e8 un ottimo teorico.");
-}
-
-QString NoGridSentence() {
-    return QStringLiteral("Prima esegui \u00abcalcola Pmax, RLott, XLott\u00bb o \u00abpiano "
-                          "delle potenze\u00bb: non c'\u00e8 ancora una griglia da esportare.");
 }
 
 QString PanelText(const LiveCircuit& c, const map::MapFigures& f,
@@ -82,8 +73,11 @@ QString PointerText(const map::MapCircuit& c, double RL, double XL) {
     if (!p)
         return text + QStringLiteral("   P non definita");
     text += QStringLiteral("   P = ") + Short(*p) + QStringLiteral(" W");
-    if (const auto pmax = map::TheoreticalMaximum(c))
-        text += QStringLiteral("   ") + Percent(*p / *pmax * 100.0) + QStringLiteral(" di Pmax");
+    // No share of a zero or overflowing maximum (E = 0, huge entries).
+    const auto pmax = map::TheoreticalMaximum(c);
+    const double share = pmax ? *p / *pmax * 100.0 : 0.0;
+    if (pmax && std::isfinite(share))
+        text += QStringLiteral("   ") + Percent(share) + QStringLiteral(" di Pmax");
     return text;
 }
 

@@ -22,7 +22,4 @@ QString PointerText(const map::MapCircuit& c, double RL, double XL);
 // The line printed under the map: the circuit and, when known, the grid.
 QString CaptionText(const LiveCircuit& c, const std::optional<GridRun>& run);
 
-// "Esporta dati…" before any grid command.
-QString NoGridSentence();
-
 } // namespace potmax

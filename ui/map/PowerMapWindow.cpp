@@ -366,13 +366,7 @@ void PowerMapWindow::PointerMoved(const QPoint& at) {
     plot_->setAccessibleDescription(text);
 }
 
-void PowerMapWindow::ExportData() {
-    if (!session_.LastRun()) {
-        potmax::ShowMessage(this, NoGridSentence());
-        return;
-    }
-    ExportGridData(this, session_.State(), *session_.LastRun());
-}
+void PowerMapWindow::ExportData() { ExportGridData(this, session_.State(), session_.LastRun()); }
 
 void PowerMapWindow::PlaceScaleWidget() { scaleWidget_->setGeometry(scale_->outerRect()); }
 

@@ -8,6 +8,7 @@
 #include "MapDriver.h"
 #include "core/map/MapFigures.h"
 #include "core/map/MapView.h"
+#include "ui/export/ExportCommands.h"
 #include "ui/map/PowerMapWindow.h"
 
 using namespace potmax;
@@ -156,7 +157,7 @@ private slots:
     void exportBeforeAnyGridSaysSo() {
         const QStringList shown = ClickCollectingMessages(Child<QPushButton>(map_, "ExportData"));
         QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown[0].startsWith(QStringLiteral("Prima esegui")), qPrintable(shown[0]));
+        QCOMPARE(shown[0], NoGridMessage());
         QVERIFY(MapWindowOrNull());
     }
 
