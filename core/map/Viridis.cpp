@@ -38,11 +38,26 @@ const std::array<Argb, 256>& ViridisTable() {
 
 namespace {
 
+// 256 / top, with a factor that the values take first when top is so small
+// (a subnormal power) that 256 / top would overflow and colour 0 as the top.
+struct Scale {
+    double pre = 1.0;
+    double factor = 0.0;
+};
+
+Scale ScaleFor(double top) {
+    const double factor = 256.0 / top;
+    if (std::isfinite(factor))
+        return Scale{1.0, factor};
+    constexpr double kLift = 0x1p600;
+    return Scale{kLift, 256.0 / (top * kLift)};
+}
+
 // 256 steps over 0 .. top.
-inline int Step(double value, double scale) {
+inline int Step(double value, Scale scale) {
     if (std::isnan(value))
         return -1;
-    const double step = value * scale;
+    const double step = (value * scale.pre) * scale.factor;
     if (!(step < 255.0))
         return 255;
     return step > 0.0 ? static_cast<int>(step) : 0;
@@ -50,11 +65,11 @@ inline int Step(double value, double scale) {
 
 } // namespace
 
-int ColourStep(double value, double top) { return Step(value, 256.0 / top); }
+int ColourStep(double value, double top) { return Step(value, ScaleFor(top)); }
 
 void ColourField(const double* values, std::size_t count, double top, Argb* out) {
     const auto& table = ViridisTable();
-    const double scale = 256.0 / top;
+    const Scale scale = ScaleFor(top);
     for (std::size_t n = 0; n < count; ++n) {
         const int step = Step(values[n], scale);
         out[n] = step < 0 ? kNoPowerColour : table[static_cast<std::size_t>(step)];
