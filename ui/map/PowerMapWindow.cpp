@@ -252,6 +252,10 @@ void PowerMapWindow::ShowMessage(const QString& text) {
     status_->clear();
 }
 
+const QString PowerMapWindow::kPowersOutOfScale =
+    QStringLiteral("Con questi valori le potenze sono troppo grandi o troppo piccole per "
+                   "essere disegnate.");
+
 void PowerMapWindow::Refresh() {
     refresh_.stop();
     const LiveResult live = ReadLiveCircuit(session_.Entries());
@@ -293,9 +297,16 @@ void PowerMapWindow::RenderVisible() {
     const QCPRange y = plot_->yAxis->range();
     const QSize pixels = plot_->axisRect()->rect().size() * plot_->bufferDevicePixelRatio();
     const map::MapCircuit c = MapCircuitOf(*circuit_);
-    MapFrame frame =
-        RenderMapFrame(c, {x.lower, x.upper, y.lower, y.upper}, pixels, map::TheoreticalMaximum(c));
+    const auto pmax = map::TheoreticalMaximum(c);
+    MapFrame frame = RenderMapFrame(c, {x.lower, x.upper, y.lower, y.upper}, pixels, pmax);
     const double top = frame.top > 0.0 ? frame.top : 1.0;
+    // Powers beyond what the plot can put on an axis (E = 1e130, or 1e-160)
+    // would leave the scale and the sections of the last circuit on screen.
+    if (!QCPRange::validRange(0.0, top * 1.25) ||
+        (pmax && !QCPRange::validRange(0.0, *pmax * 1.25))) {
+        ShowMessage(kPowersOutOfScale);
+        return;
+    }
     scale_->setDataRange(QCPRange(0.0, top));
     scaleWidget_->setAccessibleDescription(
         QStringLiteral("da 0 a %1 W").arg(plot_->locale().toString(top, 'g', 6)));

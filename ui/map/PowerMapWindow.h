@@ -32,6 +32,9 @@ public:
     // The map, its colour scale and the caption, for saving and printing.
     Picture MapPicture() const;
 
+    // Shown in place of the map when its powers cannot be put on an axis.
+    static const QString kPowersOutOfScale;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

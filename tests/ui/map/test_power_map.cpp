@@ -8,6 +8,7 @@
 #include "MapDriver.h"
 #include "commands/CommandFront.h"
 #include "core/map/MapFigures.h"
+#include "ui/map/PowerMapWindow.h"
 
 using namespace potmax;
 using namespace potmax::testing;
@@ -201,6 +202,25 @@ private slots:
         QTRY_VERIFY(plot_->isVisible());
         QVERIFY(WaitForMap());
         QVERIFY(!message->isVisible());
+    }
+
+    // Entries that pass the checks but give powers no axis can hold: a line
+    // in place of the map, never the scale of the circuit before.
+    void powersBeyondTheScaleShowALine_data() {
+        QTest::addColumn<QString>("E");
+        QTest::newRow("huge") << "1e130";
+        QTest::newRow("tiny") << "1e-160";
+    }
+    void powersBeyondTheScaleShowALine() {
+        QFETCH(QString, E);
+        QVERIFY(WaitForMap());
+        Type(*form_, "Text1", E);
+        auto* message = Child<QLabel>(map_, "MapMessage");
+        QTRY_VERIFY(message->isVisible());
+        QCOMPARE(message->text(), PowerMapWindow::kPowersOutOfScale);
+        QVERIFY(!plot_->isVisible());
+        Type(*form_, "Text1", QStringLiteral("100"));
+        QTRY_VERIFY(plot_->isVisible());
     }
 };
 
