@@ -23,6 +23,7 @@
 #include "ui/main/FailureMessage.h"
 #include "ui/main/Form1.h"
 #include "ui/map/MapTexts.h"
+#include "ui/map/PowerMapWindow.h"
 #include "ui/plane/PlaneWindow.h"
 
 using namespace potmax;
@@ -293,8 +294,8 @@ private slots:
         QVERIFY(memory.contains(QLatin1String("12345")));
         messages << memory.section(QStringLiteral("12345"), 0, 0)
                  << memory.section(QStringLiteral("12345"), 1);
-        messages << NoMaximumSentence() << QString::fromUtf8(kPlaneMemoryMessage)
-                 << NoGridMessage();
+        messages << NoMaximumSentence() << PowerMapWindow::kPowersOutOfScale
+                 << QString::fromUtf8(kPlaneMemoryMessage) << NoGridMessage();
         for (const QString& message : messages)
             QVERIFY2(text.contains(message.simplified()), qPrintable(message));
     }
