@@ -69,14 +69,22 @@ void PrintPicture(QWidget* parent, const Picture& picture) {
     preview.setObjectName(QStringLiteral("PotmaxPrintPreview"));
     preview.setWindowTitle(QStringLiteral("Anteprima di stampa"));
     preview.setWindowModality(Qt::ApplicationModal);
+    // Each page may compute the picture afresh at the printer's resolution.
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&picture](QPrinter* p) { PrintPictureOn(*p, picture); });
+                     [&picture](QPrinter* p) {
+                         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+                         PrintPictureOn(*p, picture);
+                         QGuiApplication::restoreOverrideCursor();
+                     });
     preview.exec();
 }
 
 void CopyPicture(const Picture& picture) {
     const qreal scale = std::max<qreal>(2, qGuiApp->devicePixelRatio());
-    QGuiApplication::clipboard()->setImage(PictureImage(picture, scale));
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    const QImage image = PictureImage(picture, scale);
+    QGuiApplication::restoreOverrideCursor();
+    QGuiApplication::clipboard()->setImage(image);
 }
 
 void ExportGridData(QWidget* parent, const CircuitState& s, const GridRun& run) {

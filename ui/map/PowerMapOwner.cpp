@@ -8,8 +8,6 @@ PowerMapOwner::PowerMapOwner(Session& session) : session_(session) {}
 
 PowerMapOwner::~PowerMapOwner() { Close(); }
 
-PowerMapWindow* PowerMapOwner::Current() const { return window_.data(); }
-
 PowerMapWindow& PowerMapOwner::Open() {
     if (!window_) {
         window_ = new PowerMapWindow(session_);

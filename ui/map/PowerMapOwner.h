@@ -17,7 +17,6 @@ public:
     PowerMapOwner(const PowerMapOwner&) = delete;
     PowerMapOwner& operator=(const PowerMapOwner&) = delete;
 
-    PowerMapWindow* Current() const;
     // Creates the window unless it exists, shows it and brings it to the front.
     PowerMapWindow& Open();
     // Closes the window if it is open (the main window going away).

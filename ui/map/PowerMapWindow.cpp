@@ -358,10 +358,8 @@ void PowerMapWindow::KeepDrawable(QCPRange& range, const QCPRange& previous, boo
         inRangeFix_ = false;
         return;
     }
-    if (circuit_) {
-        UpdateSections();
-        ScheduleRefresh();
-    }
+    if (circuit_)
+        ScheduleRefresh(); // the map and the sections follow within a frame
 }
 
 void PowerMapWindow::PointerMoved(const QPoint& at) {
