@@ -9,11 +9,7 @@ namespace potmax {
 
 GridInputs GridInputsOf(const CircuitState& s) { return GridInputs{s.E, s.Re, s.Xe, s.N, s.k}; }
 
-GridArray TakeGrid(CircuitState& s) {
-    GridArray taken = std::move(s.PowerGrid);
-    s.PowerGrid.Release(); // a moved-from grid still tells its old size
-    return taken;
-}
+GridArray TakeGrid(CircuitState& s) { return std::move(s.PowerGrid); }
 
 GridOutcome ComputeGridCommand(const GridInputs& inputs, GridGoal goal, FillControl& control,
                                const GridFill& fill, GridArray recycled) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace potmax {
 
@@ -15,6 +16,18 @@ struct GridMaximumRecorder;
 class GridArray {
 public:
     GridArray() = default;
+    // A grid moved from is empty: no cells, no size, no maximum.
+    GridArray(GridArray&& other) noexcept { *this = std::move(other); }
+    GridArray& operator=(GridArray&& other) noexcept {
+        if (this != &other) {
+            cells_ = std::move(other.cells_);
+            side_ = other.side_;
+            maximum_ = other.maximum_;
+            maximumKnown_ = other.maximumKnown_;
+            other.Release();
+        }
+        return *this;
+    }
 
     // Releases the current cells first, then allocates side x side cells
     // (uninitialised: every cell is written by the fill). Throws

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CircuitState.h"
+#include "core/PowerGrid.h"
 
 using namespace potmax;
 
@@ -20,4 +21,25 @@ TEST(CircuitState, StartsEmpty) {
     EXPECT_FALSE(s.PowerGrid.Exists());
     EXPECT_EQ(s.OperandA.real, 0.0);
     EXPECT_EQ(s.ComplexResult.imag, 0.0);
+}
+
+// A grid handed over leaves none behind: a later fill of the record must make
+// its own cells, not believe the old size and write through no storage.
+TEST(GridArray, MovedFromIsEmpty) {
+    CircuitState s;
+    s.E = 100;
+    s.Re = 50;
+    s.Xe = 20;
+    s.N = 10;
+    s.k = 10;
+    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
+    GridArray taken = std::move(s.PowerGrid);
+    EXPECT_TRUE(taken.Exists());
+    EXPECT_EQ(taken.Side(), 11u);
+    EXPECT_TRUE(taken.RecordedMaximum().has_value());
+    EXPECT_FALSE(s.PowerGrid.Exists());
+    EXPECT_EQ(s.PowerGrid.Side(), 0u);
+    EXPECT_FALSE(s.PowerGrid.RecordedMaximum().has_value());
+    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok); // fills cells of its own
+    EXPECT_EQ(s.PowerGrid.At(1, 4), taken.At(1, 4));
 }
