@@ -60,13 +60,18 @@ private:
 // Calls fn(first, last) for consecutive chunks [first, last) that cover
 // [0, rows), in any order, on the threads of the shared pool, the caller
 // included, and returns when all are done. Chunks of rowsPerChunk rows
-// (0: about eight a thread, so that a slow processor takes less); at most
+// (0: about eight a thread, so that a slow processor takes less; one chunk
+// that covers every row runs on the caller alone); at most
 // maxThreads threads (0: all). fn must not throw nor call ParallelRows.
 template <class Fn>
 void ParallelRows(std::size_t rows, Fn&& fn, std::size_t rowsPerChunk = 0,
                   unsigned maxThreads = 0) {
     if (rows == 0)
         return;
+    if (rowsPerChunk >= rows) {
+        fn(std::size_t{0}, rows); // one chunk: the pool is not even woken
+        return;
+    }
     WorkerPool& pool = WorkerPool::Shared();
     const unsigned threads = maxThreads == 0 ? pool.Threads() : maxThreads;
     if (rowsPerChunk == 0)

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "core/kernel/GridKernel.h"
 #include "core/kernel/WorkerPool.h"
 
 namespace potmax::map {
@@ -72,20 +73,10 @@ __attribute__((target("avx2"))) void CountLevelsBelowAvx2(const double* values, 
 // For every sample the number of levels at or below it; kNoValue for NaN.
 void CountLevelsBelow(const double* values, std::size_t count, const std::vector<double>& sorted,
                       std::uint8_t* out) {
-    if (__builtin_cpu_supports("avx2"))
+    if (kernel::Avx2Supported())
         CountLevelsBelowAvx2(values, count, sorted, out);
     else
         CountLevelsBelowScalar(values, count, sorted, out);
-}
-
-// fn(first, last) over [0, rows) in bands of bandRows rows: on this thread
-// alone when one band covers them, so that small fields never wake the pool.
-template <class Fn>
-void InBands(std::size_t rows, Fn&& fn, std::size_t bandRows) {
-    if (rows <= bandRows)
-        fn(0, rows);
-    else
-        ParallelRows(rows, fn, bandRows);
 }
 
 // Joins segments that share an edge crossing into lines.
@@ -171,7 +162,7 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
     // threads.
     const std::size_t bandRows = std::max<std::size_t>(1, 16384 / width);
     std::vector<std::uint8_t> below(width * height);
-    InBands(
+    ParallelRows(
         height,
         [&](std::size_t first, std::size_t last) {
             CountLevelsBelow(values + first * width, (last - first) * width, sorted,
@@ -181,7 +172,7 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
     const std::size_t squareRows = height - 1;
     std::vector<std::vector<std::vector<Segment>>> bands(
         (squareRows + bandRows - 1) / bandRows, std::vector<std::vector<Segment>>(levels.size()));
-    InBands(
+    ParallelRows(
         squareRows,
         [&](std::size_t firstRow, std::size_t lastRow) {
             std::vector<std::vector<Segment>>& segments = bands[firstRow / bandRows];

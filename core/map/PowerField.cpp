@@ -122,10 +122,6 @@ void ComputePowerField(const MapCircuit& c, const MapArea& area, std::size_t wid
     };
     // Bands of rows of about 16 000 pixels: few enough to share cheaply.
     const std::size_t rowsPerBand = std::max<std::size_t>(1, 16384 / width);
-    if (rowsPerBand >= height) {
-        rows(0, height);
-        return;
-    }
     ParallelRows(height, rows, rowsPerBand, threads);
 }
 
