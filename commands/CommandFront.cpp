@@ -40,22 +40,11 @@ bool GridFrontPart(CircuitState& s, const EntryTexts& t, std::string_view kMessa
 LiveResult ReadLiveCircuit(const EntryTexts& t) {
     CircuitState scratch;
     LiveResult result;
-    const MessageSink keep = [&result](std::string_view message) {
-        if (result.message.empty())
-            result.message = message;
-    };
-    if (!CheckEntry(scratch, Entry::E, t.E, keep) || !CheckEntry(scratch, Entry::Re, t.Re, keep) ||
-        !CheckEntry(scratch, Entry::Xe, t.Xe, keep) ||
-        !CheckEntry(scratch, Entry::RL, t.RL, keep) ||
-        !CheckEntry(scratch, Entry::XL, t.XL, keep) || !CheckEntry(scratch, Entry::k, t.k, keep))
+    const MessageSink keep = [&result](std::string_view message) { result.message = message; };
+    // The load-power command's checks and reading, then the one of k.
+    if (!LoadPowerFront(scratch, t, keep) || !CheckEntry(scratch, Entry::k, t.k, keep))
         return result;
-    LiveCircuit c;
-    c.E = ReadNumber(t.E);
-    c.Re = ReadNumber(t.Re);
-    c.Xe = ReadNumber(t.Xe);
-    c.RL = ReadNumber(t.RL);
-    c.XL = ReadNumber(t.XL);
-    c.k = ReadNumber(t.k);
+    const LiveCircuit c{scratch.E, scratch.Re, scratch.Xe, scratch.RL, scratch.XL, ReadNumber(t.k)};
     if (!(c.k > 0.0)) {
         result.message = kLiveKMessage;
         return result;
