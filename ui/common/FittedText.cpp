@@ -10,17 +10,14 @@ QString FittedFixedText(double value, int decimals, const QFontMetrics& metrics,
     const QString plain = FixedText(value, decimals);
     if (metrics.horizontalAdvance(plain) <= width)
         return plain;
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'E', decimals);
+    return ExponentText(value, decimals);
 }
 
 QString FittedGeneralText(double value, const QFontMetrics& metrics, int width) {
     const QString plain = GeneralText(value);
     if (metrics.horizontalAdvance(plain) <= width)
         return plain;
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale locale = UserLocale();
     // First the same digits with an exponent, which drops leading zeros;
     // then fewer digits, rounded, until the text fits.
     QString text = locale.toString(value, 'E', 14);
@@ -33,7 +30,7 @@ QString FittedGeneralText(double value, const QFontMetrics& metrics, int width) 
         end -= locale.decimalPoint().size();
     text = text.left(end) + text.mid(e);
     for (int digits = 14; digits >= 1 && metrics.horizontalAdvance(text) > width; --digits)
-        text = locale.toString(value, 'G', digits);
+        text = GeneralText(value, digits);
     return text;
 }
 

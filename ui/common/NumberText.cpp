@@ -9,12 +9,6 @@ namespace {
 // Where the general form of 15 significant digits turns to the exponent form.
 constexpr double kExponentFrom = 1e15;
 
-QLocale UserLocale() {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 // "-0,000" reads as a negative zero to a student; show it as zero.
 QString DropSignOfZero(QString text, const QLocale& locale) {
     const QString minus = locale.negativeSign();
@@ -28,13 +22,23 @@ QString DropSignOfZero(QString text, const QLocale& locale) {
 
 } // namespace
 
+QLocale UserLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString ExponentText(double value, int decimals) {
+    return UserLocale().toString(value, 'E', decimals);
+}
+
 QString FixedText(double value, int decimals) {
     const QLocale locale = UserLocale();
     // Beyond 15 integer digits the plain form outgrows every box, whose left
     // edge would cut it into a wrong figure, and its digits are past a
     // Double's precision anyway.
     if (std::fabs(value) >= kExponentFrom)
-        return locale.toString(value, 'E', decimals);
+        return ExponentText(value, decimals);
     return DropSignOfZero(locale.toString(value, 'f', decimals), locale);
 }
 

@@ -9,6 +9,12 @@ namespace potmax {
 // (QLocale(), the system locale unless a default was set), never a group
 // separator, and no minus sign in front of a value that shows as zero.
 
+// The user's locale without group separators, for the forms below.
+QLocale UserLocale();
+
+// The given decimals with an exponent: ExponentText(5e17, 3) is "5,000E+17".
+QString ExponentText(double value, int decimals);
+
 // Fixed decimals: FixedText(50, 3) is "50,000" on an Italian desktop; from
 // 1E15 on the same decimals with an exponent, "5,000E+17", so that the text
 // keeps fitting its box.

@@ -208,8 +208,9 @@ EntryTexts Form1::Texts() const {
 bool Form1::Succeeded(Computation computation, ComputeStatus status) {
     if (status == ComputeStatus::Ok)
         return true;
-    if (status != ComputeStatus::Cancelled) // the user's own choice: nothing to tell
-        ShowMessage(this, FailureMessage(computation, status, state_.N));
+    // A cancel is the user's own choice: it has no message to tell.
+    if (const QString message = FailureMessage(computation, status, state_.N); !message.isEmpty())
+        ShowMessage(this, message);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/map/PlotStyle.h"
 
 #include "core/map/Viridis.h"
+#include "ui/common/NumberText.h"
 
 namespace potmax {
 
@@ -23,9 +24,7 @@ void StyleAxis(QCPAxis& axis, const QPalette& palette) {
 }
 
 void StylePlot(QCustomPlot& plot, const QPalette& palette) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    plot.setLocale(locale);
+    plot.setLocale(UserLocale());
     plot.setBackground(palette.brush(QPalette::Window));
     plot.axisRect()->setBackground(palette.brush(QPalette::Base));
     for (QCPAxis* axis : plot.axisRect()->axes())

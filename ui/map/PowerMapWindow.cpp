@@ -23,6 +23,7 @@
 #include "core/map/Viridis.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/NumberText.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/help/HelpShortcut.h"
 #include "ui/map/MapLayer.h"
@@ -308,8 +309,7 @@ void PowerMapWindow::RenderVisible() {
         return;
     }
     scale_->setDataRange(QCPRange(0.0, top));
-    scaleWidget_->setAccessibleDescription(
-        QStringLiteral("da 0 a %1 W").arg(plot_->locale().toString(top, 'g', 6)));
+    scaleWidget_->setAccessibleDescription(QStringLiteral("da 0 a %1 W").arg(GeneralText(top, 6)));
     layer_->SetFrame(std::move(frame));
     plot_->replot(QCustomPlot::rpQueuedRefresh);
 }
