@@ -1,6 +1,8 @@
 #include "ui/common/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace potmax {
 
@@ -18,6 +20,28 @@ QString DropSignOfZero(QString text, const QLocale& locale) {
         if (c.isDigit() && c.digitValue() != 0)
             return text;
     return text.mid(minus.size());
+}
+
+QString Superscript(int exponent) {
+    static const char16_t kDigits[] =
+        u"\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079";
+    QString text;
+    if (exponent < 0)
+        text += QChar(u'\u207b');
+    for (const QChar c : QString::number(std::abs(exponent)))
+        text += QChar(kDigits[c.digitValue()]);
+    return text;
+}
+
+// Drops the zeros after the last significant decimal, and a bare separator.
+QString DropTrailingZeros(QString text, QChar point) {
+    if (!text.contains(point))
+        return text;
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(point))
+        text.chop(1);
+    return text;
 }
 
 } // namespace
@@ -45,6 +69,32 @@ QString FixedText(double value, int decimals) {
 QString GeneralText(double value, int digits) {
     const QLocale locale = UserLocale();
     return DropSignOfZero(locale.toString(value, 'G', digits), locale);
+}
+
+QString ShortText(double value, int digits) {
+    digits = std::clamp(digits, 1, 17);
+    const QLocale locale = UserLocale();
+    const QString minus = QString(QChar(kMinusSign));
+    if (std::isnan(value))
+        return locale.toString(value);
+    if (std::isinf(value))
+        return (value < 0 ? minus : QString()) + QStringLiteral("\u221e");
+    if (value == 0)
+        return QStringLiteral("0");
+    // The C locale's exponent form gives the decimal exponent after rounding
+    // to the digits, which the plain form needs too.
+    const QString e = QLocale::c().toString(std::fabs(value), 'e', digits - 1);
+    const qsizetype at = e.indexOf(u'e');
+    const int exponent = e.mid(at + 1).toInt();
+    const QString sign = value < 0 ? minus : QString();
+    const QChar point = locale.decimalPoint().at(0);
+    if (exponent >= -4 && exponent < 6) {
+        const QString plain =
+            QLocale::c().toString(std::fabs(value), 'f', std::max(0, digits - 1 - exponent));
+        return sign + DropTrailingZeros(QString(plain).replace(u'.', point), point);
+    }
+    QString mantissa = DropTrailingZeros(e.left(at).replace(u'.', point), point);
+    return sign + mantissa + QStringLiteral("\u00b710") + Superscript(exponent);
 }
 
 } // namespace potmax

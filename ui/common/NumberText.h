@@ -25,4 +25,14 @@ QString FixedText(double value, int decimals);
 // 1E15 on. Fewer digits where a figure cannot claim fifteen: GeneralText(v, 6).
 QString GeneralText(double value, int digits = 15);
 
+// The figures of the map and the windows that follow it: `digits` significant
+// digits in the locale's form, trailing zeros dropped, powers of ten written
+// out and one minus sign (U+2212) throughout. ShortText(48.0769230769231) is
+// "48,0769", ShortText(5e13) "5·10¹³", ShortText(-1.5e-5) "−1,5·10⁻⁵". The
+// plain form holds from 1E-4 up to below 1E6.
+QString ShortText(double value, int digits = 6);
+
+// The minus sign of ShortText, for texts built around it.
+inline constexpr char16_t kMinusSign = u'\u2212';
+
 } // namespace potmax

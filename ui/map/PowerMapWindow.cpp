@@ -24,6 +24,7 @@
 #include "ui/common/AppIcon.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/NumberText.h"
+#include "ui/common/WindowGeometry.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/help/HelpShortcut.h"
 #include "ui/map/MapLayer.h"
@@ -203,10 +204,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     layout->addWidget(status_);
 
     // Where it was last time, or most of the screen.
-    if (!restoreGeometry(QSettings().value(kSettingsKey).toByteArray())) {
-        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
-        resize(QSize(1100, 820).boundedTo(free.size() * 9 / 10));
-    }
+    RestoreWindowGeometry(*this, kSettingsKey, QSize(1100, 820));
 
     refresh_.setSingleShot(true);
     refresh_.setInterval(0);
@@ -238,7 +236,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
 PowerMapWindow::~PowerMapWindow() = default;
 
 void PowerMapWindow::closeEvent(QCloseEvent* event) {
-    QSettings().setValue(kSettingsKey, saveGeometry());
+    SaveWindowGeometry(*this, kSettingsKey);
     QWidget::closeEvent(event);
 }
 

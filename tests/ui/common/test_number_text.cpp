@@ -19,6 +19,29 @@ class NumberTextTest : public QObject {
 private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
+    void shortForm_data() {
+        // clang-format off
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("italian");
+        QTest::newRow("six digits") << 48.0769230769231 << "48,0769";
+        QTest::newRow("trailing zeros dropped") << 50.0 << "50";
+        QTest::newRow("one minus sign") << -20.0 << "\u221220";
+        QTest::newRow("large as a power of ten") << 5e13 << "5\u00b710\u00b9\u00b3";
+        QTest::newRow("small negative") << -1.5e-5 << "\u22121,5\u00b710\u207b\u2075";
+        QTest::newRow("last plain") << 999999.4 << "999999";
+        QTest::newRow("rounds up into the exponent form") << 999999.5 << "1\u00b710\u2076";
+        QTest::newRow("smallest plain") << 0.0001 << "0,0001";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        // clang-format on
+    }
+    void shortForm() {
+        QFETCH(double, value);
+        QFETCH(QString, italian);
+        UseLocale(true);
+        QCOMPARE(ShortText(value), italian);
+    }
+
     void fixed_data() {
         // clang-format off
         QTest::addColumn<double>("value");
