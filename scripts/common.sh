@@ -78,3 +78,14 @@ run_entry_fuzzer() {
         return "$rc"
     fi
 }
+
+# check_formatting: every C++ source the repository tracks is as clang-format
+# (with the repository's .clang-format) would leave it.
+check_formatting() {
+    local files=()
+    mapfile -d '' files < <(git -C "$POTMAX_ROOT" ls-files -z -- '*.cpp' '*.h' '*.hpp' '*.cc')
+    if [ ${#files[@]} -eq 0 ]; then
+        return 0
+    fi
+    (cd "$POTMAX_ROOT" && clang-format --dry-run -Werror "${files[@]}")
+}
