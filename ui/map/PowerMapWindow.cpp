@@ -392,6 +392,13 @@ Picture PowerMapWindow::MapPicture() const {
         // On a device finer than the screen (a 4x image, a page) the colours
         // are computed for its pixels, not enlarged from the screen's.
         const MapFrame screen = layer_->Frame();
+        // The screen's colours come back however the drawing ends (a finer
+        // map that memory refuses throws).
+        struct BackToScreen {
+            MapLayer& layer;
+            const MapFrame& frame;
+            ~BackToScreen() { layer.SetFrame(frame); }
+        } back{*layer_, screen};
         const QSize pixels = FinerPixels(onDevice.mapRect(QRectF(plot->axisRect()->rect())).size(),
                                          screen.image.size());
         if (circuit_ && !pixels.isEmpty()) {
@@ -406,7 +413,6 @@ Picture PowerMapWindow::MapPicture() const {
             QCPPainter recorder(&recorded);
             plot->toPainter(&recorder, plot->width(), plot->height());
         }
-        layer_->SetFrame(screen);
         painter.save();
         painter.translate(target.topLeft());
         painter.scale(double(target.width()) / plot->width(),
