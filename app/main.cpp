@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
 #include "core/CircuitState.h"
+#include "ui/common/PaintThreads.h"
 #include "ui/main/Form1.h"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     potmax::WindowSystemGuard guard(choice.platform, choice.display);
     QApplication app(argc, argv);
     guard.Release();
+    potmax::PrepareProcessForPainting();
     potmax::SetApplicationIdentity();
     QGuiApplication::setDesktopFileName(QStringLiteral(POTMAX_APP_ID));
 
