@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/AppIcon.h"
+#include "ui/common/Language.h"
 #include "ui/help/AboutText.h"
 
 namespace potmax {
@@ -21,7 +22,10 @@ QPointer<HelpWindow> g_help;
 
 } // namespace
 
-QString HelpPageUrl() { return QStringLiteral("qrc:/potmax/help/guida.html"); }
+QString HelpPageUrl() {
+    return CurrentLanguage() == Language::English ? QStringLiteral("qrc:/potmax/help/guide_en.html")
+                                                  : QStringLiteral("qrc:/potmax/help/guida.html");
+}
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));

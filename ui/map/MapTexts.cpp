@@ -52,8 +52,8 @@ QString PanelText(const LiveCircuit& c, const map::MapFigures& f,
                          Percent(*f.gridDifferencePercent);
     } else {
         lines << QCoreApplication::translate(
-            "potmax::MapTexts", "  Nessuna griglia: esegui \u00abcalcola Pmax, RLott, XLott\u00bb "
-                                "o \u00abpiano delle potenze\u00bb.");
+            "potmax::MapTexts", "  Nessuna griglia: esegui «calcola Pmax, RLott, XLott» "
+                                "o «piano delle potenze».");
     }
     lines << QString() << QCoreApplication::translate("potmax::MapTexts", "Carico")
           << QStringLiteral("  RL = ") + Ohm(c.RL) << QStringLiteral("  XL = ") + Ohm(c.XL);
