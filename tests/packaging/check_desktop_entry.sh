@@ -9,7 +9,11 @@ report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate ref
 [ -z "$report" ] || fail "desktop-file-validate: $report"
 
 value() { sed -n "s/^$1=//p" "$entry"; }
-[ "$(value Name)" = "Potenza massima al carico" ] || fail "Name is '$(value Name)'"
+# English by default, Italian on an Italian desktop.
+[ "$(value Name)" = "Maximum power to the load" ] || fail "Name is '$(value Name)'"
+[ "$(value 'Name\[it\]')" = "Potenza massima al carico" ] || fail "Name[it] is '$(value 'Name\[it\]')'"
+[ -n "$(value 'Comment\[it\]')" ] || fail "no Comment[it]"
+[ -n "$(value 'Keywords\[it\]')" ] || fail "no Keywords[it]"
 [ "$(value Type)" = Application ] || fail "Type is '$(value Type)'"
 [ -n "$(value Comment)" ] || fail "no Comment"
 [ "$(value Icon)" = "$id" ] || fail "Icon is '$(value Icon)', not the application id"
