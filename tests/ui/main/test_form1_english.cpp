@@ -228,6 +228,39 @@ private slots:
                                 "XL[opt] = not computed\n"));
     }
 
+    // The power map tells a refused entry in place of the map, in English too.
+    void mapMessages_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("k 0") << "Text7"
+                             << "0"
+                             << "k must be greater than 0";
+        QTest::newRow("RL empty") << "Text4"
+                                  << "" << Forgot("the load resistance RL in ohms");
+        QTest::newRow("E huge") << "Text1"
+                                << "1e130"
+                                << "With these values the powers are too large or too small to be "
+                                   "drawn.";
+    }
+    void mapMessages() {
+        QFETCH(QString, entry);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QCOMPARE(Press("MapButton"), QStringList());
+        QWidget* map = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("PowerMap") && w->isVisible())
+                map = w;
+        QVERIFY(map);
+        QCOMPARE(map->windowTitle(), QStringLiteral("Power map"));
+        Type(*form_, entry.toLatin1().constData(), typed);
+        auto* shown = Child<QLabel>(map, "MapMessage");
+        QTRY_VERIFY(shown->isVisible());
+        QCOMPARE(shown->text(), message);
+        map->close();
+    }
+
 private:
     std::unique_ptr<Translations> translations_;
 };
