@@ -25,11 +25,14 @@ const char* const kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dog
 
 QString HelpText() {
     return QStringLiteral(
-        "Uso: potmax [opzioni]\n"
+        "Uso: potmax [opzioni] [FILE.potmax]\n"
         "\n"
         "Potenza massima al carico: il trasferimento della massima potenza attiva da un\n"
         "generatore sinusoidale a un carico. Il programma apre la sua finestra principale;\n"
         "nel programma, F1 apre la guida.\n"
+        "\n"
+        "FILE.potmax, un circuito salvato con «Salva circuito…», mette i suoi dati nelle\n"
+        "caselle della finestra principale, senza calcolare nulla.\n"
         "\n"
         "Opzioni:\n"
         "  -h, --help          mostra questo aiuto ed esce\n"
@@ -61,6 +64,7 @@ CommandLineChoice Refuse(const QString& line) {
     return {CommandLineChoice::Action::Error,
             QStringLiteral("potmax: %1 (potmax --help elenca le opzioni)\n").arg(line),
             {},
+            {},
             {}};
 }
 
@@ -87,15 +91,16 @@ CommandLineChoice ParseCommandLine(const QStringList& arguments) {
         // Only an option standing last can lack its value.
         return Refuse(QStringLiteral("manca il valore dell'opzione «%1»").arg(arguments.last()));
     }
-    if (!parser.positionalArguments().isEmpty())
-        return Refuse(
-            QStringLiteral("argomento inatteso «%1»").arg(parser.positionalArguments().first()));
+    // One circuit file at most: the window holds one circuit.
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Refuse(QStringLiteral("argomento inatteso «%1»").arg(files[1]));
     if (parser.isSet(help))
-        return {CommandLineChoice::Action::Help, HelpText(), {}, {}};
+        return {CommandLineChoice::Action::Help, HelpText(), {}, {}, {}};
     if (parser.isSet(version))
-        return {CommandLineChoice::Action::Version, VersionText(), {}, {}};
+        return {CommandLineChoice::Action::Version, VersionText(), {}, {}, {}};
     return {CommandLineChoice::Action::Run, QString(), parser.value(QStringLiteral("platform")),
-            parser.value(QStringLiteral("display"))};
+            parser.value(QStringLiteral("display")), files.value(0)};
 }
 
 int ExitStatus(CommandLineChoice::Action action) {

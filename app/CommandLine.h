@@ -8,15 +8,17 @@
 //
 //   potmax --version         -> Version, the text for stdout, exit 0
 //   potmax -style Fusion     -> Run (Qt's own options pass through to Qt)
+//   potmax rete.potmax       -> Run, opening the circuit file at start
 //   potmax --colour          -> Error, one line for stderr, exit 2
 namespace potmax {
 
 struct CommandLineChoice {
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
-    QString text;     // for stdout (help, version) or stderr (error)
-    QString platform; // the value of -platform, empty when not given
-    QString display;  // the value of -display, empty when not given
+    QString text;        // for stdout (help, version) or stderr (error)
+    QString platform;    // the value of -platform, empty when not given
+    QString display;     // the value of -display, empty when not given
+    QString circuitFile; // the circuit file to open at start, empty when none
 };
 
 // arguments[0] is the program's name.
