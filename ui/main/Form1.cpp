@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
@@ -24,6 +28,9 @@
 #include "ui/common/MessageBox.h"
 #include "ui/common/QtFreeText.h"
 #include "ui/common/Twips.h"
+#include "ui/export/SaveDialog.h"
+#include "ui/files/CircuitExamples.h"
+#include "ui/files/CircuitFile.h"
 #include "ui/help/HelpShortcut.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/CircuitPicture.h"
@@ -151,6 +158,10 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     connect(command3_, &QPushButton::clicked, this, &Form1::Command3Click);
     connect(mapButton_, &QPushButton::clicked, this, &Form1::MapButtonClick);
 
+    AddExamples();
+    setAcceptDrops(true);
+    connect(menu_.open, &QAction::triggered, this, &Form1::OpenCircuitClick);
+    connect(menu_.save, &QAction::triggered, this, &Form1::SaveCircuitClick);
     connect(menu_.exercises, &QAction::triggered, this, &Form1::OpenExercises);
     connect(menu_.help, &QAction::triggered, this, [] { ShowHelp(); });
     connect(menu_.about, &QAction::triggered, this, &Form1::ShowAboutBox);
@@ -171,6 +182,66 @@ void Form1::SetEntryTexts(const EntryTexts& texts) {
         {text5_, &texts.XL}, {text6_, &texts.N},  {text7_, &texts.k}};
     for (const auto& [entry, text] : pairs)
         entry->setText(QString::fromStdString(*text));
+    circuitTitle_.clear();
+    circuitNote_.clear();
+}
+
+void Form1::PutCircuit(const CircuitDocument& circuit) {
+    SetEntryTexts(circuit.entries);
+    circuitTitle_ = circuit.title;
+    circuitNote_ = circuit.note;
+}
+
+void Form1::OpenCircuitFile(const QString& path) {
+    const CircuitOpening opening = ReadCircuitFile(path);
+    if (!opening.circuit) {
+        ShowMessage(this, opening.message);
+        return;
+    }
+    PutCircuit(*opening.circuit);
+}
+
+void Form1::OpenCircuitClick() {
+    if (const std::optional<QString> path =
+            AskOpenFile(this, tr("Apri circuito"), {CircuitFileFilter(), tr("Tutti i file (*)")}))
+        OpenCircuitFile(*path);
+}
+
+void Form1::SaveCircuitClick() {
+    QString name = circuitTitle_.empty() ? tr("circuito") : QString::fromStdString(circuitTitle_);
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    const std::optional<ChosenFile> chosen =
+        AskSaveFile(this, tr("Salva circuito"), name, {CircuitFileFilter()},
+                    {QLatin1String(kCircuitSuffix)}, 0);
+    if (!chosen)
+        return;
+    const CircuitDocument circuit{Texts(), circuitTitle_, circuitNote_};
+    if (const QString failure = WriteCircuitFile(chosen->path, circuit); !failure.isEmpty())
+        ShowMessage(this, failure);
+}
+
+void Form1::AddExamples() {
+    for (const CircuitExample& example : CircuitExamples()) {
+        QAction* action = menu_.examples->addAction(example.name);
+        action->setStatusTip(example.description);
+        action->setToolTip(example.description);
+        connect(action, &QAction::triggered, this,
+                [this, circuit = example.circuit] { PutCircuit(circuit); });
+    }
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    OpenCircuitFile(urls.first().toLocalFile());
 }
 
 void Form1::OpenExercises() {}
