@@ -33,13 +33,15 @@ Exercise DrawExercise(ExerciseKind kind, std::uint32_t number) {
     g.Re = DrawValue(random, decade);
     g.Xe = DrawSign(random) * DrawValue(random, decade);
 
+    // A given load so near the conjugate that the answer is the free one's is
+    // drawn again.
+    const double nearlyFree = 0.999 * FreeOptimum(g).P;
     switch (x.kind) {
         case ExerciseKind::FixedReactance:
-            // XL = −Xe would make it the free case.
-            do
+            do {
                 x.givenXL = DrawSign(random) * DrawValue(random, decade);
-            while (x.givenXL == -g.Xe);
-            x.optimum = FixedReactanceOptimum(g, x.givenXL);
+                x.optimum = FixedReactanceOptimum(g, x.givenXL);
+            } while (x.optimum.P >= nearlyFree);
             x.answers = {{Quantity::RL, x.optimum.RL}, {Quantity::P, x.optimum.P}};
             break;
         case ExerciseKind::ResistiveLoad:
@@ -47,12 +49,11 @@ Exercise DrawExercise(ExerciseKind kind, std::uint32_t number) {
             x.answers = {{Quantity::RL, x.optimum.RL}, {Quantity::P, x.optimum.P}};
             break;
         case ExerciseKind::FixedAngle:
-            // A load on the conjugate's ray would make it the free case.
             do {
                 x.givenRL = DrawValue(random, decade);
                 x.givenXL = DrawSign(random) * DrawValue(random, decade);
-            } while (x.givenRL * -g.Xe == x.givenXL * g.Re);
-            x.optimum = FixedAngleOptimum(g, x.givenRL, x.givenXL);
+                x.optimum = FixedAngleOptimum(g, x.givenRL, x.givenXL);
+            } while (x.optimum.P >= nearlyFree);
             x.answers = {{Quantity::RL, x.optimum.RL},
                          {Quantity::XL, x.optimum.XL},
                          {Quantity::P, x.optimum.P}};
