@@ -23,6 +23,9 @@ public:
         QFont font = p_.font();
         font.setPixelSize(static_cast<int>(size)); // points: the painter is scaled to them
         font.setBold(bold);
+        // Any letter spacing turns the ligatures off, so that "fi" is copied
+        // (and found) as two letters.
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
         p_.setFont(font);
         QRectF box(0, y_, width_, 10000);
         QRectF used;
