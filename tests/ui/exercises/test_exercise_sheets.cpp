@@ -53,6 +53,9 @@ private slots:
         file.write(ExerciseSheets::Pdf(sheets));
         file.close();
         QCOMPARE(PdfPages(path), 2 * count);
+        if (!testing::ScreenshotDir().isEmpty())
+            QFile::copy(path,
+                        testing::ScreenshotDir() + QStringLiteral("/sheets-%1.pdf").arg(kind));
 
         for (int n = 0; n < count; ++n) {
             const Exercise& x = sheets[static_cast<std::size_t>(n)];

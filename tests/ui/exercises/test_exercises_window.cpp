@@ -229,6 +229,36 @@ private slots:
                     .contains(QStringLiteral("puramente resistivo")));
     }
 
+    // On a dark palette the figure takes the dark ground and the marks a
+    // colour that reads on it.
+    void darkTheme() {
+        owner_.reset();
+        const QPalette light = QApplication::palette();
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(30, 30, 32));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(60, 60, 64));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        init();
+        Choose(QStringLiteral("carico resistivo"));
+        TypeNumber(QStringLiteral("1"));
+        Answer({QStringLiteral("579,7"), QStringLiteral("40")});
+        Click("Check");
+        const QColor right = Child<QLabel>(window_, "Mark1")->palette().color(QPalette::WindowText);
+        const QColor wrong = Child<QLabel>(window_, "Mark2")->palette().color(QPalette::WindowText);
+        QVERIFY(right.lightness() > 128 && right.green() > right.red());
+        QVERIFY(wrong.lightness() > 128 && wrong.red() > wrong.green());
+        const QImage figure = Child<QWidget>(window_, "ExerciseFigure")->grab().toImage();
+        QCOMPARE(figure.pixelColor(2, 2), QColor(30, 30, 32));
+        Shot("exercise-dark.png");
+        owner_.reset();
+        QApplication::setPalette(light);
+    }
+
     void sheetsSavedAsPdfThroughTheDialog() {
         Choose(QStringLiteral("misto"));
         TypeNumber(QStringLiteral("4242"));
