@@ -167,7 +167,7 @@ void Form1::SetEntryTexts(const EntryTexts& texts) {
         entry->setText(QString::fromStdString(*text));
 }
 
-void Form1::OpenExercises() {}
+void Form1::OpenExercises() { exercises_.Open(); }
 
 void Form1::ShowAboutBox() { ShowAbout(this); }
 
@@ -175,6 +175,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     job_->Cancel();
     plane_.Close();
     map_.Close();
+    exercises_.Close();
     QWidget::closeEvent(event);
 }
 

@@ -12,6 +12,7 @@
 #include "core/ComputeStatus.h"
 #include "input/EntryMessages.h"
 #include "ui/common/Session.h"
+#include "ui/exercises/ExercisesOwner.h"
 #include "ui/main/FailureMessage.h"
 #include "ui/main/MainMenu.h"
 #include "ui/map/PowerMapOwner.h"
@@ -47,7 +48,8 @@ public:
     // Puts the seven texts into the entries, E to k, and runs nothing.
     void SetEntryTexts(const EntryTexts& texts);
 
-    // "Esercizi…" of the menu.
+    // "Esercizi…" of the menu: the one exercises window, whose "Apri nella
+    // mappa" puts its circuit into the entries and opens the map.
     void OpenExercises();
 
 protected:
@@ -101,6 +103,10 @@ private:
     GridJob* job_ = nullptr;
     std::function<std::optional<std::uint64_t>()> memoryProbe_;
     PowerMapOwner map_{session_};
+    ExercisesOwner exercises_{[this](const EntryTexts& texts) {
+        SetEntryTexts(texts);
+        map_.Open();
+    }};
 };
 
 } // namespace potmax
