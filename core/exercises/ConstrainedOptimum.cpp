@@ -11,6 +11,9 @@ double Square(double x) { return x * x; }
 
 } // namespace
 
+// The magnitudes through std::hypot, the powers in the written order: the
+// arithmetic of the map's constrained optima, so that both give the same bits.
+
 Optimum FreeOptimum(const Generator& g) {
     Optimum o;
     o.RL = g.Re;
@@ -22,7 +25,7 @@ Optimum FreeOptimum(const Generator& g) {
 Optimum FixedReactanceOptimum(const Generator& g, double XL) {
     Optimum o;
     o.sumX = g.Xe + XL;
-    o.RL = std::sqrt(Square(g.Re) + Square(o.sumX));
+    o.RL = std::hypot(g.Re, o.sumX);
     o.XL = XL;
     o.P = Square(g.E) / (2 * (g.Re + o.RL));
     return o;
@@ -30,7 +33,7 @@ Optimum FixedReactanceOptimum(const Generator& g, double XL) {
 
 Optimum ResistiveLoadOptimum(const Generator& g) {
     Optimum o;
-    o.zeMagnitude = std::sqrt(Square(g.Re) + Square(g.Xe));
+    o.zeMagnitude = std::hypot(g.Re, g.Xe);
     o.RL = o.zeMagnitude;
     o.XL = 0;
     o.P = Square(g.E) / (2 * (g.Re + o.zeMagnitude));
@@ -39,8 +42,8 @@ Optimum ResistiveLoadOptimum(const Generator& g) {
 
 Optimum FixedAngleOptimum(const Generator& g, double RL0, double XL0) {
     Optimum o;
-    o.zeMagnitude = std::sqrt(Square(g.Re) + Square(g.Xe));
-    o.z0Magnitude = std::sqrt(Square(RL0) + Square(XL0));
+    o.zeMagnitude = std::hypot(g.Re, g.Xe);
+    o.z0Magnitude = std::hypot(RL0, XL0);
     o.cosTheta = RL0 / o.z0Magnitude;
     o.sinTheta = XL0 / o.z0Magnitude;
     o.thetaDegrees = std::atan2(XL0, RL0) * (180 / std::numbers::pi);
