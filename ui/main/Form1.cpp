@@ -244,7 +244,7 @@ void Form1::dropEvent(QDropEvent* event) {
     OpenCircuitFile(urls.first().toLocalFile());
 }
 
-void Form1::OpenExercises() {}
+void Form1::OpenExercises() { exercises_.Open(); }
 
 void Form1::ShowAboutBox() { ShowAbout(this); }
 
@@ -252,6 +252,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     job_->Cancel();
     plane_.Close();
     map_.Close();
+    exercises_.Close();
     QWidget::closeEvent(event);
 }
 
