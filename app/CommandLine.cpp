@@ -70,6 +70,7 @@ CommandLineChoice Refuse(const QString& line) {
             .arg(line),
         {},
         {},
+        {},
         {}};
 }
 
