@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/grid/Limits.h"
 #include "core/FillControl.h"
@@ -81,6 +82,7 @@ const WayName kWays[] = {
 void FillAndSearch(benchmark::State& state, int n, Way way) {
     const unsigned all = AllThreads();
     CircuitState& s = RecordFor(n);
+    std::vector<double> referenceCells;
     bool odd = false;
     const double seconds = TimedLoop(state, [&] {
         ComputeStatus st = ComputeStatus::Ok;
@@ -109,8 +111,8 @@ void FillAndSearch(benchmark::State& state, int n, Way way) {
                 FindMaximumPower(s);
                 break;
             case Way::Reference:
-                st = ComputePowerGridReference(s);
-                oracle::LiteralMaximumSearch(s);
+                st = ComputePowerGridReference(s, referenceCells);
+                oracle::LiteralMaximumSearch(s, referenceCells);
                 break;
         }
         if (st != ComputeStatus::Ok)
@@ -124,19 +126,6 @@ void FillAndSearch(benchmark::State& state, int n, Way way) {
         Ratio(state, seconds, cells, {LimitKey("division", 0, true), LimitKey("write", n, true)});
     else
         Ratio(state, seconds, cells, {LimitKey("division", 0, false)});
-}
-
-// The scan FindMaximumPower falls back on once cells were written after the fill.
-void SearchOnly(benchmark::State& state, int n, bool all) {
-    CircuitState& s = RecordFor(n);
-    const GridArray& grid = s.PowerGrid;
-    const std::size_t side = grid.Side();
-    const unsigned threads = all ? AllThreads() : 1;
-    const double seconds = TimedLoop(state, [&] {
-        benchmark::DoNotOptimize(
-            kernel::FindGridMaximum(grid.Row(0), side * side, kernel::Variant::Best, threads));
-    });
-    Ratio(state, seconds, Cells(n), {LimitKey("read", n, all)});
 }
 
 // ---------------------------------------------------------------------------
@@ -205,10 +194,6 @@ std::string Name(const char* what, int n, const char* way) {
 void Register() {
     using benchmark::RegisterBenchmark;
     RegisterLimits(kSizes);
-    const struct {
-        bool all;
-        const char* name;
-    } threading[] = {{false, "one_thread"}, {true, "all_threads"}};
     for (int n : kSizes) {
         for (const WayName& w : kWays) {
             // The slow ways and new memory on every run stop where they would
@@ -220,10 +205,6 @@ void Register() {
                 Name("FillAndSearch", n, w.name).c_str(),
                 [n, way = w.way](benchmark::State& s) { FillAndSearch(s, n, way); }));
         }
-        for (const auto& t : threading)
-            Timed(RegisterBenchmark(
-                Name("SearchOnly", n, t.name).c_str(),
-                [n, all = t.all](benchmark::State& s) { SearchOnly(s, n, all); }));
     }
     RegisterBenchmark(Name("CancelDelay", kSizes[4], "one_thread").c_str(),
                       [](benchmark::State& s) { CancelDelay(s, kSizes[4]); })

@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 
-#include "core/GridArray.h"
 #include "core/kernel/GridKernel.h"
 #include "core/kernel/WorkerPool.h"
 
@@ -181,31 +180,6 @@ void MemoryLimit(benchmark::State& state, int n, bool all, bool write) {
                 static_cast<double>(count));
 }
 
-// Into a grid created anew each time, as the new_grid cases: page faults included.
-void NewGridWriteLimit(benchmark::State& state, bool all) {
-    if (!kernel::Avx2Supported()) {
-        state.SkipWithError("no AVX2");
-        return;
-    }
-    const unsigned threads = all ? AllThreads() : 1;
-    GridArray grid;
-    for (auto _ : state) {
-        grid.Recreate(10001);
-        double* cells = grid.RowDroppingMaximum(0);
-        const auto at = reinterpret_cast<std::uintptr_t>(cells);
-        const std::uintptr_t huge = std::uintptr_t{2} << 20;
-        const std::uintptr_t b = (at + huge - 1) & ~(huge - 1),
-                             e = (at + kMaxLimitCells * sizeof(double)) & ~(huge - 1);
-        madvise(reinterpret_cast<void*>(b), e - b, MADV_HUGEPAGE);
-        ParallelRows(
-            kMaxLimitCells,
-            [&](std::size_t first, std::size_t last) { Write(cells, first, last, true); },
-            kChunkCells, threads);
-        benchmark::ClobberMemory();
-    }
-    CountCells(state, static_cast<double>(kMaxLimitCells));
-}
-
 std::string Name(const char* what, int n, const char* threading) {
     return std::string(what) + "/N:" + std::to_string(n) + "/" + threading;
 }
@@ -264,9 +238,6 @@ void RegisterLimits(std::span<const int> sizes) {
                                       [n, all = t.all, write](benchmark::State& s) {
                                           MemoryLimit(s, n, all, write);
                                       }));
-    for (const auto& t : threading)
-        Timed(RegisterBenchmark(Name("Limit/write_new_grid", 10000, t.name).c_str(),
-                                [all = t.all](benchmark::State& s) { NewGridWriteLimit(s, all); }));
     Timed(RegisterBenchmark("EmptyJob/all_threads", EmptyJob))->Unit(benchmark::kMicrosecond);
 }
 

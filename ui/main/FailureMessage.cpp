@@ -2,7 +2,7 @@
 
 namespace potmax {
 
-QString FailureMessage(Computation computation, ComputeStatus status, Integer N) {
+QString FailureMessage(Computation computation, ComputeStatus status) {
     switch (status) {
         case ComputeStatus::Ok:
         case ComputeStatus::Cancelled: // the user's own choice: nothing to tell
@@ -19,9 +19,6 @@ QString FailureMessage(Computation computation, ComputeStatus status, Integer N)
                 "I valori inseriti sono troppo grandi: il risultato non è calcolabile");
         case ComputeStatus::InvalidSampleCount:
             return QStringLiteral("Il numero dei campioni N deve essere compreso tra 1 e 32766");
-        case ComputeStatus::OutOfMemory:
-            return QStringLiteral("Memoria insufficiente per una griglia con N = %1 campioni")
-                .arg(N);
     }
     return QStringLiteral("I valori inseriti sono troppo grandi: il risultato non è calcolabile");
 }

@@ -40,8 +40,6 @@ public:
 
     // The fill the grid commands use; a test slows it down.
     void SetGridFill(GridFill fill);
-    // Where the grid commands learn the free memory; a test makes it short.
-    void SetMemoryProbe(std::function<std::optional<std::uint64_t>()> probe);
 
 protected:
     // The program ends with its main window, the plane window included.
@@ -90,7 +88,6 @@ private:
     ResultBox* label9_ = nullptr;
     PlaneWindow plane_;
     GridJob* job_ = nullptr;
-    std::function<std::optional<std::uint64_t>()> memoryProbe_;
     PowerMapOwner map_{session_};
 };
 
