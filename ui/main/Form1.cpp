@@ -17,7 +17,6 @@
 #include <utility>
 
 #include "commands/CommandFront.h"
-#include "commands/MemoryRoom.h"
 #include "commands/ResultsText.h"
 #include "core/GridRun.h"
 #include "core/LoadPower.h"
@@ -172,10 +171,6 @@ Form1::~Form1() = default;
 
 void Form1::SetGridFill(GridFill fill) { job_->SetFill(std::move(fill)); }
 
-void Form1::SetMemoryProbe(std::function<std::optional<std::uint64_t>()> probe) {
-    memoryProbe_ = std::move(probe);
-}
-
 void Form1::SetEntryTexts(const EntryTexts& texts) {
     const std::pair<QLineEdit*, const std::string*> pairs[] = {
         {text1_, &texts.E},  {text2_, &texts.Re}, {text3_, &texts.Xe}, {text4_, &texts.RL},
@@ -314,7 +309,7 @@ bool Form1::Succeeded(Computation computation, ComputeStatus status) {
     if (status == ComputeStatus::Ok)
         return true;
     // A cancel is the user's own choice: it has no message to tell.
-    if (const QString message = FailureMessage(computation, status, state_.N); !message.isEmpty())
+    if (const QString message = FailureMessage(computation, status); !message.isEmpty())
         ShowMessage(this, message);
     return false;
 }
@@ -330,17 +325,7 @@ void Form1::Command1Click() {
 bool Form1::RunGridSearch(std::string_view kMessage, GridGoal goal) {
     if (job_->Running() || !GridFrontPart(state_, Texts(), kMessage, MessageSinkFor(this)))
         return false;
-    // The old grid stays until the new one is done, unless the two do not
-    // fit at once: then the run refills the old one, which is gone even if
-    // the run is cancelled.
-    GridArray recycled;
-    if (state_.PowerGrid.Exists() &&
-        !RoomBesideOldGrid(GridBytes(state_.N),
-                           memoryProbe_ ? memoryProbe_() : AvailableMemoryBytes())) {
-        recycled = TakeGrid(state_);
-        session_.SetLastRun(std::nullopt);
-    }
-    GridOutcome outcome = job_->Run(GridInputsOf(state_), goal, std::move(recycled));
+    GridOutcome outcome = job_->Run(GridInputsOf(state_), goal);
     if (!Succeeded(Computation::Grid, outcome.status))
         return false;
     AdoptGridOutcome(state_, std::move(outcome));
