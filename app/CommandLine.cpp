@@ -25,11 +25,14 @@ const char* const kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dog
 QString HelpText() {
     return TranslateAtStart(
         "potmax::CommandLine",
-        "Uso: potmax [opzioni]\n"
+        "Uso: potmax [opzioni] [FILE.potmax]\n"
         "\n"
         "Potenza massima al carico: il trasferimento della massima potenza attiva da un\n"
         "generatore sinusoidale a un carico. Il programma apre la sua finestra principale;\n"
         "nel programma, F1 apre la guida.\n"
+        "\n"
+        "FILE.potmax, un circuito salvato con «Salva circuito…», mette i suoi dati nelle\n"
+        "caselle della finestra principale, senza calcolare nulla.\n"
         "\n"
         "Opzioni:\n"
         "  -h, --help          mostra questo aiuto ed esce\n"
@@ -64,6 +67,7 @@ CommandLineChoice Refuse(const QString& line) {
         CommandLineChoice::Action::Error,
         TranslateAtStart("potmax::CommandLine", "potmax: %1 (potmax --help elenca le opzioni)\n")
             .arg(line),
+        {},
         {},
         {},
         {}};
@@ -101,9 +105,11 @@ CommandLineChoice ParseCommandLine(const QStringList& arguments) {
         return Refuse(TranslateAtStart("potmax::CommandLine", "manca il valore dell'opzione «%1»")
                           .arg(arguments.last()));
     }
-    if (!parser.positionalArguments().isEmpty())
-        return Refuse(TranslateAtStart("potmax::CommandLine", "argomento inatteso «%1»")
-                          .arg(parser.positionalArguments().first()));
+    // One circuit file at most: the window holds one circuit.
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Refuse(
+            TranslateAtStart("potmax::CommandLine", "argomento inatteso «%1»").arg(files[1]));
     std::optional<Language> chosen;
     if (parser.isSet(kLanguageOption)) {
         chosen = LanguageFromCode(parser.value(kLanguageOption));
@@ -113,11 +119,15 @@ CommandLineChoice ParseCommandLine(const QStringList& arguments) {
                               .arg(parser.value(kLanguageOption)));
     }
     if (parser.isSet(QStringLiteral("help")))
-        return {CommandLineChoice::Action::Help, HelpText(), {}, {}, chosen};
+        return {CommandLineChoice::Action::Help, HelpText(), {}, {}, chosen, {}};
     if (parser.isSet(QStringLiteral("version")))
-        return {CommandLineChoice::Action::Version, VersionText(), {}, {}, chosen};
-    return {CommandLineChoice::Action::Run, QString(), parser.value(QStringLiteral("platform")),
-            parser.value(QStringLiteral("display")), chosen};
+        return {CommandLineChoice::Action::Version, VersionText(), {}, {}, chosen, {}};
+    return {CommandLineChoice::Action::Run,
+            QString(),
+            parser.value(QStringLiteral("platform")),
+            parser.value(QStringLiteral("display")),
+            chosen,
+            files.value(0)};
 }
 
 std::optional<Language> LanguageOnCommandLine(const QStringList& arguments) {

@@ -11,6 +11,7 @@
 //
 //   potmax --version         -> Version, the text for stdout, exit 0
 //   potmax -style Fusion     -> Run (Qt's own options pass through to Qt)
+//   potmax rete.potmax       -> Run, opening the circuit file at start
 //   potmax --colour          -> Error, one line for stderr, exit 2
 //   potmax --lingua en       -> Run, the windows in English
 namespace potmax {
@@ -22,6 +23,7 @@ struct CommandLineChoice {
     QString platform;                 // the value of -platform, empty when not given
     QString display;                  // the value of -display, empty when not given
     std::optional<Language> language; // --lingua, when given
+    QString circuitFile;              // the circuit file to open at start, empty when none
 };
 
 // arguments[0] is the program's name.

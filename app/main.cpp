@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "app/FirstWindow.h"
 #include "app/StartUp.h"
 #include "core/CircuitState.h"
 #include "ui/common/Language.h"
@@ -53,6 +54,6 @@ int main(int argc, char** argv) {
 
     potmax::CircuitState state;
     potmax::Form1 form1(state);
-    form1.show();
+    potmax::ShowFirstWindow(form1, choice);
     return app.exec();
 }

@@ -32,6 +32,7 @@ expect_tree "$scratch/root" \
     usr/share/man/man1/potmax.1.gz \
     usr/share/man/it/man1/potmax.1.gz \
     usr/share/metainfo/$id.metainfo.xml \
+    usr/share/mime/packages/$id.xml \
     usr/share/icons/hicolor/16x16/apps/$id.png \
     usr/share/icons/hicolor/32x32/apps/$id.png \
     usr/share/icons/hicolor/48x48/apps/$id.png \
@@ -78,4 +79,5 @@ lintian_options=(--display-level ">=warning" --fail-on error,warning)
 report=$(lintian "${lintian_options[@]}" "$deb" 2>&1) || fail "lintian: $report"
 ! grep -q '^[EW]: ' <<<"$report" || fail "lintian: $report"
 
+bash "$(dirname "${BASH_SOURCE[0]}")/check_hardening.sh" "$scratch/root/usr/bin/potmax"
 start_offscreen "$scratch/root/usr/bin/potmax"

@@ -17,7 +17,7 @@ grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $id.desktop"
 grep -q '<p xml:lang="it">' "$metainfo" || fail "no Italian description"
-grep -q '<name>Maximum power to the load</name>' "$metainfo" || fail "no English name"
+grep -q '<name>Maximum Power to the Load</name>' "$metainfo" || fail "no English name"
 grep -q '<name xml:lang="it">Potenza massima al carico</name>' "$metainfo" || fail "no Italian name"
 grep -q '<summary xml:lang="it">' "$metainfo" || fail "no Italian summary"
 # Each screenshot is one that scripts/screenshots makes, captioned in both languages.

@@ -74,4 +74,22 @@ std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& title,
     return chosen;
 }
 
+std::optional<QString> AskOpenFile(QWidget* parent, const QString& title,
+                                   const QStringList& filters) {
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(QStringLiteral("PotmaxOpenDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (QDir(LastFolder()).exists())
+        dialog.setDirectory(LastFolder());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString picked = dialog.selectedFiles().constFirst();
+    LastFolder() = QFileInfo(picked).absolutePath();
+    return picked;
+}
+
 } // namespace potmax

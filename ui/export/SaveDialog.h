@@ -20,6 +20,11 @@ std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& title,
                                       const QString& baseName, const QStringList& filters,
                                       const QStringList& suffixes, int defaultType);
 
+// The open dialog of the program, in the same last folder: an existing file
+// of one of the filters (all files shown with "*" among them).
+std::optional<QString> AskOpenFile(QWidget* parent, const QString& title,
+                                   const QStringList& filters);
+
 // path with ".suffix" added unless it already ends so (in any case):
 // "a b/misura 1.5" -> "a b/misura 1.5.png", "x.PNG" stays.
 QString WithSuffix(const QString& path, const QString& suffix);

@@ -4,14 +4,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
+#include <QToolButton>
 #include <climits>
+#include <utility>
 
 #include "commands/CommandFront.h"
-#include "commands/MemoryRoom.h"
 #include "commands/ResultsText.h"
 #include "core/GridRun.h"
 #include "core/LoadPower.h"
@@ -22,9 +27,14 @@
 #include "ui/common/MessageBox.h"
 #include "ui/common/QtFreeText.h"
 #include "ui/common/Twips.h"
+#include "ui/export/SaveDialog.h"
+#include "ui/files/CircuitExamples.h"
+#include "ui/files/CircuitFile.h"
 #include "ui/help/HelpShortcut.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/main/CircuitPicture.h"
 #include "ui/main/GridJob.h"
+#include "ui/main/LanguageMenu.h"
 #include "ui/main/ResultBox.h"
 #include "ui/main/WrapButton.h"
 
@@ -127,9 +137,13 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
                               text5_,    command2_, text6_, command3_, mapButton_, text7_};
     for (std::size_t n = 1; n < std::size(order); ++n)
         setTabOrder(order[n - 1], order[n]);
-    // The help comes last in the keyboard order, in the free corner right of Command1.
-    setTabOrder(text7_, AddHelpButton(*this, TwipsRect(8880, 360, 420, 420)));
+    // The menu and the help come last in the keyboard order, in the free
+    // corner right of Command1.
+    menu_ = AddMainMenu(*this, TwipsRect(8400, 360, 420, 420));
+    setTabOrder(text7_, menu_.button);
+    setTabOrder(menu_.button, AddHelpButton(*this, TwipsRect(8880, 360, 420, 420)));
     InstallHelpShortcut(*this);
+    FillLanguageMenu(*menu_.language, this);
     picture1_->setFocus();
 
     session_.SetEntrySource([this] { return Texts(); });
@@ -142,20 +156,98 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     connect(command2_, &QPushButton::clicked, this, &Form1::Command2Click);
     connect(command3_, &QPushButton::clicked, this, &Form1::Command3Click);
     connect(mapButton_, &QPushButton::clicked, this, &Form1::MapButtonClick);
+
+    AddExamples();
+    setAcceptDrops(true);
+    connect(menu_.open, &QAction::triggered, this, &Form1::OpenCircuitClick);
+    connect(menu_.save, &QAction::triggered, this, &Form1::SaveCircuitClick);
+    connect(menu_.exercises, &QAction::triggered, this, &Form1::OpenExercises);
+    connect(menu_.help, &QAction::triggered, this, [] { ShowHelp(); });
+    connect(menu_.about, &QAction::triggered, this, &Form1::ShowAboutBox);
+    connect(menu_.quit, &QAction::triggered, this, &QWidget::close);
 }
 
 Form1::~Form1() = default;
 
 void Form1::SetGridFill(GridFill fill) { job_->SetFill(std::move(fill)); }
 
-void Form1::SetMemoryProbe(std::function<std::optional<std::uint64_t>()> probe) {
-    memoryProbe_ = std::move(probe);
+void Form1::SetEntryTexts(const EntryTexts& texts) {
+    const std::pair<QLineEdit*, const std::string*> pairs[] = {
+        {text1_, &texts.E},  {text2_, &texts.Re}, {text3_, &texts.Xe}, {text4_, &texts.RL},
+        {text5_, &texts.XL}, {text6_, &texts.N},  {text7_, &texts.k}};
+    for (const auto& [entry, text] : pairs)
+        entry->setText(QString::fromStdString(*text));
+    circuitTitle_.clear();
+    circuitNote_.clear();
 }
+
+void Form1::PutCircuit(const CircuitDocument& circuit) {
+    SetEntryTexts(circuit.entries);
+    circuitTitle_ = circuit.title;
+    circuitNote_ = circuit.note;
+}
+
+void Form1::OpenCircuitFile(const QString& path) {
+    const CircuitOpening opening = ReadCircuitFile(path);
+    if (!opening.circuit) {
+        ShowMessage(this, opening.message);
+        return;
+    }
+    PutCircuit(*opening.circuit);
+}
+
+void Form1::OpenCircuitClick() {
+    if (const std::optional<QString> path =
+            AskOpenFile(this, tr("Apri circuito"), {CircuitFileFilter(), tr("Tutti i file (*)")}))
+        OpenCircuitFile(*path);
+}
+
+void Form1::SaveCircuitClick() {
+    QString name = circuitTitle_.empty() ? tr("circuito") : QString::fromStdString(circuitTitle_);
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    const std::optional<ChosenFile> chosen =
+        AskSaveFile(this, tr("Salva circuito"), name, {CircuitFileFilter()},
+                    {QLatin1String(kCircuitSuffix)}, 0);
+    if (!chosen)
+        return;
+    const CircuitDocument circuit{Texts(), circuitTitle_, circuitNote_};
+    if (const QString failure = WriteCircuitFile(chosen->path, circuit); !failure.isEmpty())
+        ShowMessage(this, failure);
+}
+
+void Form1::AddExamples() {
+    for (const CircuitExample& example : CircuitExamples()) {
+        QAction* action = menu_.examples->addAction(example.name);
+        action->setStatusTip(example.description);
+        action->setToolTip(example.description);
+        connect(action, &QAction::triggered, this,
+                [this, circuit = example.circuit] { PutCircuit(circuit); });
+    }
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    OpenCircuitFile(urls.first().toLocalFile());
+}
+
+void Form1::OpenExercises() { exercises_.Open(); }
+
+void Form1::ShowAboutBox() { ShowAbout(this); }
 
 void Form1::closeEvent(QCloseEvent* event) {
     job_->Cancel();
     plane_.Close();
     map_.Close();
+    exercises_.Close();
     QWidget::closeEvent(event);
 }
 
@@ -217,7 +309,7 @@ bool Form1::Succeeded(Computation computation, ComputeStatus status) {
     if (status == ComputeStatus::Ok)
         return true;
     // A cancel is the user's own choice: it has no message to tell.
-    if (const QString message = FailureMessage(computation, status, state_.N); !message.isEmpty())
+    if (const QString message = FailureMessage(computation, status); !message.isEmpty())
         ShowMessage(this, message);
     return false;
 }
@@ -233,17 +325,7 @@ void Form1::Command1Click() {
 bool Form1::RunGridSearch(std::string_view kMessage, GridGoal goal) {
     if (job_->Running() || !GridFrontPart(state_, Texts(), kMessage, MessageSinkFor(this)))
         return false;
-    // The old grid stays until the new one is done, unless the two do not
-    // fit at once: then the run refills the old one, which is gone even if
-    // the run is cancelled.
-    GridArray recycled;
-    if (state_.PowerGrid.Exists() &&
-        !RoomBesideOldGrid(GridBytes(state_.N),
-                           memoryProbe_ ? memoryProbe_() : AvailableMemoryBytes())) {
-        recycled = TakeGrid(state_);
-        session_.SetLastRun(std::nullopt);
-    }
-    GridOutcome outcome = job_->Run(GridInputsOf(state_), goal, std::move(recycled));
+    GridOutcome outcome = job_->Run(GridInputsOf(state_), goal);
     if (!Succeeded(Computation::Grid, outcome.status))
         return false;
     AdoptGridOutcome(state_, std::move(outcome));
