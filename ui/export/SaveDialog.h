@@ -12,7 +12,8 @@ struct ChosenFile {
     int type = 0; // index into the filters
 };
 
-// The save dialog of the program (Qt's own, the same on every desktop):
+// The save dialog of the program (the desktop's own where it has one, else
+// Qt's, which the offscreen platform and so the tests always get):
 // proposes baseName in the last folder used, one filter a file type;
 // suffixes[i] belongs to filters[i]. Asks before replacing a file.
 std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& title,

@@ -13,6 +13,7 @@
 #include "core/ComputeStatus.h"
 #include "input/EntryMessages.h"
 #include "ui/common/Session.h"
+#include "ui/exercises/ExercisesOwner.h"
 #include "ui/main/FailureMessage.h"
 #include "ui/main/MainMenu.h"
 #include "ui/map/PowerMapOwner.h"
@@ -53,7 +54,8 @@ public:
     // that cannot be used changes nothing and tells why.
     void OpenCircuitFile(const QString& path);
 
-    // "Esercizi…" of the menu.
+    // "Esercizi…" of the menu: the one exercises window, whose "Apri nella
+    // mappa" puts its circuit into the entries and opens the map.
     void OpenExercises();
 
 protected:
@@ -117,6 +119,10 @@ private:
     GridJob* job_ = nullptr;
     std::function<std::optional<std::uint64_t>()> memoryProbe_;
     PowerMapOwner map_{session_};
+    ExercisesOwner exercises_{[this](const EntryTexts& texts) {
+        SetEntryTexts(texts);
+        map_.Open();
+    }};
 };
 
 } // namespace potmax
