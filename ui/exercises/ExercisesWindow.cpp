@@ -156,9 +156,10 @@ ExercisesWindow::ExercisesWindow(std::function<void(const EntryTexts&)> openInMa
     layout->addWidget(figure_);
     layout->addWidget(answers);
     layout->addLayout(buttons);
-    layout->addWidget(steps_, 1);
+    layout->addWidget(steps_, 10);
     layout->addWidget(score_);
-    layout->addStretch(0);
+    // The room left goes below, not between the answers.
+    layout->addStretch(1);
 
     RestoreWindowGeometry(*this, kSettingsKey, QSize(760, 700));
 
@@ -186,7 +187,7 @@ void ExercisesWindow::closeEvent(QCloseEvent* event) {
 void ExercisesWindow::Show(ExerciseKind kind, std::uint32_t number) {
     exercise_ = exercises::DrawExercise(kind, number);
     answered_ = false;
-    series_.StartExercise();
+    series_.StartExercise(static_cast<std::uint64_t>(kind) << 32 | number);
 
     numberMessage_->hide();
     number_->setText(QString::number(number));

@@ -189,6 +189,12 @@ private slots:
         // A new exercise hides the steps again.
         TypeNumber(QStringLiteral("2"));
         QVERIFY(!steps->isVisible());
+        // The same exercise typed again scores no point once its solution was seen.
+        TypeNumber(QStringLiteral("1"));
+        Answer({QStringLiteral("137,132"), QStringLiteral("74,7991"), QStringLiteral("13,8135")});
+        Click("Check");
+        QCOMPARE(MarkText(3), QStringLiteral("✓ giusto"));
+        QCOMPARE(Score(), QStringLiteral("Serie: esercizi fatti 1 su 5, punteggio 0."));
     }
 
     void seriesOfFive() {
