@@ -21,6 +21,7 @@
 #include "ui/exercises/ExerciseFigure.h"
 #include "ui/exercises/ExerciseTexts.h"
 #include "ui/exercises/SheetsDialog.h"
+#include "ui/help/HelpShortcut.h"
 
 namespace potmax {
 
@@ -173,6 +174,7 @@ ExercisesWindow::ExercisesWindow(std::function<void(const EntryTexts&)> openInMa
     connect(sheets, &QPushButton::clicked, this, &ExercisesWindow::PrintSheets);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    InstallHelpShortcut(*this);
 
     NewExercise();
 }

@@ -91,6 +91,18 @@ private slots:
         const std::uint32_t number = window_->Current().number;
         QVERIFY(number >= 1 && number <= exercises::kLastExerciseNumber);
         QCOMPARE(Child<QLineEdit>(window_, "ExerciseNumber")->text(), QString::number(number));
+        // F1 opens the guide, as in the other windows.
+        QTest::keyClick(window_, Qt::Key_F1);
+        QWidget* help = nullptr;
+        QTRY_VERIFY((help = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("HelpWindow") && w->isVisible())
+                    return w;
+            return static_cast<QWidget*>(nullptr);
+        }()));
+        help->close();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
         QTest::keyClick(window_, Qt::Key_Escape);
         QTRY_VERIFY(!owner_->Window());
     }
