@@ -24,16 +24,22 @@ const char* const kQtOptionsWithValue[] = {
 const char* const kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
 QString HelpText() {
-    return QStringLiteral(
-        "Uso: potmax [opzioni]\n"
+    return TranslateAtStart(
+        "potmax::CommandLine",
+        "Uso: potmax [opzioni] [FILE.potmax]\n"
         "\n"
         "Potenza massima al carico: il trasferimento della massima potenza attiva da un\n"
         "generatore sinusoidale a un carico. Il programma apre la sua finestra principale;\n"
         "nel programma, F1 apre la guida.\n"
         "\n"
+        "FILE.potmax, un circuito salvato con «Salva circuito…», mette i suoi dati nelle\n"
+        "caselle della finestra principale, senza calcolare nulla.\n"
+        "\n"
         "Opzioni:\n"
         "  -h, --help          mostra questo aiuto ed esce\n"
         "  -v, --version       mostra la versione, la licenza e le librerie ed esce\n"
+        "  --lingua it|en      la lingua delle finestre: it (italiano, la scelta di partenza)\n"
+        "                      o en (inglese); vale al posto di quella scelta nel menu\n"
         "\n"
         "Sono accettate anche le opzioni comuni dei programmi Qt, tra cui:\n"
         "  -style NOME         lo stile delle finestre (Fusion, Adwaita-Dark, ...)\n"
@@ -58,10 +64,14 @@ QString AsTyped(const QStringList& arguments, const QString& name) {
 }
 
 CommandLineChoice Refuse(const QString& line) {
-    return {CommandLineChoice::Action::Error,
-            QStringLiteral("potmax: %1 (potmax --help elenca le opzioni)\n").arg(line),
-            {},
-            {}};
+    return {
+        CommandLineChoice::Action::Error,
+        TranslateAtStart("potmax::CommandLine", "potmax: %1 (potmax --help elenca le opzioni)\n")
+            .arg(line),
+        {},
+        {},
+        {},
+        {}};
 }
 
 } // namespace
@@ -71,8 +81,10 @@ CommandLineChoice ParseCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption language(QStringLiteral("lingua"), QString(), QStringLiteral("it|en"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
     for (const char* name : kQtOptionsWithValue)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("valore")));
@@ -82,20 +94,52 @@ CommandLineChoice ParseCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return Refuse(QStringLiteral("opzione sconosciuta «%1»")
+            return Refuse(TranslateAtStart("potmax::CommandLine", "opzione sconosciuta «%1»")
                               .arg(AsTyped(arguments, unknown.first())));
         // Only an option standing last can lack its value.
-        return Refuse(QStringLiteral("manca il valore dell'opzione «%1»").arg(arguments.last()));
+        return Refuse(TranslateAtStart("potmax::CommandLine", "manca il valore dell'opzione «%1»")
+                          .arg(arguments.last()));
     }
-    if (!parser.positionalArguments().isEmpty())
+    // One circuit file at most: the window holds one circuit.
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
         return Refuse(
-            QStringLiteral("argomento inatteso «%1»").arg(parser.positionalArguments().first()));
+            TranslateAtStart("potmax::CommandLine", "argomento inatteso «%1»").arg(files[1]));
+    std::optional<Language> chosen;
+    if (parser.isSet(language)) {
+        chosen = LanguageFromCode(parser.value(language));
+        if (!chosen)
+            return Refuse(TranslateAtStart("potmax::CommandLine",
+                                           "lingua sconosciuta «%1»: le lingue sono it ed en")
+                              .arg(parser.value(language)));
+    }
     if (parser.isSet(help))
-        return {CommandLineChoice::Action::Help, HelpText(), {}, {}};
+        return {CommandLineChoice::Action::Help, HelpText(), {}, {}, chosen, {}};
     if (parser.isSet(version))
-        return {CommandLineChoice::Action::Version, VersionText(), {}, {}};
-    return {CommandLineChoice::Action::Run, QString(), parser.value(QStringLiteral("platform")),
-            parser.value(QStringLiteral("display"))};
+        return {CommandLineChoice::Action::Version, VersionText(), {}, {}, chosen, {}};
+    return {CommandLineChoice::Action::Run,
+            QString(),
+            parser.value(QStringLiteral("platform")),
+            parser.value(QStringLiteral("display")),
+            chosen,
+            files.value(0)};
+}
+
+std::optional<Language> LanguageOnCommandLine(const QStringList& arguments) {
+    // As ParseCommandLine reads it: -lingua or --lingua, the value after it
+    // or after "=", the last one given.
+    std::optional<Language> found;
+    for (qsizetype n = 1; n < arguments.size(); ++n) {
+        const QString& argument = arguments[n];
+        if (argument == QLatin1String("--lingua") || argument == QLatin1String("-lingua")) {
+            if (n + 1 < arguments.size())
+                found = LanguageFromCode(arguments[++n]);
+        } else if (argument.startsWith(QLatin1String("--lingua=")) ||
+                   argument.startsWith(QLatin1String("-lingua="))) {
+            found = LanguageFromCode(argument.section(QLatin1Char('='), 1));
+        }
+    }
+    return found;
 }
 
 int ExitStatus(CommandLineChoice::Action action) {

@@ -52,7 +52,7 @@ run() {
 
 unreachable='^potmax: il sistema di finestre non è raggiungibile'
 # name  status  stdout  stderr  -- environment -- arguments
-run help          0 '^Uso: potmax \[opzioni\]$' '' -- -- --help
+run help          0 '^Uso: potmax \[opzioni\] \[FILE\.potmax\]$' '' -- -- --help
 run help-short    0 '^  -v, --version  '        '' -- -- -h
 run help-lists    0 '^  -style NOME  '          '' -- -- --help
 run version       0 "^potmax $version\$"        '' -- -- --version
@@ -63,7 +63,8 @@ run unknown       2 '' '^potmax: opzione sconosciuta «--colour» ' -- -- --colo
 run unknown-value 2 '' '^potmax: opzione sconosciuta «--colour» ' -- -- --colour=red
 run unknown-dash  2 '' '^potmax: opzione sconosciuta «-x» '       -- -- -x
 run no-value      2 '' "^potmax: manca il valore dell'opzione «-style» " -- -- -style
-run stray         2 '' '^potmax: argomento inatteso «dati\.txt» '  -- -- dati.txt
+run two-files     2 '' '^potmax: argomento inatteso «b\.potmax» ' -- -- a.potmax b.potmax
+run file-no-display 1 '' '^potmax: nessun display disponibile'     -- -- a.potmax
 run no-display    1 '' '^potmax: nessun display disponibile'       -- --
 run dead-display  1 '' "$unreachable \\(DISPLAY=:$dead\\)"         -- DISPLAY=:$dead --
 run dead-option   1 '' "$unreachable \\(DISPLAY=:$dead\\)"         -- -- -display :$dead

@@ -31,6 +31,7 @@ expect_tree "$scratch/root" \
     usr/share/doc/potmax/copyright \
     usr/share/man/man1/potmax.1.gz \
     usr/share/metainfo/$id.metainfo.xml \
+    usr/share/mime/packages/$id.xml \
     usr/share/icons/hicolor/16x16/apps/$id.png \
     usr/share/icons/hicolor/32x32/apps/$id.png \
     usr/share/icons/hicolor/48x48/apps/$id.png \

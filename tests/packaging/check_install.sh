@@ -11,6 +11,7 @@ expect_tree "$prefix" \
     share/man/man1/potmax.1.gz \
     share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml \
+    share/mime/packages/$id.xml \
     share/icons/hicolor/16x16/apps/$id.png \
     share/icons/hicolor/32x32/apps/$id.png \
     share/icons/hicolor/48x48/apps/$id.png \

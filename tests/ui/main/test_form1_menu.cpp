@@ -10,7 +10,7 @@
 
 #include "FormDriver.h"
 #include "MenuDriver.h"
-#include "ui/common/LanguageSetting.h"
+#include "ui/common/Language.h"
 
 using namespace potmax;
 using namespace potmax::testing;
@@ -138,12 +138,12 @@ private slots:
         QFETCH(QString, kept);
         QFETCH(int, messages);
         if (!stored.isEmpty()) {
-            QSettings().setValue(QLatin1String(kLanguageKey), stored);
+            QSettings().setValue(LanguageSettingsKey(), stored);
             // The menu shows the stored choice when the window is made.
             CloseMainWindow();
             QVERIFY(OpenMainWindow());
         }
-        const bool english = StoredLanguage() == QLatin1String("en");
+        const bool english = StoredLanguage() == Language::English;
         QCOMPARE(Item(*form_, "LanguageEnglish")->isChecked(), english);
         QCOMPARE(Item(*form_, "LanguageItalian")->isChecked(), !english);
         MessageAnswerer answerer;
