@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -275,6 +277,30 @@ private slots:
         Shot("exercise-dark.png");
         owner_.reset();
         QApplication::setPalette(light);
+    }
+
+    // The preview shows the same pages as the PDF: the exercises, then their solutions.
+    void sheetsPreviewedForPrinting() {
+        Choose(QStringLiteral("carico resistivo"));
+        TypeNumber(QStringLiteral("2"));
+        int pages = -1;
+        WhenModal<QDialog>([&](QDialog* dialog) {
+            auto* count = Child<QSpinBox>(dialog, "SheetCount");
+            count->setFocus();
+            count->selectAll();
+            QTest::keyClicks(count, QStringLiteral("4"));
+            WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
+                auto* widget = preview->findChild<QPrintPreviewWidget*>();
+                QVERIFY(widget);
+                QTRY_VERIFY(widget->pageCount() > 0);
+                pages = widget->pageCount();
+                preview->reject();
+            });
+            QTest::mouseClick(Child<QPushButton>(dialog, "PrintSheetsButton"), Qt::LeftButton);
+            dialog->reject();
+        });
+        Click("PrintSheets");
+        QCOMPARE(pages, 8);
     }
 
     void sheetsSavedAsPdfThroughTheDialog() {
