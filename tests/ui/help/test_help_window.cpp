@@ -294,7 +294,10 @@ private slots:
         QVERIFY(memory.contains(QLatin1String("12345")));
         messages << memory.section(QStringLiteral("12345"), 0, 0)
                  << memory.section(QStringLiteral("12345"), 1);
-        messages << NoMaximumSentence() << PowerMapWindow::kPowersOutOfScale
+        for (map::Theory why :
+             {map::Theory::NoMaximum, map::Theory::NotPassive, map::Theory::TooLarge})
+            messages << NoMaximumSentence(why);
+        messages << PowerMapWindow::kPowersOutOfScale
                  << QString::fromUtf8(kPlaneMemoryMessage) << NoGridMessage();
         for (const QString& message : messages)
             QVERIFY2(text.contains(message.simplified()), qPrintable(message));
