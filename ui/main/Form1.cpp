@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <climits>
 
 #include "commands/CommandFront.h"
@@ -136,6 +137,10 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     connect(command2_, &QPushButton::clicked, this, &Form1::Command2Click);
     connect(command3_, &QPushButton::clicked, this, &Form1::Command3Click);
     connect(mapButton_, &QPushButton::clicked, this, &Form1::MapButtonClick);
+    // The phasor window: Ctrl+F here, its button and Ctrl+F in the map.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            [this] { phasors_.Open(); });
+    connect(&session_, &Session::PhasorsRequested, this, [this] { phasors_.Open(); });
 }
 
 Form1::~Form1() = default;
@@ -150,6 +155,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     job_->Cancel();
     plane_.Close();
     map_.Close();
+    phasors_.Close();
     QWidget::closeEvent(event);
 }
 

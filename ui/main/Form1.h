@@ -14,6 +14,7 @@
 #include "ui/common/Session.h"
 #include "ui/main/FailureMessage.h"
 #include "ui/map/PowerMapOwner.h"
+#include "ui/phasors/PhasorWindowOwner.h"
 #include "ui/plane/PlaneWindow.h"
 
 class QAction;
@@ -92,6 +93,7 @@ private:
     GridJob* job_ = nullptr;
     std::function<std::optional<std::uint64_t>()> memoryProbe_;
     PowerMapOwner map_{session_};
+    PhasorWindowOwner phasors_{session_};
 };
 
 } // namespace potmax

@@ -24,6 +24,7 @@
 #include "ui/common/AppIcon.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/NumberText.h"
+#include "ui/common/PhasorsButton.h"
 #include "ui/common/WindowGeometry.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/help/HelpShortcut.h"
@@ -177,6 +178,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     side->addWidget(panel_, 1);
     side->addWidget(home_);
     side->addWidget(export_);
+    side->addWidget(NewPhasorsButton(*this, session_));
     // The picture commands, in sight: the same actions as their keys and the
     // plot's context menu.
     for (const auto& [action, name, spoken] :
