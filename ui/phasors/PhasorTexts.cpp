@@ -31,7 +31,7 @@ QString MagnitudeAngleText(double magnitude, const QString& unit, double degrees
         .arg(ShortText(magnitude), unit, ShortText(degrees));
 }
 
-QString ArrowLabel(const phasors::DiagramArrow& a) {
+QString ArrowName(const phasors::DiagramArrow& a) {
     QString name;
     switch (a.kind) {
         case PhasorKind::E:
@@ -49,6 +49,11 @@ QString ArrowLabel(const phasors::DiagramArrow& a) {
     }
     if (a.optimum)
         name = QCoreApplication::translate("PhasorTexts", "%1 ott.").arg(name);
+    return name;
+}
+
+QString ArrowLabel(const phasors::DiagramArrow& a) {
+    const QString name = ArrowName(a);
     const QString unit = a.kind == PhasorKind::I ? QStringLiteral("A") : QStringLiteral("V");
     return QStringLiteral("%1 = %2").arg(name, MagnitudeAngleText(a.magnitude, unit, a.degrees));
 }

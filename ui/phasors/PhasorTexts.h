@@ -14,6 +14,8 @@ QString MagnitudeAngleText(double magnitude, const QString& unit, double degrees
 
 // The label of an arrow: "VL = 53,8516 V ∠ −21,8014°", "I ott. = 1 A ∠ 0°".
 QString ArrowLabel(const phasors::DiagramArrow& arrow);
+// Its name alone: "VL", "I ott.".
+QString ArrowName(const phasors::DiagramArrow& arrow);
 QString PhiLabel(double degrees);
 
 // The figures beside the pictures, one row each: the quantity, its value

@@ -78,6 +78,7 @@ PhasorWindow::PhasorWindow(Session& session, QWidget* parent) :
     split->addWidget(curves);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
+    split->setSizes({480, 480});
     split->setChildrenCollapsible(false);
     pictures_ = new QWidget;
     pictures_->setObjectName(QStringLiteral("PhasorPictures"));

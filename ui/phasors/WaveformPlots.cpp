@@ -78,9 +78,13 @@ double Top(std::initializer_list<const std::vector<double>*> curves) {
     return top;
 }
 
-QCPRange Symmetric(double top) {
-    return top > 0.0 ? QCPRange(-1.1 * top, 1.1 * top) : QCPRange(-1.0, 1.0);
+QCPRange Symmetric(double top, double room = 1.1) {
+    return top > 0.0 ? QCPRange(-room * top, room * top) : QCPRange(-1.0, 1.0);
 }
+
+// The current's axis a little wider than the voltages': a current in phase
+// with E stays in sight beside it instead of covering it.
+constexpr double kCurrentRoom = 1.35;
 
 QCPRange Around(double lowest, double highest) {
     if (!(highest > lowest))
@@ -161,7 +165,8 @@ bool FitsOnAxes(const CurveSet& load, const CurveSet& optimum) {
     const phasors::Waveforms* o = optimum.curves;
     const phasors::Waveforms& w = *load.curves;
     return Valid(Symmetric(Top({&w.e, &w.vL, o ? &o->vL : nullptr}))) &&
-           Valid(Symmetric(Top({&w.i, o ? &o->i : nullptr}))) && Valid(PowerRange(load, optimum));
+           Valid(Symmetric(Top({&w.i, o ? &o->i : nullptr}), kCurrentRoom)) &&
+           Valid(PowerRange(load, optimum));
 }
 
 void ShowVoltageCurves(QCustomPlot& plot, const CurveSet& load, const CurveSet& optimum) {
@@ -178,7 +183,7 @@ void ShowVoltageCurves(QCustomPlot& plot, const CurveSet& load, const CurveSet& 
         Hide(plot.graph(kIOptimum));
     }
     plot.yAxis->setRange(Symmetric(Top({&w.e, &w.vL, o ? &o->vL : nullptr})));
-    plot.yAxis2->setRange(Symmetric(Top({&w.i, o ? &o->i : nullptr})));
+    plot.yAxis2->setRange(Symmetric(Top({&w.i, o ? &o->i : nullptr}), kCurrentRoom));
     plot.replot(QCustomPlot::rpQueuedReplot);
 }
 
