@@ -21,6 +21,8 @@ enum PowerGraph { kP, kMeanP, kEI, kEIBack, kPOptimum, kMeanPOptimum, kEIOptimum
 QCustomPlot* NewCurvePlot(const QPalette& palette) {
     auto* plot = new QCustomPlot;
     StylePlot(*plot, palette);
+    // Line segments in place of one stroked path: a redraw on every keystroke.
+    plot->setPlottingHint(QCP::phFastPolylines, true);
     // Fixed, not the legend's: the window's smallest size is the same before
     // and after it is first laid out, and fits a screen of 800 pixels.
     plot->setMinimumSize(240, 170);
@@ -45,11 +47,11 @@ QCPGraph* AddCurve(QCustomPlot* plot, QCPAxis* valueAxis, const QString& name, c
                    bool optimum) {
     QCPGraph* g = plot->addGraph(plot->xAxis, valueAxis);
     g->setName(name);
-    QPen pen(colour, optimum ? 1.4 : 2.0);
-    if (optimum) {
-        pen.setStyle(Qt::DashLine);
+    // The conjugate load's thinner in its washed hue; solid, as a dashed
+    // stroke along hundreds of points would cost most of a frame.
+    QPen pen(colour, optimum ? 1.3 : 2.0);
+    if (optimum)
         g->removeFromLegend(); // until the comparison is asked for
-    }
     g->setPen(pen);
     g->setAntialiased(true);
     g->setSelectable(QCP::stNone);

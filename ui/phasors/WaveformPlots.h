@@ -12,7 +12,7 @@ namespace potmax {
 // The two plots of curves against wt in degrees over two periods: e(t),
 // vL(t) and i(t) (the current on the right-hand axis); the load's p(t) with
 // its mean P dashed, and the generator's e(t) i(t) with its parts below zero
-// shaded. The conjugate load's curves are lighter and dashed.
+// shaded. The conjugate load's curves are lighter and thinner.
 QCustomPlot* NewVoltagePlot(const QPalette& palette);
 QCustomPlot* NewPowerPlot(const QPalette& palette);
 
@@ -28,7 +28,7 @@ void ShowVoltageCurves(QCustomPlot& plot, const CurveSet& load, const CurveSet& 
 void ShowPowerCurves(QCustomPlot& plot, const CurveSet& load, const CurveSet& optimum);
 
 // The samples a period and the periods shown.
-inline constexpr int kSamplesPerPeriod = 360;
+inline constexpr int kSamplesPerPeriod = 180;
 inline constexpr int kPeriods = 2;
 
 } // namespace potmax
