@@ -12,7 +12,8 @@ void PaintPage(QPainter& painter, const QRect& page, const Picture& picture) {
     if (picture.size.isEmpty())
         return;
     const QFontMetrics metrics(painter.font());
-    const int captionHeight = picture.caption.isEmpty() ? 0 : 3 * metrics.height();
+    const int captionHeight =
+        picture.caption.isEmpty() || picture.captionInside ? 0 : 3 * metrics.height();
     const QSize room(page.width(), page.height() - captionHeight);
     const QSize fitted = picture.size.scaled(room, Qt::KeepAspectRatio);
     if (fitted.isEmpty())
@@ -58,8 +59,8 @@ bool PrintPictureOn(QPrinter& printer, const Picture& picture, QString* failure)
     };
     QPainter painter;
     if (!painter.begin(&printer))
-        return fail(
-            QCoreApplication::translate("PrintedPage", "la stampa non si è potuta avviare"));
+        return fail(QCoreApplication::translate("potmax::PrintedPage",
+                                                "la stampa non si è potuta avviare"));
     bool painted = true;
     try {
         PaintPage(painter, QRect(0, 0, printer.width(), printer.height()), picture);
@@ -71,8 +72,8 @@ bool PrintPictureOn(QPrinter& printer, const Picture& picture, QString* failure)
     if (!painted)
         return fail(PictureMemoryText());
     if (!ended)
-        return fail(
-            QCoreApplication::translate("PrintedPage", "la pagina non si è potuta stampare"));
+        return fail(QCoreApplication::translate("potmax::PrintedPage",
+                                                "la pagina non si è potuta stampare"));
     return true;
 }
 
