@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "core/kernel/WorkerPool.h"
 #include "core/map/Contours.h"
@@ -13,6 +14,8 @@ namespace {
 
 QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleTop) {
     QImage image(pixels, QImage::Format_RGB32); // opaque: the fastest to draw
+    if (image.isNull())
+        throw std::bad_alloc(); // no pixels to colour: as any allocation that fails
     const auto width = static_cast<std::size_t>(pixels.width());
     // The pixels are reached once here: the threads only write them.
     uchar* const bits = image.bits();
