@@ -1,12 +1,13 @@
 #include "core/map/Contours.h"
 
+#if defined(__x86_64__)
 #include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
 
 #include "core/kernel/GridKernel.h"
 #include "core/kernel/WorkerPool.h"
@@ -49,6 +50,7 @@ void CountLevelsBelowScalar(const double* values, std::size_t count,
     }
 }
 
+#if defined(__x86_64__)
 // Four samples at a time, with the same comparisons.
 __attribute__((target("avx2"))) void CountLevelsBelowAvx2(const double* values, std::size_t count,
                                                           const std::vector<double>& sorted,
@@ -69,32 +71,48 @@ __attribute__((target("avx2"))) void CountLevelsBelowAvx2(const double* values, 
     }
     CountLevelsBelowScalar(values + n, count - n, sorted, out + n);
 }
+#endif
 
 // For every sample the number of levels at or below it; kNoValue for NaN.
 void CountLevelsBelow(const double* values, std::size_t count, const std::vector<double>& sorted,
                       std::uint8_t* out) {
+#if defined(__x86_64__)
     if (kernel::Avx2Supported())
-        CountLevelsBelowAvx2(values, count, sorted, out);
-    else
-        CountLevelsBelowScalar(values, count, sorted, out);
+        return CountLevelsBelowAvx2(values, count, sorted, out);
+#endif
+    CountLevelsBelowScalar(values, count, sorted, out);
 }
 
-// Joins segments that share an edge crossing into lines.
+// Joins segments that share an edge crossing into lines. An edge belongs to
+// the two squares beside it, and to at most one segment of each for one
+// level, so each crossing joins at most two segments: sorting the segments'
+// ends by edge pairs them up.
 std::vector<ContourLine> Join(const std::vector<Segment>& segments) {
-    std::unordered_multimap<EdgeId, std::size_t> at;
-    at.reserve(segments.size() * 2);
+    struct End {
+        EdgeId edge;
+        std::size_t end; // 2 * segment + (0: at a, 1: at b)
+    };
+    std::vector<End> ends(2 * segments.size());
     for (std::size_t s = 0; s < segments.size(); ++s) {
-        at.emplace(segments[s].a, s);
-        at.emplace(segments[s].b, s);
+        ends[2 * s] = {segments[s].a, 2 * s};
+        ends[2 * s + 1] = {segments[s].b, 2 * s + 1};
+    }
+    std::sort(ends.begin(), ends.end(), [](const End& x, const End& y) {
+        return x.edge < y.edge || (x.edge == y.edge && x.end < y.end);
+    });
+    // The segment that shares each end, -1 where none does.
+    std::vector<std::ptrdiff_t> partner(ends.size(), -1);
+    for (std::size_t k = 0; k + 1 < ends.size(); ++k) {
+        if (ends[k].edge == ends[k + 1].edge) {
+            partner[ends[k].end] = static_cast<std::ptrdiff_t>(ends[k + 1].end / 2);
+            partner[ends[k + 1].end] = static_cast<std::ptrdiff_t>(ends[k].end / 2);
+        }
     }
     std::vector<bool> used(segments.size(), false);
-    // The other segment at edge e, not yet used.
-    auto next = [&](EdgeId e) -> std::ptrdiff_t {
-        auto [lo, hi] = at.equal_range(e);
-        for (auto it = lo; it != hi; ++it)
-            if (!used[it->second])
-                return static_cast<std::ptrdiff_t>(it->second);
-        return -1;
+    // The other segment at the end `end` of segment s, not yet used.
+    auto next = [&](std::size_t s, EdgeId e) -> std::ptrdiff_t {
+        const std::ptrdiff_t n = partner[2 * s + (segments[s].a == e ? 0 : 1)];
+        return n >= 0 && !used[static_cast<std::size_t>(n)] ? n : -1;
     };
     std::vector<ContourLine> lines;
     for (std::size_t s = 0; s < segments.size(); ++s) {
@@ -104,12 +122,14 @@ std::vector<ContourLine> Join(const std::vector<Segment>& segments) {
         // Walk forward from b, then backward from a.
         std::vector<ContourPoint> forward{segments[s].pa, segments[s].pb};
         EdgeId end = segments[s].b;
-        for (std::ptrdiff_t n; (n = next(end)) >= 0;) {
+        std::size_t at = s;
+        for (std::ptrdiff_t n; (n = next(at, end)) >= 0;) {
             const Segment& g = segments[static_cast<std::size_t>(n)];
             used[static_cast<std::size_t>(n)] = true;
             const bool fromA = g.a == end;
             forward.push_back(fromA ? g.pb : g.pa);
             end = fromA ? g.b : g.a;
+            at = static_cast<std::size_t>(n);
         }
         ContourLine line;
         if (end == segments[s].a && forward.size() > 2) {
@@ -118,12 +138,14 @@ std::vector<ContourLine> Join(const std::vector<Segment>& segments) {
         } else {
             std::vector<ContourPoint> backward;
             EdgeId start = segments[s].a;
-            for (std::ptrdiff_t n; (n = next(start)) >= 0;) {
+            at = s;
+            for (std::ptrdiff_t n; (n = next(at, start)) >= 0;) {
                 const Segment& g = segments[static_cast<std::size_t>(n)];
                 used[static_cast<std::size_t>(n)] = true;
                 const bool fromA = g.a == start;
                 backward.push_back(fromA ? g.pb : g.pa);
                 start = fromA ? g.b : g.a;
+                at = static_cast<std::size_t>(n);
             }
             forward.insert(forward.begin(), backward.rbegin(), backward.rend());
         }
@@ -161,7 +183,13 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
     // segments are joined in band order, so the lines do not depend on the
     // threads.
     const std::size_t bandRows = std::max<std::size_t>(1, 16384 / width);
-    std::vector<std::uint8_t> below(width * height);
+    // The buffers of the last call on this thread, kept: a map traces its
+    // lines every frame, and fresh pages would cost more than the tracing.
+    // (Named through references below: in the workers' tasks a thread_local
+    // name would be the worker's own.)
+    thread_local std::vector<std::uint8_t> belowKept;
+    std::vector<std::uint8_t>& below = belowKept;
+    below.resize(width * height);
     ParallelRows(
         height,
         [&](std::size_t first, std::size_t last) {
@@ -170,8 +198,14 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
         },
         bandRows);
     const std::size_t squareRows = height - 1;
-    std::vector<std::vector<std::vector<Segment>>> bands(
-        (squareRows + bandRows - 1) / bandRows, std::vector<std::vector<Segment>>(levels.size()));
+    thread_local std::vector<std::vector<std::vector<Segment>>> bandsKept;
+    std::vector<std::vector<std::vector<Segment>>>& bands = bandsKept;
+    bands.resize((squareRows + bandRows - 1) / bandRows);
+    for (std::vector<std::vector<Segment>>& band : bands) {
+        band.resize(levels.size());
+        for (std::vector<Segment>& segments : band)
+            segments.clear();
+    }
     ParallelRows(
         squareRows,
         [&](std::size_t firstRow, std::size_t lastRow) {
@@ -258,12 +292,18 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
             }
         },
         bandRows);
-    for (std::size_t l = 0; l < levels.size(); ++l) {
-        std::vector<Segment> all;
-        for (const auto& band : bands)
-            all.insert(all.end(), band[l].begin(), band[l].end());
-        result[l].lines = Join(all);
-    }
+    // Each level joined on its own, the levels side by side.
+    ParallelRows(
+        levels.size(),
+        [&](std::size_t first, std::size_t last) {
+            for (std::size_t l = first; l < last; ++l) {
+                std::vector<Segment> all;
+                for (const auto& band : bands)
+                    all.insert(all.end(), band[l].begin(), band[l].end());
+                result[l].lines = Join(all);
+            }
+        },
+        1);
     return result;
 }
 

@@ -11,8 +11,27 @@ namespace potmax {
 
 namespace {
 
-QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleTop) {
-    QImage image(pixels, QImage::Format_RGB32); // opaque: the fastest to draw
+// An image of the size for the next frame: one of the last two of this
+// thread when no one holds it any more (the layer lets the one before go as
+// it takes the next), so that a frame costs no fresh pages. One still held
+// would only be copied when written.
+QImage FrameImage(QSize pixels) {
+    thread_local QImage spare[2];
+    for (QImage& image : spare) {
+        if (image.size() == pixels && image.isDetached())
+            return image;
+    }
+    for (QImage& image : spare) {
+        if (image.isNull() || image.isDetached()) {
+            image = QImage(pixels, QImage::Format_RGB32); // opaque: the fastest to draw
+            return image;
+        }
+    }
+    return QImage(pixels, QImage::Format_RGB32);
+}
+
+QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleTop, bool reuse) {
+    QImage image = reuse ? FrameImage(pixels) : QImage(pixels, QImage::Format_RGB32);
     const auto width = static_cast<std::size_t>(pixels.width());
     // The pixels are reached once here: the threads only write them.
     uchar* const bits = image.bits();
@@ -44,19 +63,10 @@ MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSiz
     thread_local std::vector<double> field;
     map::ComputePowerField(c, area, width, height, field);
 
-    // Four running maxima side by side, not one long chain; NaN fails the
-    // comparison and is passed over.
-    double most[4] = {0.0, 0.0, 0.0, 0.0};
-    std::size_t n = 0;
-    for (; n + 4 <= field.size(); n += 4)
-        for (std::size_t k = 0; k < 4; ++k)
-            most[k] = field[n + k] > most[k] ? field[n + k] : most[k];
-    for (; n < field.size(); ++n)
-        most[0] = field[n] > most[0] ? field[n] : most[0];
-    const double top = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
+    const double top = map::LargestPower(field);
     frame.top = top;
 
-    frame.image = ColourImage(field, pixels, top > 0.0 ? top : 1.0);
+    frame.image = ColourImage(field, pixels, top > 0.0 ? top : 1.0, true);
 
     if (!pmax)
         return frame;
@@ -93,7 +103,7 @@ QImage RenderMapImage(const map::MapCircuit& c, const map::MapArea& area, QSize 
     std::vector<double> field;
     map::ComputePowerField(c, area, static_cast<std::size_t>(pixels.width()),
                            static_cast<std::size_t>(pixels.height()), field);
-    return ColourImage(field, pixels, scaleTop);
+    return ColourImage(field, pixels, scaleTop, false);
 }
 
 } // namespace potmax
