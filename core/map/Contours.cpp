@@ -155,10 +155,82 @@ std::vector<ContourLine> Join(const std::vector<Segment>& segments) {
     return lines;
 }
 
+// Distance squared of p from the segment a-b.
+double DistanceSquared(const ContourPoint& p, const ContourPoint& a, const ContourPoint& b) {
+    const double dx = b.col - a.col, dy = b.row - a.row;
+    const double len2 = dx * dx + dy * dy;
+    double t = len2 > 0.0 ? ((p.col - a.col) * dx + (p.row - a.row) * dy) / len2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double ex = a.col + t * dx - p.col, ey = a.row + t * dy - p.row;
+    return ex * ex + ey * ey;
+}
+
+// Marks in keep the points of pts[first, last] that stay, first and last kept.
+void KeepFarthest(const std::vector<ContourPoint>& pts, std::size_t first, std::size_t last,
+                  double tolerance2, std::vector<bool>& keep) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{first, last}};
+    while (!spans.empty()) {
+        const auto [a, b] = spans.back();
+        spans.pop_back();
+        double farthest = -1.0;
+        std::size_t at = a;
+        for (std::size_t k = a + 1; k < b; ++k) {
+            const double d = DistanceSquared(pts[k], pts[a], pts[b]);
+            if (d > farthest) {
+                farthest = d;
+                at = k;
+            }
+        }
+        if (farthest > tolerance2) {
+            keep[at] = true;
+            spans.push_back({a, at});
+            spans.push_back({at, b});
+        }
+    }
+}
+
 } // namespace
 
+std::vector<ContourPoint> SimplifiedPoints(const ContourLine& line, double tolerance) {
+    const std::vector<ContourPoint>& pts = line.points;
+    if (pts.size() < 3)
+        return pts;
+    std::vector<bool> keep(pts.size(), false);
+    const double tolerance2 = tolerance * tolerance;
+    keep.front() = true;
+    if (line.closed) {
+        // Split at the point farthest from the first, which stays too.
+        std::size_t far = 1;
+        double farthest = -1.0;
+        for (std::size_t k = 1; k < pts.size(); ++k) {
+            const double dx = pts[k].col - pts[0].col, dy = pts[k].row - pts[0].row;
+            if (dx * dx + dy * dy > farthest) {
+                farthest = dx * dx + dy * dy;
+                far = k;
+            }
+        }
+        keep[far] = true;
+        KeepFarthest(pts, 0, far, tolerance2, keep);
+        // The way back to the first point, through a copy of it at the end.
+        std::vector<ContourPoint> back(pts.begin() + static_cast<std::ptrdiff_t>(far), pts.end());
+        back.push_back(pts[0]);
+        std::vector<bool> keepBack(back.size(), false);
+        KeepFarthest(back, 0, back.size() - 1, tolerance2, keepBack);
+        for (std::size_t k = 1; k + 1 < back.size(); ++k)
+            keep[far + k] = keepBack[k];
+    } else {
+        keep.back() = true;
+        KeepFarthest(pts, 0, pts.size() - 1, tolerance2, keep);
+    }
+    std::vector<ContourPoint> out;
+    for (std::size_t k = 0; k < pts.size(); ++k)
+        if (keep[k])
+            out.push_back(pts[k]);
+    return out;
+}
+
 std::vector<ContourLevel> TraceContours(const double* values, std::size_t width, std::size_t height,
-                                        const std::vector<double>& levels) {
+                                        const std::vector<double>& levels, double tolerance) {
     std::vector<ContourLevel> result(levels.size());
     for (std::size_t l = 0; l < levels.size(); ++l)
         result[l].level = levels[l];
@@ -301,6 +373,9 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
                 for (const auto& band : bands)
                     all.insert(all.end(), band[l].begin(), band[l].end());
                 result[l].lines = Join(all);
+                if (tolerance > 0.0)
+                    for (ContourLine& line : result[l].lines)
+                        line.points = SimplifiedPoints(line, tolerance);
             }
         },
         1);

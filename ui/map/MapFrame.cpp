@@ -73,7 +73,9 @@ MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSiz
     std::vector<double> levels;
     for (int p = 10; p <= 90; p += 10)
         levels.push_back(*pmax * p / 100.0);
-    const auto traced = map::TraceContours(field.data(), width, height, levels);
+    // A tenth of a pixel off the traced lines at most: the same picture, with
+    // far fewer points to draw.
+    const auto traced = map::TraceContours(field.data(), width, height, levels, 0.1);
     // Sample (col, row) is the centre of that pixel.
     const double rlStep = (area.rlMax - area.rlMin) / static_cast<double>(width);
     const double xlStep = (area.xlMax - area.xlMin) / static_cast<double>(height);
