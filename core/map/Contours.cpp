@@ -289,6 +289,18 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
                 const std::uint8_t* countTop = below.data() + row * width;
                 const std::uint8_t* countBottom = countTop + width;
                 for (std::size_t col = 0; col + 1 < width; ++col) {
+                    // Eight squares at once where their nine corners above
+                    // and below all have the same count: crossed by no level.
+                    while (col + 9 < width) {
+                        std::uint64_t t0, t1, u0, u1;
+                        std::memcpy(&t0, countTop + col, 8);
+                        std::memcpy(&t1, countTop + col + 1, 8);
+                        std::memcpy(&u0, countBottom + col, 8);
+                        std::memcpy(&u1, countBottom + col + 1, 8);
+                        if (t0 != t1 || t0 != u0 || t0 != u1)
+                            break;
+                        col += 8;
+                    }
                     const std::uint8_t b0 = countTop[col], b1 = countTop[col + 1];
                     const std::uint8_t b2 = countBottom[col + 1], b3 = countBottom[col];
                     if (b0 == b1 && b0 == b2 && b0 == b3)
