@@ -1,5 +1,7 @@
 #include "ui/export/GridCsvFile.h"
 
+#include <QCoreApplication>
+
 namespace potmax {
 
 FileOutcome WriteGridCsvFile(const QString& path, csv::Dialect dialect, const GridDescription& grid,
@@ -32,7 +34,8 @@ FileOutcome WriteGridCsvFile(const QString& path, csv::Dialect dialect, const Gr
     }
     FileFailure failure;
     failure.path = path;
-    failure.systemText = QStringLiteral("non c'è una griglia da scrivere");
+    failure.systemText =
+        QCoreApplication::translate("potmax::WholeFile", "non c'è una griglia da scrivere");
     return {WriteResult::Failed, failure};
 }
 

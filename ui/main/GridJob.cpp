@@ -93,9 +93,8 @@ GridOutcome GridJob::Run(const GridInputs& inputs, GridGoal goal) {
         dialog = new QProgressDialog(&owner_);
         dialog->setObjectName(QStringLiteral("GridProgress"));
         dialog->setWindowTitle(owner_.windowTitle());
-        dialog->setLabelText(
-            QStringLiteral("Calcolo della griglia delle potenze (N = %1)…").arg(inputs.N));
-        dialog->setCancelButtonText(QStringLiteral("Annulla"));
+        dialog->setLabelText(tr("Calcolo della griglia delle potenze (N = %1)…").arg(inputs.N));
+        dialog->setCancelButtonText(tr("Annulla"));
         dialog->setRange(0, 100);
         dialog->setMinimumDuration(0);
         dialog->setAutoClose(false);

@@ -51,7 +51,7 @@ QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleT
 } // namespace
 
 MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSize pixels,
-                        std::optional<double> pmax) {
+                        std::optional<double> pmax, std::optional<double> colourTop) {
     MapFrame frame;
     frame.area = area;
     if (pixels.isEmpty())
@@ -66,7 +66,8 @@ MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSiz
     const double top = map::LargestPower(field);
     frame.top = top;
 
-    frame.image = ColourImage(field, pixels, top > 0.0 ? top : 1.0, true);
+    frame.scaleTop = colourTop && *colourTop > 0.0 ? *colourTop : top > 0.0 ? top : 1.0;
+    frame.image = ColourImage(field, pixels, frame.scaleTop, true);
 
     if (!pmax)
         return frame;

@@ -50,6 +50,9 @@ QString GeneratorText(const std::function<QString()>& entry) { return entry ? en
 const QColor kGrey(224, 224, 224);
 const QColor kPlot(255, 255, 192);
 const QColor kWhite(255, 255, 255);
+// The strip of the axis labels: the classic button face, black on it in every
+// theme, as on the window's other fixed grounds.
+const QColor kStrip(240, 240, 240);
 
 } // namespace
 
@@ -59,7 +62,7 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     state_(state), entries_(std::move(entries)) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("piano della potenze"));
+    setWindowTitle(tr("piano della potenze"));
     setWindowIcon(AppIcon());
     setFixedSize(TwipsRect(0, 0, 16440, 10125).size());
     SetBackground(*this, kGrey);
@@ -67,14 +70,14 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     picture2_ = new DrawingSurface(this);
     picture2_->setObjectName(QStringLiteral("Picture2"));
     picture2_->setGeometry(TwipsRect(120, 120, 1215, 9855));
-    picture2_->SetBackColor(ButtonFace(*picture2_));
-    label4_ =
-        MakeLabel(*picture2_, "Label4", QStringLiteral("Label4"), TwipsRect(120, 120, 855, 255),
-                  8.25, ButtonFace(*picture2_), Qt::AlignHCenter);
-    label3_ = MakeLabel(*picture2_, "Label3", QStringLiteral("Label3"),
-                        TwipsRect(120, 4800, 615, 255), 8.25, ButtonFace(*picture2_));
-    label5_ = MakeLabel(*picture2_, "Label5", QStringLiteral("Label5"),
-                        TwipsRect(0, 9360, 855, 255), 8.25, ButtonFace(*picture2_));
+    picture2_->SetBackColor(kStrip);
+    picture2_->SetForeColor(Qt::black);
+    label4_ = MakeFixedLabel(*picture2_, "Label4", QStringLiteral("Label4"),
+                             TwipsRect(120, 120, 855, 255), 8.25, kStrip, Qt::AlignHCenter);
+    label3_ = MakeFixedLabel(*picture2_, "Label3", QStringLiteral("Label3"),
+                             TwipsRect(120, 4800, 615, 255), 8.25, kStrip);
+    label5_ = MakeFixedLabel(*picture2_, "Label5", QStringLiteral("Label5"),
+                             TwipsRect(0, 9360, 855, 255), 8.25, kStrip);
 
     picture1_ = new DrawingSurface(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -82,7 +85,7 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     picture1_->SetBackColor(kPlot);
     // Ticks stay black on the plot's own ground, as its label's text does.
     picture1_->SetForeColor(Qt::black);
-    picture1_->setAccessibleName(QStringLiteral("piano delle potenze"));
+    picture1_->setAccessibleName(tr("piano delle potenze"));
     label6_ = MakeFixedLabel(*picture1_, "Label6", QStringLiteral("Label6"),
                              TwipsRect(10680, 4560, 735, 255), 8.25, kPlot);
     // "kRe" stands on the plot: the read-out goes on under it.
@@ -104,12 +107,12 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     shape2->setObjectName(QStringLiteral("Shape2"));
     shape2->setGeometry(TwipsRect(13560, 2760, 135, 135));
 
-    QLabel* label7 = MakeFixedLabel(
-        *this, "Label7",
-        QStringLiteral("Punto di massima potenza. I valori di RL e XL per cui  la potenza sul "
-                       "carico risulta massima si leggono  spostando il puntatore del mouse nel "
-                       "punto nero al centro del cerchietto rosso"),
-        TwipsRect(13920, 2280, 2295, 1575), 8.25, kGrey);
+    QLabel* label7 =
+        MakeFixedLabel(*this, "Label7",
+                       tr("Punto di massima potenza. I valori di RL e XL per cui  la potenza sul "
+                          "carico risulta massima si leggono  spostando il puntatore del mouse nel "
+                          "punto nero al centro del cerchietto rosso"),
+                       TwipsRect(13920, 2280, 2295, 1575), 8.25, kGrey);
     label7->setWordWrap(true);
 
     connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::PointerMoved);
