@@ -629,10 +629,6 @@ The full manual: man potmax
         <source>Il numero dei campioni N deve essere compreso tra 1 e 32766</source>
         <translation>The number of samples N must be between 1 and 32766</translation>
     </message>
-    <message>
-        <source>Memoria insufficiente per una griglia con N = %1 campioni</source>
-        <translation>Not enough memory for a grid with N = %1 samples</translation>
-    </message>
 </context>
 <context>
     <name>potmax::Form1</name>
