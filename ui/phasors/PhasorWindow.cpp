@@ -18,6 +18,7 @@
 
 #include "commands/CommandFront.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/QtFreeText.h"
 #include "ui/common/WindowGeometry.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/help/HelpShortcut.h"
@@ -201,7 +202,7 @@ void PhasorWindow::Refresh() {
     refresh_.stop();
     const LiveResult live = ReadLiveCircuit(session_.Entries());
     if (!live.circuit) {
-        ShowMessage(QString::fromStdString(live.message));
+        ShowMessage(MessageText(live.message));
         return;
     }
     const phasors::PhasorCircuit c = PhasorCircuitOf(*live.circuit);
