@@ -183,6 +183,10 @@ void PhasorWindow::ShowMessage(const QString& text) {
     circuit_.reset();
     shown_.reset();
     diagram_->Clear();
+    // No figure of the last circuit left for a screen reader either.
+    for (QWidget* picture : {static_cast<QWidget*>(diagram_), static_cast<QWidget*>(voltages_),
+                             static_cast<QWidget*>(powers_)})
+        picture->setAccessibleDescription(QString());
     message_->setText(text);
     message_->setAccessibleName(text);
     stack_->setCurrentWidget(message_);

@@ -183,6 +183,8 @@ private slots:
         QCOMPARE(message->text(), shown[0]);
         QVERIFY(!Child<QWidget>(window_, "PhasorPictures")->isVisible());
         QCOMPARE(Figure("FigureP"), QString());
+        QCOMPARE(Child<QWidget>(window_, "PhasorDiagram")->accessibleDescription(), QString());
+        QCOMPARE(Child<QWidget>(window_, "PowerPlot")->accessibleDescription(), QString());
         Apply(*form_, {QStringLiteral("Text4=50")});
         QTRY_VERIFY(Child<QWidget>(window_, "PhasorPictures")->isVisible());
         QCOMPARE(Figure("FigureP"), QStringLiteral("50 W"));
