@@ -1095,6 +1095,14 @@ The full manual: man potmax
         <source>%1, carico ottimo, %2 = %3</source>
         <translation>%1, optimum load, %2 = %3</translation>
     </message>
+    <message>
+        <source>Diagramma dei fasori e forme d&apos;onda</source>
+        <translation>Phasor diagram and waveforms</translation>
+    </message>
+    <message>
+        <source>Grandezze del carico</source>
+        <translation>Quantities of the load</translation>
+    </message>
 </context>
 <context>
     <name>potmax::PlaneWindow</name>

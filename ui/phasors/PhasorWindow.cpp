@@ -83,6 +83,7 @@ PhasorWindow::PhasorWindow(Session& session, QWidget* parent) :
     split->setChildrenCollapsible(false);
     pictures_ = new QWidget;
     pictures_->setObjectName(QStringLiteral("PhasorPictures"));
+    pictures_->setAccessibleName(tr("Diagramma dei fasori e forme d'onda"));
     auto* picturesLayout = new QHBoxLayout(pictures_);
     picturesLayout->setContentsMargins(0, 0, 0, 0);
     picturesLayout->addWidget(split);
@@ -140,6 +141,7 @@ PhasorWindow::~PhasorWindow() = default;
 QWidget* PhasorWindow::NewFigures() {
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("PhasorFigures"));
+    box->setAccessibleName(tr("Grandezze del carico"));
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     auto* loadHeader = new QLabel(tr("Carico"));
