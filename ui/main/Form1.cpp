@@ -157,10 +157,6 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     connect(command2_, &QPushButton::clicked, this, &Form1::Command2Click);
     connect(command3_, &QPushButton::clicked, this, &Form1::Command3Click);
     connect(mapButton_, &QPushButton::clicked, this, &Form1::MapButtonClick);
-    // The phasor window: Ctrl+F here, its button and Ctrl+F in the map.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
-            [this] { phasors_.Open(); });
-    connect(&session_, &Session::PhasorsRequested, this, [this] { phasors_.Open(); });
 
     AddExamples();
     setAcceptDrops(true);
@@ -170,6 +166,10 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     connect(menu_.help, &QAction::triggered, this, [] { ShowHelp(); });
     connect(menu_.about, &QAction::triggered, this, &Form1::ShowAboutBox);
     connect(menu_.quit, &QAction::triggered, this, &QWidget::close);
+    // The phasor window: Ctrl+F here, its button and Ctrl+F in the map.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            [this] { phasors_.Open(); });
+    connect(&session_, &Session::PhasorsRequested, this, [this] { phasors_.Open(); });
 }
 
 Form1::~Form1() = default;
@@ -252,8 +252,8 @@ void Form1::closeEvent(QCloseEvent* event) {
     job_->Cancel();
     plane_.Close();
     map_.Close();
-    phasors_.Close();
     exercises_.Close();
+    phasors_.Close();
     QWidget::closeEvent(event);
 }
 

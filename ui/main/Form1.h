@@ -117,11 +117,11 @@ private:
     PlaneWindow plane_;
     GridJob* job_ = nullptr;
     PowerMapOwner map_{session_};
-    PhasorWindowOwner phasors_{session_};
     ExercisesOwner exercises_{[this](const EntryTexts& texts) {
         SetEntryTexts(texts);
         map_.Open();
     }};
+    PhasorWindowOwner phasors_{session_};
 };
 
 } // namespace potmax
