@@ -9,8 +9,7 @@ namespace potmax {
 
 namespace {
 
-// Qt's standard options, which QApplication takes out of the arguments after
-// this parser has looked at them.
+// Qt's standard options.
 const char* const kQtOptionsWithValue[] = {
     "platform",      "platformpluginpath",
     "platformtheme", "plugin",
@@ -74,23 +73,29 @@ CommandLineChoice Refuse(const QString& line) {
         {}};
 }
 
-} // namespace
-
-CommandLineChoice ParseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
+// The program's options and Qt's, which QApplication takes out of the
+// arguments after this parser has looked at them.
+void AddOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    const QCommandLineOption language(QStringLiteral("lingua"), QString(), QStringLiteral("it|en"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(language);
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    parser.addOption(
+        QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")}));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("lingua"), QString(), QStringLiteral("it|en")));
     for (const char* name : kQtOptionsWithValue)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("valore")));
     for (const char* name : kQtFlags)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+}
 
+const QString kLanguageOption = QStringLiteral("lingua");
+
+} // namespace
+
+CommandLineChoice ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    AddOptions(parser);
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
@@ -106,16 +111,16 @@ CommandLineChoice ParseCommandLine(const QStringList& arguments) {
         return Refuse(
             TranslateAtStart("potmax::CommandLine", "argomento inatteso «%1»").arg(files[1]));
     std::optional<Language> chosen;
-    if (parser.isSet(language)) {
-        chosen = LanguageFromCode(parser.value(language));
+    if (parser.isSet(kLanguageOption)) {
+        chosen = LanguageFromCode(parser.value(kLanguageOption));
         if (!chosen)
             return Refuse(TranslateAtStart("potmax::CommandLine",
                                            "lingua sconosciuta «%1»: le lingue sono it ed en")
-                              .arg(parser.value(language)));
+                              .arg(parser.value(kLanguageOption)));
     }
-    if (parser.isSet(help))
+    if (parser.isSet(QStringLiteral("help")))
         return {CommandLineChoice::Action::Help, HelpText(), {}, {}, chosen, {}};
-    if (parser.isSet(version))
+    if (parser.isSet(QStringLiteral("version")))
         return {CommandLineChoice::Action::Version, VersionText(), {}, {}, chosen, {}};
     return {CommandLineChoice::Action::Run,
             QString(),
@@ -126,20 +131,14 @@ CommandLineChoice ParseCommandLine(const QStringList& arguments) {
 }
 
 std::optional<Language> LanguageOnCommandLine(const QStringList& arguments) {
-    // As ParseCommandLine reads it: -lingua or --lingua, the value after it
-    // or after "=", the last one given.
-    std::optional<Language> found;
-    for (qsizetype n = 1; n < arguments.size(); ++n) {
-        const QString& argument = arguments[n];
-        if (argument == QLatin1String("--lingua") || argument == QLatin1String("-lingua")) {
-            if (n + 1 < arguments.size())
-                found = LanguageFromCode(arguments[++n]);
-        } else if (argument.startsWith(QLatin1String("--lingua=")) ||
-                   argument.startsWith(QLatin1String("-lingua="))) {
-            found = LanguageFromCode(argument.section(QLatin1Char('='), 1));
-        }
-    }
-    return found;
+    // The same parser, so that "-style --lingua=en" is a style here too; it
+    // reads on past an unknown option, which ParseCommandLine then refuses.
+    QCommandLineParser parser;
+    AddOptions(parser);
+    parser.parse(arguments);
+    if (!parser.isSet(kLanguageOption))
+        return std::nullopt;
+    return LanguageFromCode(parser.value(kLanguageOption));
 }
 
 int ExitStatus(CommandLineChoice::Action action) {

@@ -13,6 +13,7 @@ value() { sed -n "s/^$1=//p" "$entry"; }
 [ "$(value Name)" = "Maximum Power to the Load" ] || fail "Name is '$(value Name)'"
 [ "$(value 'Name\[it\]')" = "Potenza massima al carico" ] || fail "Name[it] is '$(value 'Name\[it\]')'"
 [ -n "$(value 'Comment\[it\]')" ] || fail "no Italian Comment"
+[ -n "$(value 'Keywords\[it\]')" ] || fail "no Italian Keywords"
 [ "$(value Type)" = Application ] || fail "Type is '$(value Type)'"
 [ -n "$(value Comment)" ] || fail "no Comment"
 [ "$(value Icon)" = "$id" ] || fail "Icon is '$(value Icon)', not the application id"

@@ -9,6 +9,7 @@ expect_tree "$prefix" \
     bin/potmax \
     share/doc/potmax/copyright \
     share/man/man1/potmax.1.gz \
+    share/man/it/man1/potmax.1.gz \
     share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml \
     share/mime/packages/$id.xml \

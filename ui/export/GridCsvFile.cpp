@@ -4,7 +4,7 @@
 
 namespace potmax {
 
-FileOutcome WriteGridCsvFile(const QString& path, csv::Dialect dialect, const GridArray& grid,
+FileOutcome WriteGridCsvFile(const QString& path, csv::Dialect dialect, const GridDescription& grid,
                              const GridRun& run, csv::CsvControl& control) {
     WholeFile file(path);
     if (!file.Open())

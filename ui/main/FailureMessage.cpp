@@ -4,7 +4,7 @@
 
 namespace potmax {
 
-QString FailureMessage(Computation computation, ComputeStatus status, Integer N) {
+QString FailureMessage(Computation computation, ComputeStatus status) {
     switch (status) {
         case ComputeStatus::Ok:
         case ComputeStatus::Cancelled: // the user's own choice: nothing to tell
@@ -27,11 +27,6 @@ QString FailureMessage(Computation computation, ComputeStatus status, Integer N)
             return QCoreApplication::translate(
                 "potmax::FailureMessage",
                 "Il numero dei campioni N deve essere compreso tra 1 e 32766");
-        case ComputeStatus::OutOfMemory:
-            return QCoreApplication::translate(
-                       "potmax::FailureMessage",
-                       "Memoria insufficiente per una griglia con N = %1 campioni")
-                .arg(N);
     }
     return QCoreApplication::translate(
         "potmax::FailureMessage",

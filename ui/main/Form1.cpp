@@ -9,12 +9,12 @@
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <climits>
 #include <utility>
 
 #include "commands/CommandFront.h"
-#include "commands/MemoryRoom.h"
 #include "commands/ResultsText.h"
 #include "core/GridRun.h"
 #include "core/LoadPower.h"
@@ -164,15 +164,15 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     connect(menu_.help, &QAction::triggered, this, [] { ShowHelp(); });
     connect(menu_.about, &QAction::triggered, this, &Form1::ShowAboutBox);
     connect(menu_.quit, &QAction::triggered, this, &QWidget::close);
+    // The phasor window: Ctrl+F here, its button and Ctrl+F in the map.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            [this] { phasors_.Open(); });
+    connect(&session_, &Session::PhasorsRequested, this, [this] { phasors_.Open(); });
 }
 
 Form1::~Form1() = default;
 
 void Form1::SetGridFill(GridFill fill) { job_->SetFill(std::move(fill)); }
-
-void Form1::SetMemoryProbe(std::function<std::optional<std::uint64_t>()> probe) {
-    memoryProbe_ = std::move(probe);
-}
 
 void Form1::SetEntryTexts(const EntryTexts& texts) {
     const std::pair<QLineEdit*, const std::string*> pairs[] = {
@@ -237,6 +237,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     plane_.Close();
     map_.Close();
     exercises_.Close();
+    phasors_.Close();
     QWidget::closeEvent(event);
 }
 
@@ -298,7 +299,7 @@ bool Form1::Succeeded(Computation computation, ComputeStatus status) {
     if (status == ComputeStatus::Ok)
         return true;
     // A cancel is the user's own choice: it has no message to tell.
-    if (const QString message = FailureMessage(computation, status, state_.N); !message.isEmpty())
+    if (const QString message = FailureMessage(computation, status); !message.isEmpty())
         ShowMessage(this, message);
     return false;
 }
@@ -314,17 +315,7 @@ void Form1::Command1Click() {
 bool Form1::RunGridSearch(std::string_view kMessage, GridGoal goal) {
     if (job_->Running() || !GridFrontPart(state_, Texts(), kMessage, MessageSinkFor(this)))
         return false;
-    // The old grid stays until the new one is done, unless the two do not
-    // fit at once: then the run refills the old one, which is gone even if
-    // the run is cancelled.
-    GridArray recycled;
-    if (state_.PowerGrid.Exists() &&
-        !RoomBesideOldGrid(GridBytes(state_.N),
-                           memoryProbe_ ? memoryProbe_() : AvailableMemoryBytes())) {
-        recycled = TakeGrid(state_);
-        session_.SetLastRun(std::nullopt);
-    }
-    GridOutcome outcome = job_->Run(GridInputsOf(state_), goal, std::move(recycled));
+    GridOutcome outcome = job_->Run(GridInputsOf(state_), goal);
     if (!Succeeded(Computation::Grid, outcome.status))
         return false;
     AdoptGridOutcome(state_, std::move(outcome));

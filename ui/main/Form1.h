@@ -17,6 +17,7 @@
 #include "ui/main/FailureMessage.h"
 #include "ui/main/MainMenu.h"
 #include "ui/map/PowerMapOwner.h"
+#include "ui/phasors/PhasorWindowOwner.h"
 #include "ui/plane/PlaneWindow.h"
 
 class QAction;
@@ -43,8 +44,6 @@ public:
 
     // The fill the grid commands use; a test slows it down.
     void SetGridFill(GridFill fill);
-    // Where the grid commands learn the free memory; a test makes it short.
-    void SetMemoryProbe(std::function<std::optional<std::uint64_t>()> probe);
 
     // Puts the seven texts into the entries, E to k, and runs nothing. The
     // title and note of a circuit opened before are let go.
@@ -114,12 +113,12 @@ private:
     std::string circuitNote_;
     PlaneWindow plane_;
     GridJob* job_ = nullptr;
-    std::function<std::optional<std::uint64_t>()> memoryProbe_;
     PowerMapOwner map_{session_};
     ExercisesOwner exercises_{[this](const EntryTexts& texts) {
         SetEntryTexts(texts);
         map_.Open();
     }};
+    PhasorWindowOwner phasors_{session_};
 };
 
 } // namespace potmax

@@ -339,15 +339,12 @@ private slots:
         for (Computation computation : {Computation::LoadPower, Computation::Grid})
             for (ComputeStatus status : {ComputeStatus::ZeroImpedance, ComputeStatus::NotFinite,
                                          ComputeStatus::InvalidSampleCount}) {
-                messages << FailureMessage(computation, status, 300);
+                messages << FailureMessage(computation, status);
             }
-        // The sample count is the user's own: the page puts "…" in its place.
-        const QString memory = FailureMessage(Computation::Grid, ComputeStatus::OutOfMemory, 12345);
-        QVERIFY(memory.contains(QLatin1String("12345")));
-        messages << memory.section(QStringLiteral("12345"), 0, 0)
-                 << memory.section(QStringLiteral("12345"), 1);
-        messages << NoMaximumSentence()
-                 << QCoreApplication::translate("potmax::PowerMapWindow",
+        for (map::Theory why :
+             {map::Theory::NoMaximum, map::Theory::NotPassive, map::Theory::TooLarge})
+            messages << NoMaximumSentence(why);
+        messages << QCoreApplication::translate("potmax::PowerMapWindow",
                                                 PowerMapWindow::kPowersOutOfScale.toUtf8())
                  << QCoreApplication::translate("potmax::PlaneWindow", kPlaneMemoryMessage)
                  << NoGridMessage();
