@@ -403,6 +403,9 @@ private slots:
                                  << "";
         QTest::newRow("folder") << "cartella" << QByteArray() << kTyped << "è una cartella"
                                 << "";
+        QTest::newRow("device") << "/dev/zero" << QByteArray() << kTyped
+                                << "non è un file ordinario"
+                                << "";
         QTest::newRow("gone") << "sparito.potmax" << QByteArray() << kTyped << "non esiste"
                               << "";
     }
@@ -412,10 +415,10 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(QString, cause);
         QFETCH(QString, target);
-        const QString path = dir_.filePath(file);
+        const QString path = QDir(dir_.path()).filePath(file);
         if (file == QLatin1String("cartella"))
             QVERIFY(QDir(dir_.path()).mkpath(file));
-        else if (!file.startsWith(QLatin1String("sparito")))
+        else if (!file.startsWith(QLatin1String("sparito")) && !file.startsWith(QLatin1Char('/')))
             QVERIFY(Write(path, bytes));
         TypeEntries(*form_, kTyped);
         MessageAnswerer answerer;
