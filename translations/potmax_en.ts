@@ -98,6 +98,10 @@
         <translation>it does not exist</translation>
     </message>
     <message>
+        <source>non è un file ordinario</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
         <source>non si può leggere (%1)</source>
         <translation>it cannot be read (%1)</translation>
     </message>
