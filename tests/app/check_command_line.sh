@@ -117,5 +117,17 @@ kill "$started" 2>/dev/null
 wait "$started" 2>/dev/null
 [ "$ignored" = yes ] || fail "SIGXFSZ is not ignored by the running program"
 
+# A circuit file named, good or not, starts the window and ends nothing.
+scratch=$(mktemp -d)
+printf '{"formato": "potmax-circuito", "versione": 1, "dati": {"E": "1", "Re": "2", "Xe": "3", "RL": "4", "XL": "5", "N": "6", "k": "7"}}' >"$scratch/rete.potmax"
+for file in "$scratch/rete.potmax" "$scratch/sparito.potmax"; do
+    rc=0
+    env -i PATH="$PATH" HOME="${HOME:-/tmp}" "${keep[@]}" XDG_RUNTIME_DIR="$scratch" \
+        XDG_CONFIG_HOME="$scratch" timeout -s TERM 3 "$program" -platform offscreen "$file" \
+        >/dev/null 2>&1 || rc=$?
+    [ "$rc" -eq 124 ] || fail "$(basename "$file"): ended by itself with status $rc"
+done
+rm -rf "$scratch"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "command line: all cases passed"

@@ -51,8 +51,8 @@ Picture MapPlotPicture(QCustomPlot& plot, MapLayer& layer,
                        double(target.height()) / plot.height());
         onDevice *= painter.deviceTransform();
         const MapFrame screen = layer.Frame();
-        // The screen's colours come back however the drawing ends: a finer
-        // map that memory refuses throws.
+        // The screen's colours and smoothing come back however the drawing
+        // ends (a finer map that memory refuses throws).
         struct BackToScreen {
             MapLayer& layer;
             const MapFrame& frame;
