@@ -6,6 +6,7 @@
 // page quotes the messages as the program shows them in its language.
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -43,6 +44,7 @@ struct HelpTexts {
     const char* top;
     const char* planeHeading;
     const char* mapHeading;
+    const char* exercisesHeading;
     const char* hintStart; // where an entry's error message goes on with the hint
     const char* about;
     std::vector<const char*> formulas; // without blanks
@@ -55,6 +57,7 @@ const HelpTexts& Texts() {
                                    "Potenza massima al carico",
                                    "Come leggere il piano delle potenze",
                                    "La mappa della potenza",
+                                   "Gli esercizi",
                                    ". Puoi",
                                    "Informazioni su potmax",
                                    {"Nda100a300"}};
@@ -64,6 +67,7 @@ const HelpTexts& Texts() {
                                    "Maximum power to the load",
                                    "How to read the power plane",
                                    "The power map",
+                                   "The exercises",
                                    ". You can",
                                    "About potmax",
                                    {"Nfrom100to300"}};
@@ -191,6 +195,8 @@ private slots:
                                                << "" << top;
         QTest::newRow("the ? button") << "button"
                                       << "" << top;
+        QTest::newRow("F1 in the exercises window") << "F1 Exercises"
+                                                    << "esercizi" << U(Texts().exercisesHeading);
         QTest::newRow("F1 in the plane window") << "F1 Form2"
                                                 << "piano" << U(Texts().planeHeading);
         QTest::newRow("F1 in the map window") << "F1 PowerMap"
@@ -214,6 +220,10 @@ private slots:
             } else if (way == QLatin1String("F1 PowerMap")) {
                 QTest::mouseClick(Child<QPushButton>(*form1_, "MapButton"), Qt::LeftButton);
                 window = TopLevel("PowerMap");
+            } else if (way == QLatin1String("F1 Exercises")) {
+                QTest::keySequence(Child<QLineEdit>(*form1_, "Text1"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_E));
+                window = TopLevel("Exercises");
             }
             QVERIFY(window);
             window->activateWindow();
