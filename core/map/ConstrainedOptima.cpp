@@ -1,6 +1,9 @@
 #include "core/map/ConstrainedOptima.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "core/map/MapFigures.h"
 
@@ -8,8 +11,7 @@ namespace potmax::map {
 
 namespace {
 
-ConstrainedOptimum Found(Constraint constraint, const MapCircuit& c, LoadPoint load,
-                         double power) {
+ConstrainedOptimum Found(Constraint constraint, const MapCircuit& c, LoadPoint load, double power) {
     ConstrainedOptimum o;
     o.constraint = constraint;
     const auto pmax = TheoreticalMaximum(c);
@@ -85,6 +87,26 @@ std::optional<Locus> LocusOf(Constraint constraint, double RL, double XL) {
             break;
     }
     return std::nullopt;
+}
+
+std::optional<LocusSpan> VisibleSpan(const Locus& locus, const MapArea& area) {
+    // Liang-Barsky: each side of the area cuts the line's t from one end.
+    double from = 0.0, to = std::numeric_limits<double>::infinity();
+    const auto cut = [&](double d, double origin, double low, double high) {
+        if (d == 0.0)
+            return origin >= low && origin <= high;
+        double a = (low - origin) / d, b = (high - origin) / d;
+        if (a > b)
+            std::swap(a, b);
+        from = std::max(from, a);
+        to = std::min(to, b);
+        return from <= to;
+    };
+    if (!cut(locus.direction.RL, locus.origin.RL, area.rlMin, area.rlMax) ||
+        !cut(locus.direction.XL, locus.origin.XL, area.xlMin, area.xlMax) || !(from < to) ||
+        !std::isfinite(to))
+        return std::nullopt;
+    return LocusSpan{from, to};
 }
 
 std::optional<double> Efficiency(double Re, double RL) {

@@ -58,6 +58,14 @@ struct Locus {
 
 std::optional<Locus> LocusOf(Constraint constraint, double RL, double XL);
 
+// The stretch of the locus inside area, as its t from..to (from >= 0); empty
+// when the locus does not cross it (touching a corner is not crossing).
+struct LocusSpan {
+    double from = 0.0;
+    double to = 0.0;
+};
+std::optional<LocusSpan> VisibleSpan(const Locus& locus, const MapArea& area);
+
 // The share of the generator's active power that reaches the load,
 // RL / (Re + RL), 0..1; empty for a generator or a load that is not passive
 // or when nothing flows (Re + RL = 0).

@@ -146,11 +146,34 @@ TEST(ConstrainedOptima, TheLociAsTheTextbookDrawsThem) {
     EXPECT_FALSE(LocusOf(Constraint::None, 50, -20));
 }
 
+TEST(ConstrainedOptima, TheVisibleStretchOfALocus) {
+    const MapArea area{0, 500, -200, 200};
+    const auto line = VisibleSpan(*LocusOf(Constraint::FixedReactance, 50, -20), area);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->from, 0);
+    EXPECT_EQ(line->to, 500);
+    // Out of view above.
+    EXPECT_FALSE(VisibleSpan(*LocusOf(Constraint::FixedReactance, 50, 300), area));
+    // The ray through 3 + j4 leaves at the top, XL = 200, |ZL| = 250.
+    const auto ray = VisibleSpan(*LocusOf(Constraint::FixedAngle, 3, 4), area);
+    ASSERT_TRUE(ray);
+    EXPECT_EQ(ray->from, 0);
+    EXPECT_DOUBLE_EQ(ray->to, 250);
+    // A view that starts to the right of the origin cuts the ray's start.
+    const auto cut = VisibleSpan(*LocusOf(Constraint::FixedAngle, 3, 4), {30, 60, 0, 400});
+    ASSERT_TRUE(cut);
+    EXPECT_DOUBLE_EQ(cut->from, 50);
+    EXPECT_DOUBLE_EQ(cut->to, 100);
+    // Pointing left of RL = 0, nothing of it is in view.
+    EXPECT_FALSE(VisibleSpan(*LocusOf(Constraint::FixedAngle, -3, 4), area));
+}
+
 // Where a constraint leaves the free optimum reachable, it finds it exactly.
 TEST(ConstrainedOptima, TheFreeOptimumWhereTheConstraintAllowsIt) {
     const MapCircuit c{100, 50, 20};
     const double pmax = *TheoreticalMaximum(c);
-    const ConstrainedOptimum conjugate = ConstrainedOptimumOf(Constraint::FixedReactance, c, 7, -20);
+    const ConstrainedOptimum conjugate =
+        ConstrainedOptimumOf(Constraint::FixedReactance, c, 7, -20);
     EXPECT_EQ(conjugate.load.RL, 50);
     EXPECT_EQ(conjugate.load.XL, -20);
     EXPECT_EQ(conjugate.power, pmax);
@@ -188,19 +211,34 @@ TEST(ConstrainedOptima, CasesWithoutAnOptimum) {
         double RL, XL;
         NoOptimum reason;
     } const cases[] = {
-        {"Re = 0, fixed reactance", Constraint::FixedReactance, {100, 0, 20}, 50, -20,
+        {"Re = 0, fixed reactance",
+         Constraint::FixedReactance,
+         {100, 0, 20},
+         50,
+         -20,
          NoOptimum::ReNotPositive},
-        {"Re < 0, resistive", Constraint::Resistive, {100, -5, 20}, 50, -20,
+        {"Re < 0, resistive",
+         Constraint::Resistive,
+         {100, -5, 20},
+         50,
+         -20,
          NoOptimum::ReNotPositive},
-        {"Re < 0, angle", Constraint::FixedAngle, {100, -5, 20}, 50, -20,
-         NoOptimum::ReNotPositive},
+        {"Re < 0, angle", Constraint::FixedAngle, {100, -5, 20}, 50, -20, NoOptimum::ReNotPositive},
         {"Re = 0, none", Constraint::None, {100, 0, 20}, 50, -20, NoOptimum::ReNotPositive},
         {"zero load", Constraint::FixedAngle, {100, 50, 20}, 0, 0, NoOptimum::ZeroLoad},
         {"pure reactance", Constraint::FixedAngle, {100, 50, 20}, 0, 30, NoOptimum::NoActivePower},
-        {"negative resistance", Constraint::FixedAngle, {100, 50, 20}, -5, 30,
+        {"negative resistance",
+         Constraint::FixedAngle,
+         {100, 50, 20},
+         -5,
+         30,
          NoOptimum::NoActivePower},
         {"E too large", Constraint::Resistive, {1e200, 50, 20}, 50, -20, NoOptimum::TooLarge},
-        {"load too large", Constraint::FixedAngle, {100, 50, 20}, 1e308, 1e308,
+        {"E too large, angle",
+         Constraint::FixedAngle,
+         {1e200, 50, 20},
+         30,
+         40,
          NoOptimum::TooLarge},
     };
     for (const Case& k : cases) {
@@ -209,6 +247,11 @@ TEST(ConstrainedOptima, CasesWithoutAnOptimum) {
         EXPECT_FALSE(o.Exists());
         EXPECT_EQ(o.reason, k.reason);
     }
+    // A huge typed load still has an angle: 45 degrees.
+    const ConstrainedOptimum huge =
+        ConstrainedOptimumOf(Constraint::FixedAngle, {100, 50, 20}, 1e308, 1e308);
+    ASSERT_TRUE(huge.Exists());
+    EXPECT_NEAR(huge.load.RL, std::sqrt(2900.0 / 2.0), 1e-12);
     // A zero E still has its optimum load, at no power.
     const ConstrainedOptimum dark = ConstrainedOptimumOf(Constraint::Resistive, {0, 50, 20}, 5, 5);
     ASSERT_TRUE(dark.Exists());
