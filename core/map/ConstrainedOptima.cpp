@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 #include "core/map/MapFigures.h"
@@ -107,6 +108,12 @@ std::optional<LocusSpan> VisibleSpan(const Locus& locus, const MapArea& area) {
         !std::isfinite(to))
         return std::nullopt;
     return LocusSpan{from, to};
+}
+
+std::optional<double> LoadAngleDegrees(double RL, double XL) {
+    if (RL == 0.0 && XL == 0.0)
+        return std::nullopt;
+    return std::atan2(XL, RL) * (180.0 / std::numbers::pi);
 }
 
 std::optional<double> Efficiency(double Re, double RL) {

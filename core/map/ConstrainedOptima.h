@@ -66,6 +66,9 @@ struct LocusSpan {
 };
 std::optional<LocusSpan> VisibleSpan(const Locus& locus, const MapArea& area);
 
+// The angle of RL + jXL in degrees, -180..180; empty for a zero load.
+std::optional<double> LoadAngleDegrees(double RL, double XL);
+
 // The share of the generator's active power that reaches the load,
 // RL / (Re + RL), 0..1; empty for a generator or a load that is not passive
 // or when nothing flows (Re + RL = 0).

@@ -27,6 +27,8 @@
 #include "ui/common/WindowGeometry.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/help/HelpShortcut.h"
+#include "ui/map/ConstraintTexts.h"
+#include "ui/map/LessonOverlay.h"
 #include "ui/map/MapLayer.h"
 #include "ui/map/MapSections.h"
 #include "ui/map/MapTexts.h"
@@ -126,6 +128,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
                       QColor(255, 0, 200), 14);
     grid_ = AddMarker(plot_, QStringLiteral("Ottimo della griglia"), QCPScatterStyle::ssSquare,
                       QColor(230, 30, 30), 11);
+    lesson_ = new LessonOverlay(plot_, layer_, this);
     plot_->legend->setVisible(true);
     StyleLegend(*plot_->legend, palette());
     plot_->legend->setIconSize(32, 22); // room for the optimum's ring
@@ -134,6 +137,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     sectionRL_->setObjectName(QStringLiteral("SectionRL"));
     sectionXL_ = NewSectionPlot(palette(), QStringLiteral("Sezione: P in funzione di XL"));
     sectionXL_->setObjectName(QStringLiteral("SectionXL"));
+    lesson_->SetSection(sectionRL_);
 
     auto* sections = new QWidget;
     auto* sectionRow = new QHBoxLayout(sections);
@@ -175,6 +179,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
 
     auto* side = new QVBoxLayout;
     side->addWidget(panel_, 1);
+    side->addWidget(lesson_->Controls());
     side->addWidget(home_);
     side->addWidget(export_);
     // The picture commands, in sight: the same actions as their keys and the
@@ -225,6 +230,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
             [this](QMouseEvent* event) { PointerMoved(event->position().toPoint()); });
     connect(plot_, &QCustomPlot::mouseDoubleClick, this, &PowerMapWindow::ResetView);
     connect(home_, &QPushButton::clicked, this, &PowerMapWindow::ResetView);
+    connect(lesson_, &LessonOverlay::ChoiceChanged, this, &PowerMapWindow::ScheduleRefresh);
     connect(export_, &QPushButton::clicked, this, &PowerMapWindow::ExportData);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -322,12 +328,16 @@ void PowerMapWindow::UpdateMarkers() {
         grid_->addData(run->RLott, run->XLott);
     load_->data()->clear();
     load_->addData(circuit_->RL, circuit_->XL);
+    lesson_->ShowOnMap(*circuit_, session_.LastRun());
 }
 
 void PowerMapWindow::UpdatePanel() {
     const map::MapFigures f = map::ComputeMapFigures(MapCircuitOf(*circuit_), circuit_->RL,
                                                      circuit_->XL, session_.LastRun());
-    const QString text = PanelText(*circuit_, f, session_.LastRun());
+    const QString text =
+        PanelText(*circuit_, f, session_.LastRun()) + QStringLiteral("\n\n") +
+        ConstrainedOptimaText(MapCircuitOf(*circuit_), circuit_->RL, circuit_->XL) +
+        QStringLiteral("\n\n") + lesson_->DotsTip();
     if (panel_->toPlainText() != text)
         panel_->setPlainText(text);
     panel_->setAccessibleDescription(text);
@@ -337,6 +347,7 @@ void PowerMapWindow::UpdateSections() {
     const map::MapCircuit c = MapCircuitOf(*circuit_);
     ShowSection(*sectionRL_, c, SectionAxis::RL, plot_->xAxis->range());
     ShowSection(*sectionXL_, c, SectionAxis::XL, plot_->yAxis->range());
+    lesson_->ShowOnSection(*circuit_);
 }
 
 void PowerMapWindow::ResetView() {

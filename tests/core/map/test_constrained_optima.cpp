@@ -272,6 +272,9 @@ TEST(Efficiency, ShareOfTheGeneratorsPower) {
         const double RL = EfficiencyResistance(50, percent);
         EXPECT_EQ(*Efficiency(50, RL) * 100.0, percent) << percent;
     }
+    EXPECT_DOUBLE_EQ(*LoadAngleDegrees(50, -50), -45.0);
+    EXPECT_DOUBLE_EQ(*LoadAngleDegrees(0, 5), 90.0);
+    EXPECT_FALSE(LoadAngleDegrees(0, 0));
     EXPECT_EQ(EfficiencyResistance(50, 50), 50);
     EXPECT_EQ(EfficiencyResistance(50, 75), 150);
     EXPECT_EQ(EfficiencyResistance(50, 90), 450);
