@@ -33,7 +33,7 @@ TEST(MemoryRoom, OldGridStaysOnlyWhenTheNewOneFitsBesideIt) {
         {GridBytes(300), 600 * MiB, true},
         {GridBytes(300), 100 * MiB, false},
         {GridBytes(32767), 100 * MiB, true}, // refused: no grid to make
-        {big, std::nullopt, true}, // unknown: keep it and let the allocation tell
+        {big, std::nullopt, true},           // unknown: keep it and let the allocation tell
     };
     for (const Row& r : rows)
         EXPECT_EQ(RoomBesideOldGrid(r.newBytes, r.available), r.room)

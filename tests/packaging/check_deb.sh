@@ -74,4 +74,5 @@ lintian_options=(--display-level ">=warning" --fail-on error,warning)
 report=$(lintian "${lintian_options[@]}" "$deb" 2>&1) || fail "lintian: $report"
 ! grep -q '^[EW]: ' <<<"$report" || fail "lintian: $report"
 
+bash "$(dirname "${BASH_SOURCE[0]}")/check_hardening.sh" "$scratch/root/usr/bin/potmax"
 start_offscreen "$scratch/root/usr/bin/potmax"

@@ -9,7 +9,10 @@ report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate ref
 [ -z "$report" ] || fail "desktop-file-validate: $report"
 
 value() { sed -n "s/^$1=//p" "$entry"; }
-[ "$(value Name)" = "Potenza massima al carico" ] || fail "Name is '$(value Name)'"
+# English by default, Italian for an Italian desktop.
+[ "$(value Name)" = "Maximum Power to the Load" ] || fail "Name is '$(value Name)'"
+[ "$(value 'Name\[it\]')" = "Potenza massima al carico" ] || fail "Name[it] is '$(value 'Name\[it\]')'"
+[ -n "$(value 'Comment\[it\]')" ] || fail "no Italian Comment"
 [ "$(value Type)" = Application ] || fail "Type is '$(value Type)'"
 [ -n "$(value Comment)" ] || fail "no Comment"
 [ "$(value Icon)" = "$id" ] || fail "Icon is '$(value Icon)', not the application id"

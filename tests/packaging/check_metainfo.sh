@@ -17,5 +17,8 @@ grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $id.desktop"
 grep -q '<p xml:lang="it">' "$metainfo" || fail "no Italian description"
+grep -q '<name>Maximum Power to the Load</name>' "$metainfo" || fail "no English name"
+grep -q '<name xml:lang="it">Potenza massima al carico</name>' "$metainfo" || fail "no Italian name"
+grep -q '<summary xml:lang="it">' "$metainfo" || fail "no Italian summary"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
     fail "the AppStream licence is not GPL-3.0-or-later"

@@ -43,6 +43,7 @@ QString AboutText() {
                "<h3>potmax %1</h3>"
                "<p>Potenza massima al carico: uno strumento didattico sul trasferimento della "
                "massima potenza attiva da un generatore sinusoidale a un carico.</p>"
+               "<p>Copyright © 2026 The potmax developers</p>"
                "<p>Licenza: <b>%2</b>. Il programma è software libero: puoi ridistribuirlo e "
                "modificarlo secondo i termini della GNU General Public License, versione 3 o "
                "(a tua scelta) una qualsiasi versione successiva. È distribuito senza alcuna "

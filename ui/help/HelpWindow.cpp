@@ -98,7 +98,21 @@ void ShowAbout(QWidget* parent) {
     box.setTextFormat(Qt::RichText);
     box.setText(AboutText());
     box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    QPushButton* aboutQt = box.addButton(
+        QCoreApplication::translate("AboutBox", "Informazioni su Qt"), QMessageBox::ActionRole);
+    aboutQt->setObjectName(QStringLiteral("AboutQtButton"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    bool wantsQt = false;
+    QObject::connect(aboutQt, &QPushButton::clicked, &box, [&wantsQt] { wantsQt = true; });
+    // Any button closes a message box: after Qt's own box this one comes back.
+    for (;;) {
+        wantsQt = false;
+        box.exec();
+        if (!wantsQt)
+            return;
+        QMessageBox::aboutQt(parent, QCoreApplication::translate("AboutBox", "Informazioni su Qt"));
+    }
 }
 
 } // namespace potmax

@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QToolButton>
 #include <climits>
+#include <utility>
 
 #include "commands/CommandFront.h"
 #include "commands/MemoryRoom.h"
@@ -22,8 +24,10 @@
 #include "ui/common/MessageBox.h"
 #include "ui/common/Twips.h"
 #include "ui/help/HelpShortcut.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/main/CircuitPicture.h"
 #include "ui/main/GridJob.h"
+#include "ui/main/LanguageMenu.h"
 #include "ui/main/ResultBox.h"
 #include "ui/main/WrapButton.h"
 
@@ -121,9 +125,13 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
                               text5_,    command2_, text6_, command3_, mapButton_, text7_};
     for (std::size_t n = 1; n < std::size(order); ++n)
         setTabOrder(order[n - 1], order[n]);
-    // The help comes last in the keyboard order, in the free corner right of Command1.
-    setTabOrder(text7_, AddHelpButton(*this, TwipsRect(8880, 360, 420, 420)));
+    // The menu and the help come last in the keyboard order, in the free
+    // corner right of Command1.
+    menu_ = AddMainMenu(*this, TwipsRect(8400, 360, 420, 420));
+    setTabOrder(text7_, menu_.button);
+    setTabOrder(menu_.button, AddHelpButton(*this, TwipsRect(8880, 360, 420, 420)));
     InstallHelpShortcut(*this);
+    FillLanguageMenu(*menu_.language, this);
     picture1_->setFocus();
 
     session_.SetEntrySource([this] { return Texts(); });
@@ -136,6 +144,11 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     connect(command2_, &QPushButton::clicked, this, &Form1::Command2Click);
     connect(command3_, &QPushButton::clicked, this, &Form1::Command3Click);
     connect(mapButton_, &QPushButton::clicked, this, &Form1::MapButtonClick);
+
+    connect(menu_.exercises, &QAction::triggered, this, &Form1::OpenExercises);
+    connect(menu_.help, &QAction::triggered, this, [] { ShowHelp(); });
+    connect(menu_.about, &QAction::triggered, this, &Form1::ShowAboutBox);
+    connect(menu_.quit, &QAction::triggered, this, &QWidget::close);
 }
 
 Form1::~Form1() = default;
@@ -145,6 +158,18 @@ void Form1::SetGridFill(GridFill fill) { job_->SetFill(std::move(fill)); }
 void Form1::SetMemoryProbe(std::function<std::optional<std::uint64_t>()> probe) {
     memoryProbe_ = std::move(probe);
 }
+
+void Form1::SetEntryTexts(const EntryTexts& texts) {
+    const std::pair<QLineEdit*, const std::string*> pairs[] = {
+        {text1_, &texts.E},  {text2_, &texts.Re}, {text3_, &texts.Xe}, {text4_, &texts.RL},
+        {text5_, &texts.XL}, {text6_, &texts.N},  {text7_, &texts.k}};
+    for (const auto& [entry, text] : pairs)
+        entry->setText(QString::fromStdString(*text));
+}
+
+void Form1::OpenExercises() {}
+
+void Form1::ShowAboutBox() { ShowAbout(this); }
 
 void Form1::closeEvent(QCloseEvent* event) {
     job_->Cancel();

@@ -13,6 +13,7 @@
 #include "input/EntryMessages.h"
 #include "ui/common/Session.h"
 #include "ui/main/FailureMessage.h"
+#include "ui/main/MainMenu.h"
 #include "ui/map/PowerMapOwner.h"
 #include "ui/plane/PlaneWindow.h"
 
@@ -43,6 +44,12 @@ public:
     // Where the grid commands learn the free memory; a test makes it short.
     void SetMemoryProbe(std::function<std::optional<std::uint64_t>()> probe);
 
+    // Puts the seven texts into the entries, E to k, and runs nothing.
+    void SetEntryTexts(const EntryTexts& texts);
+
+    // "Esercizi…" of the menu.
+    void OpenExercises();
+
 protected:
     // The program ends with its main window, the plane window included.
     void closeEvent(QCloseEvent* event) override;
@@ -55,6 +62,7 @@ private:
 
     // "Copia risultati": every result box with its name and unit.
     void CopyResults();
+    void ShowAboutBox();
 
     EntryTexts Texts() const;
     // The front part, then the grid and its maximum (and for GridGoal::Optimum
@@ -88,6 +96,7 @@ private:
     ResultBox* label7_ = nullptr;
     ResultBox* label8_ = nullptr;
     ResultBox* label9_ = nullptr;
+    MainMenu menu_;
     PlaneWindow plane_;
     GridJob* job_ = nullptr;
     std::function<std::optional<std::uint64_t>()> memoryProbe_;

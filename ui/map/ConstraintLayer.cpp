@@ -2,10 +2,18 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QRegion>
 
 #include "ui/map/MapLayer.h"
 
 namespace potmax {
+
+namespace {
+
+// Pixels between two places an efficiency label may take.
+constexpr double kLabelStep = 6.0;
+
+} // namespace
 
 ConstraintLayer::ConstraintLayer(QCustomPlot* plot, QCPAxisRect* rect, const MapLayer* under) :
     QCPLayerable(plot), rect_(rect), under_(under) {}
@@ -35,37 +43,67 @@ void ConstraintLayer::DrawWithHalo(QCPPainter* painter, const QPolygonF& line, c
 
 void ConstraintLayer::draw(QCPPainter* painter) {
     labels_.clear();
+    const QRectF plot(rect_->rect());
+    // The lines pass under the labels of equal power, never through them.
+    QRegion open(rect_->rect());
+    for (const map::Box& b : under_->LabelBoxes())
+        open -= QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom)).toAlignedRect();
+    painter->save();
+    painter->setClipRegion(open, Qt::IntersectClip);
     if (scene_.locus) {
         QPen pen(kLocusColour, 2.0, Qt::DashLine);
         pen.setCosmetic(true);
         DrawWithHalo(painter, QPolygonF{ToPixel(scene_.locus->from), ToPixel(scene_.locus->to)},
                      pen);
     }
+    QPen pen(kEfficiencyColour, 1.0, Qt::DashDotLine);
+    pen.setCosmetic(true);
+    std::vector<double> xs;
+    for (const LessonScene::EfficiencyLine& line : scene_.efficiency) {
+        xs.push_back(rect_->axis(QCPAxis::atBottom)->coordToPixel(line.RL));
+        if (xs.back() >= plot.left() && xs.back() <= plot.right())
+            DrawWithHalo(
+                painter,
+                QPolygonF{QPointF(xs.back(), plot.top()), QPointF(xs.back(), plot.bottom())}, pen);
+    }
+    painter->restore();
     if (scene_.efficiency.empty())
         return;
-    const QRectF plot(rect_->rect());
+
+    // The labels by the rule of the lines of equal power: clear of the
+    // markers, of those lines' labels and of one another, or not drawn.
     QFont font = painter->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
     painter->setFont(font);
     const QFontMetricsF metrics(font);
-    QPen pen(kEfficiencyColour, 1.0, Qt::DashDotLine);
-    pen.setCosmetic(true);
-    for (const LessonScene::EfficiencyLine& line : scene_.efficiency) {
-        const double x = rect_->axis(QCPAxis::atBottom)->coordToPixel(line.RL);
-        if (x < plot.left() || x > plot.right())
+    const map::Box bounds{plot.left(), plot.top(), plot.right(), plot.bottom()};
+    std::vector<map::Box> obstacles = under_->Obstacles();
+    obstacles.insert(obstacles.end(), under_->LabelBoxes().begin(), under_->LabelBoxes().end());
+    std::vector<map::LabelRequest> requests;
+    std::vector<QString> texts;
+    for (std::size_t n = 0; n < scene_.efficiency.size(); ++n) {
+        const QString text = QCoreApplication::translate("ConstrainedOptima", "\u03b7 = %1 %")
+                                 .arg(scene_.efficiency[n].percent);
+        const QRectF box = metrics.boundingRect(text).adjusted(-2, -1, 2, 1);
+        map::LabelRequest request{box.width(), box.height(), {}};
+        // Down the line from its top, the top preferred.
+        if (xs[n] >= plot.left() && xs[n] <= plot.right())
+            for (double y = plot.top() + box.height(); y < plot.bottom(); y += kLabelStep)
+                request.anchors.push_back({xs[n], y});
+        requests.push_back(std::move(request));
+        texts.push_back(text);
+    }
+    const auto placed = map::PlaceLabels(requests, obstacles, bounds, 2.0);
+    for (std::size_t n = 0; n < placed.size(); ++n) {
+        if (!placed[n])
             continue;
-        DrawWithHalo(painter, QPolygonF{QPointF(x, plot.top()), QPointF(x, plot.bottom())}, pen);
-        const QString text =
-            QCoreApplication::translate("ConstrainedOptima", "\u03b7 = %1 %").arg(line.percent);
-        QRectF box = metrics.boundingRect(text).adjusted(-2, -1, 2, 1);
-        box.moveCenter(QPointF(x, plot.top() + box.height()));
-        if (!plot.contains(box))
-            continue;
+        const map::Box& b = *placed[n];
+        const QRectF box(QPointF(b.left, b.top), QPointF(b.right, b.bottom));
         painter->setPen(Qt::NoPen);
         painter->setBrush(QColor(0, 0, 0, 150));
         painter->drawRect(box);
         painter->setPen(kEfficiencyColour);
-        painter->drawText(box, Qt::AlignCenter, text);
+        painter->drawText(box, Qt::AlignCenter, texts[n]);
         labels_.push_back(box);
     }
 }

@@ -104,6 +104,13 @@ map::Constraint LessonOverlay::Chosen() const {
     return static_cast<map::Constraint>(choice_->currentIndex());
 }
 
+std::optional<QPointF> LessonOverlay::OptimumOnMap() const {
+    if (optimum_->data()->isEmpty())
+        return std::nullopt;
+    const auto point = optimum_->data()->constBegin();
+    return QPointF(point->key, point->value);
+}
+
 void LessonOverlay::SaveChoices() {
     QSettings settings;
     settings.setValue(kConstraintKey, choice_->currentIndex());

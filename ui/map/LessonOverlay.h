@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <optional>
 
 #include "commands/CommandFront.h"
@@ -39,6 +40,8 @@ public:
     // chosen line of loads in its place, and the efficiency beside.
     void ShowOnSection(const LiveCircuit& c);
 
+    // Where the fourth marker is drawn, ohm; empty when it is not.
+    std::optional<QPointF> OptimumOnMap() const;
     // Why the grid's loads are drawn or not: the legend's tooltip.
     const QString& DotsTip() const { return dotsTip_; }
 

@@ -1,15 +1,26 @@
 #include "ui/map/MapLayer.h"
 
 #include <QFontMetricsF>
-#include <optional>
 
 namespace potmax {
+
+namespace {
+
+map::Box BoxOf(const QRectF& r) { return {r.left(), r.top(), r.right(), r.bottom()}; }
+
+// Pixels of line per label, and between two places a label may take.
+constexpr double kLabelSpacing = 6.0;
+
+} // namespace
 
 MapLayer::MapLayer(QCustomPlot* plot, QCPAxisRect* rect) : QCPLayerable(plot), rect_(rect) {}
 
 void MapLayer::SetFrame(MapFrame frame) { frame_ = std::move(frame); }
 
-void MapLayer::Clear() { frame_ = MapFrame{}; }
+void MapLayer::Clear() {
+    frame_ = MapFrame{};
+    labels_.clear();
+}
 
 QRect MapLayer::clipRect() const { return rect_->rect(); }
 
@@ -22,7 +33,22 @@ QPointF MapLayer::ToPixel(const QPointF& load) const {
             rect_->axis(QCPAxis::atLeft)->coordToPixel(load.y())};
 }
 
+std::vector<map::Box> MapLayer::Obstacles() const {
+    std::vector<map::Box> boxes;
+    for (const MarkerSpot& m : markers_) {
+        const QPointF at = ToPixel(m.load);
+        boxes.push_back(
+            {at.x() - m.size / 2, at.y() - m.size / 2, at.x() + m.size / 2, at.y() + m.size / 2});
+    }
+    // The legend, should a layout ever put it over the plot.
+    const QCPLegend* legend = parentPlot()->legend;
+    if (legend && legend->visible() && legend->outerRect().intersects(rect_->rect()))
+        boxes.push_back(BoxOf(legend->outerRect()));
+    return boxes;
+}
+
 void MapLayer::draw(QCPPainter* painter) {
+    labels_.clear();
     if (frame_.image.isNull())
         return;
     const map::MapArea& a = frame_.area;
@@ -39,22 +65,24 @@ void MapLayer::draw(QCPPainter* painter) {
     font.setPointSizeF(font.pointSizeF() * 0.85);
     painter->setFont(font);
     const QFontMetricsF metrics(font);
-    const QRectF inside = QRectF(rect_->rect()).adjusted(30, 12, -30, -12);
+    const map::Box plot = BoxOf(QRectF(rect_->rect()));
+    std::vector<map::LabelRequest> requests;
+    std::vector<QString> texts;
     for (const PercentLine& level : frame_.lines) {
-        // The label goes on the line's rightmost point inside the plot: on
-        // the circles round the optimum these are far apart.
-        std::optional<QPointF> labelAt;
+        std::vector<std::vector<map::Anchor>> pieces;
         for (std::size_t n = 0; n < level.lines.size(); ++n) {
             QPolygonF onScreen;
             onScreen.reserve(level.lines[n].size());
+            std::vector<map::Anchor>& piece = pieces.emplace_back();
+            piece.reserve(level.lines[n].size());
             for (const QPointF& p : level.lines[n]) {
                 onScreen.append(ToPixel(p));
-                if (inside.contains(onScreen.back()) &&
-                    (!labelAt || onScreen.back().x() > labelAt->x()))
-                    labelAt = onScreen.back();
+                piece.push_back({onScreen.back().x(), onScreen.back().y()});
             }
-            if (level.closed[n] && !onScreen.isEmpty())
+            if (level.closed[n] && !onScreen.isEmpty()) {
                 onScreen.append(onScreen.front());
+                piece.push_back(piece.front());
+            }
             // The halo as four one-pixel copies beside the line: thin lines
             // take the fast path of the painter, a wide pen would not.
             painter->setPen(halo);
@@ -64,17 +92,25 @@ void MapLayer::draw(QCPPainter* painter) {
             painter->setPen(line);
             painter->drawPolyline(onScreen);
         }
-        if (!labelAt)
-            continue;
-        const QPointF at = *labelAt;
         const QString text = QStringLiteral("%1 %").arg(level.percent);
-        QRectF box = metrics.boundingRect(text).adjusted(-2, -1, 2, 1);
-        box.moveCenter(at);
+        const QRectF box = metrics.boundingRect(text).adjusted(-2, -1, 2, 1);
+        // A line shorter than three of its labels is left bare.
+        requests.push_back({box.width(), box.height(),
+                            map::AnchorsAlong(pieces, plot, kLabelSpacing, 3 * box.width())});
+        texts.push_back(text);
+    }
+    const auto placed = map::PlaceLabels(requests, Obstacles(), plot, 2.0);
+    for (std::size_t n = 0; n < placed.size(); ++n) {
+        if (!placed[n])
+            continue;
+        const map::Box& b = *placed[n];
+        const QRectF box(QPointF(b.left, b.top), QPointF(b.right, b.bottom));
         painter->setPen(Qt::NoPen);
         painter->setBrush(QColor(0, 0, 0, 150));
         painter->drawRect(box);
         painter->setPen(kLineColour);
-        painter->drawText(box, Qt::AlignCenter, text);
+        painter->drawText(box, Qt::AlignCenter, texts[n]);
+        labels_.push_back(b);
     }
 }
 

@@ -2,9 +2,18 @@
 
 #include <qcustomplot.h>
 
+#include <vector>
+
+#include "core/map/LabelPlacement.h"
 #include "ui/map/MapFrame.h"
 
 namespace potmax {
+
+// A marker's place on the map, which no label may cover.
+struct MarkerSpot {
+    QPointF load;      // ohm
+    double size = 0.0; // pixels across
+};
 
 // The colour map and its lines of equal power as a layer of the plot, drawn
 // where the frame's loads lie on the axes: on screen, and onto any painter
@@ -18,6 +27,12 @@ public:
     const MapFrame& Frame() const { return frame_; }
     // Nothing until the next frame.
     void Clear();
+    void SetMarkers(std::vector<MarkerSpot> markers) { markers_ = std::move(markers); }
+
+    // Where the last drawing put its labels, and what they had to keep clear
+    // of, in pixels of the plot.
+    const std::vector<map::Box>& LabelBoxes() const { return labels_; }
+    std::vector<map::Box> Obstacles() const;
 
 protected:
     QRect clipRect() const override;
@@ -29,6 +44,8 @@ private:
 
     QCPAxisRect* rect_;
     MapFrame frame_;
+    std::vector<MarkerSpot> markers_;
+    std::vector<map::Box> labels_;
 };
 
 // The pen and the look of the lines of equal power.

@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTransform>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -41,6 +42,11 @@ namespace {
 const QString kSettingsKey = QStringLiteral("MappaDellaPotenza/geometria");
 
 map::MapCircuit MapCircuitOf(const LiveCircuit& c) { return {c.E, c.Re, c.Xe}; }
+
+// Whether a grid was computed for the circuit and the k in the entries.
+bool RunOfCircuit(const GridRun& run, const LiveCircuit& c) {
+    return run.E == c.E && run.Re == c.Re && run.Xe == c.Xe && run.k == c.k;
+}
 
 // The device pixels of the map on a picture when they are more than the
 // screen's, empty otherwise; at most about 16 million of them.
@@ -129,9 +135,21 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     grid_ = AddMarker(plot_, QStringLiteral("Ottimo della griglia"), QCPScatterStyle::ssSquare,
                       QColor(230, 30, 30), 11);
     lesson_ = new LessonOverlay(plot_, layer_, this);
+    // The legend in a row of its own under the plot: over the map it would
+    // hide loads and labels.
     plot_->legend->setVisible(true);
     StyleLegend(*plot_->legend, palette());
     plot_->legend->setIconSize(32, 22); // room for the optimum's ring
+    plot_->axisRect()->insetLayout()->take(plot_->legend);
+    plot_->plotLayout()->addElement(1, 0, plot_->legend);
+    plot_->plotLayout()->setRowStretchFactor(1, 0.001);
+    plot_->plotLayout()->setRowSpacing(0);
+    plot_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    plot_->legend->setMargins(QMargins(6, 3, 6, 3));
+    const int legendHeight = std::max(22, fontMetrics().height()) + 6 + 2;
+    plot_->legend->setMinimumSize(0, legendHeight);
+    plot_->legend->setMaximumSize(QWIDGETSIZE_MAX, legendHeight);
+    grid_->removeFromLegend(); // until a grid is on the map
 
     sectionRL_ = NewSectionPlot(palette(), QStringLiteral("Sezione: P in funzione di RL"));
     sectionRL_->setObjectName(QStringLiteral("SectionRL"));
@@ -324,11 +342,26 @@ void PowerMapWindow::UpdateMarkers() {
     if (map::TheoreticalMaximum(c))
         theory_->addData(circuit_->Re, -circuit_->Xe);
     grid_->data()->clear();
-    if (const auto& run = session_.LastRun())
+    const auto& run = session_.LastRun();
+    const bool gridHere = run && RunOfCircuit(*run, *circuit_);
+    if (gridHere)
         grid_->addData(run->RLott, run->XLott);
+    if (gridHere)
+        grid_->addToLegend();
+    else
+        grid_->removeFromLegend();
     load_->data()->clear();
     load_->addData(circuit_->RL, circuit_->XL);
     lesson_->ShowOnMap(*circuit_, session_.LastRun());
+    // Their pens reach a pixel or two past their size.
+    std::vector<MarkerSpot> spots = {{QPointF(circuit_->RL, circuit_->XL), 18.0}};
+    if (map::TheoreticalMaximum(c))
+        spots.push_back({QPointF(circuit_->Re, -circuit_->Xe), 20.0});
+    if (gridHere)
+        spots.push_back({QPointF(run->RLott, run->XLott), 15.0});
+    if (const auto optimum = lesson_->OptimumOnMap())
+        spots.push_back({*optimum, 20.0});
+    layer_->SetMarkers(std::move(spots));
 }
 
 void PowerMapWindow::UpdatePanel() {

@@ -147,10 +147,9 @@ private slots:
         QTest::newRow("negative") << "-50";
     }
     void noFiniteMaximumWithoutPositiveRe() {
-        // Below the legend, whose optimum marker is white too.
-        const QRect area = plot_->axisRect()->rect();
-        const QRect below =
-            area.adjusted(0, plot_->legend->outerRect().bottom() + 1 - area.top(), 0, 0);
+        // The legend, whose optimum marker is white too, is outside the plot.
+        const QRect below = plot_->axisRect()->rect();
+        QVERIFY(!below.intersects(plot_->legend->outerRect()));
         QVERIFY(PixelsOf(Grab(), kLineColour, below).size() > 200);
         QFETCH(QString, Re);
         Type(*form_, "Text2", Re);
