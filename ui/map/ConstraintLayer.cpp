@@ -51,7 +51,9 @@ void ConstraintLayer::draw(QCPPainter* painter) {
     painter->save();
     painter->setClipRegion(open, Qt::IntersectClip);
     if (scene_.locus) {
-        QPen pen(kLocusColour, 2.0, Qt::DashLine);
+        QPen pen(kLocusColour, 2.0);
+        pen.setDashPattern({3.0, 2.0}); // gaps wide enough to tell it from the power lines
+        pen.setCapStyle(Qt::FlatCap);
         pen.setCosmetic(true);
         DrawWithHalo(painter, QPolygonF{ToPixel(scene_.locus->from), ToPixel(scene_.locus->to)},
                      pen);

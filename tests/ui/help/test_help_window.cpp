@@ -22,6 +22,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/main/FailureMessage.h"
 #include "ui/main/Form1.h"
+#include "ui/map/ConstraintTexts.h"
 #include "ui/map/MapTexts.h"
 #include "ui/map/PowerMapWindow.h"
 #include "ui/plane/PlaneWindow.h"
@@ -235,7 +236,9 @@ private slots:
         const QString text = Squeezed(PageText(*Browser()));
         for (const char* formula :
              {"P=RL·I²=E²·RL/((Re+RL)²+(Xe+XL)²)", "XL=−Xe", "RL=Re", "Pmax=E²/(4·Re)",
-              "η=RL/(Re+RL)", "η=50%", "Nda100a300", "k>1", "k·Re/N", "2·k·Xe/N"})
+              "η=RL/(Re+RL)", "η=50%", "RL=√(Re²+(Xe+XL)²)", "P=E²/(2·(Re+|Ze|))", "|ZL|=|Ze|",
+              "P=E²·cosθ/(2·(|Ze|+Re·cosθ+Xe·senθ))", "RL=9·Re", "Nda100a300", "k>1", "k·Re/N",
+              "2·k·Xe/N"})
             QVERIFY2(text.contains(Squeezed(QString::fromUtf8(formula))), formula);
     }
 
@@ -296,6 +299,9 @@ private slots:
                  << memory.section(QStringLiteral("12345"), 1);
         messages << NoMaximumSentence() << PowerMapWindow::kPowersOutOfScale
                  << QString::fromUtf8(kPlaneMemoryMessage) << NoGridMessage();
+        for (map::NoOptimum reason : {map::NoOptimum::ReNotPositive, map::NoOptimum::ZeroLoad,
+                                      map::NoOptimum::NoActivePower, map::NoOptimum::TooLarge})
+            messages << NoOptimumText(reason);
         for (const QString& message : messages)
             QVERIFY2(text.contains(message.simplified()), qPrintable(message));
     }
