@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QRegion>
 
+#include "core/map/LineGaps.h"
 #include "ui/map/MapLayer.h"
 
 namespace potmax {
@@ -30,10 +30,10 @@ QPointF ConstraintLayer::ToPixel(const QPointF& load) const {
 }
 
 void ConstraintLayer::DrawWithHalo(QCPPainter* painter, const QPolygonF& line, const QPen& pen) {
-    // The dark copies beside the line keep it legible on every colour.
-    QPen halo = pen;
-    halo.setColor(QColor(0, 0, 0, 150));
-    halo.setWidthF(1.0);
+    // The dark copies beside the line keep it legible on every colour; solid,
+    // they take the painter's fast path, and the dashes read on them.
+    QPen halo(QColor(0, 0, 0, 150), 1.0);
+    halo.setCosmetic(true);
     painter->setPen(halo);
     for (const QPointF shift : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
         painter->drawPolyline(line.translated(shift));
@@ -45,18 +45,17 @@ void ConstraintLayer::draw(QCPPainter* painter) {
     labels_.clear();
     const QRectF plot(rect_->rect());
     // The lines pass under the labels of equal power, never through them.
-    QRegion open(rect_->rect());
-    for (const map::Box& b : under_->LabelBoxes())
-        open -= QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom)).toAlignedRect();
-    painter->save();
-    painter->setClipRegion(open, Qt::IntersectClip);
+    const std::vector<map::Box>& labels = under_->LabelBoxes();
+    const auto drawOpen = [&](QPointF a, QPointF b, const QPen& pen) {
+        for (const map::Part& p : map::PartsOutside({a.x(), a.y()}, {b.x(), b.y()}, labels))
+            DrawWithHalo(painter, QPolygonF{a + (b - a) * p.from, a + (b - a) * p.to}, pen);
+    };
     if (scene_.locus) {
         QPen pen(kLocusColour, 2.0);
         pen.setDashPattern({3.0, 2.0}); // gaps wide enough to tell it from the power lines
         pen.setCapStyle(Qt::FlatCap);
         pen.setCosmetic(true);
-        DrawWithHalo(painter, QPolygonF{ToPixel(scene_.locus->from), ToPixel(scene_.locus->to)},
-                     pen);
+        drawOpen(ToPixel(scene_.locus->from), ToPixel(scene_.locus->to), pen);
     }
     QPen pen(kEfficiencyColour, 1.0, Qt::DashDotLine);
     pen.setCosmetic(true);
@@ -64,11 +63,8 @@ void ConstraintLayer::draw(QCPPainter* painter) {
     for (const LessonScene::EfficiencyLine& line : scene_.efficiency) {
         xs.push_back(rect_->axis(QCPAxis::atBottom)->coordToPixel(line.RL));
         if (xs.back() >= plot.left() && xs.back() <= plot.right())
-            DrawWithHalo(
-                painter,
-                QPolygonF{QPointF(xs.back(), plot.top()), QPointF(xs.back(), plot.bottom())}, pen);
+            drawOpen(QPointF(xs.back(), plot.top()), QPointF(xs.back(), plot.bottom()), pen);
     }
-    painter->restore();
     if (scene_.efficiency.empty())
         return;
 

@@ -14,6 +14,7 @@
 #include "core/PowerGrid.h"
 #include "core/map/ConstrainedOptima.h"
 #include "core/map/GridLoads.h"
+#include "core/map/LineGaps.h"
 #include "core/map/MapFigures.h"
 
 using namespace potmax;
@@ -335,4 +336,26 @@ TEST(GridLoads, OnlyTheRunsOwnCircuit) {
     EXPECT_FALSE(RunOfCircuit(run, 100, 51, 20, 10));
     EXPECT_FALSE(RunOfCircuit(run, 100, 50, -20, 10));
     EXPECT_FALSE(RunOfCircuit(run, 100, 50, 20, 3));
+}
+
+// A line under labels: the parts between them, in order, overlapping boxes
+// merged; a box it only touches or misses leaves it whole.
+TEST(LineGaps, PartsOutsideTheBoxes) {
+    const auto parts = PartsOutside({0, 0}, {10, 0}, {{6, -1, 8, 1}, {2, -1, 4, 1}, {3, -1, 5, 1}});
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_DOUBLE_EQ(parts[0].from, 0.0);
+    EXPECT_DOUBLE_EQ(parts[0].to, 0.2);
+    EXPECT_DOUBLE_EQ(parts[1].from, 0.5);
+    EXPECT_DOUBLE_EQ(parts[1].to, 0.6);
+    EXPECT_DOUBLE_EQ(parts[2].from, 0.8);
+    EXPECT_DOUBLE_EQ(parts[2].to, 1.0);
+    const auto touched = PartsOutside({0, 0}, {10, 0}, {{2, 0, 4, 1}, {20, -1, 30, 1}});
+    ASSERT_EQ(touched.size(), 1u);
+    EXPECT_EQ(touched[0].from, 0.0);
+    EXPECT_EQ(touched[0].to, 1.0);
+    // Vertical, starting inside a box, and a box holding all of it.
+    const auto vertical = PartsOutside({5, 0}, {5, 10}, {{4, -1, 6, 5}});
+    ASSERT_EQ(vertical.size(), 1u);
+    EXPECT_DOUBLE_EQ(vertical[0].from, 0.5);
+    EXPECT_TRUE(PartsOutside({5, 0}, {5, 10}, {{0, -1, 10, 11}}).empty());
 }
