@@ -3,8 +3,10 @@
 #include <qcustomplot.h>
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <cmath>
 
+#include "core/map/LabelPlacement.h"
 #include "core/map/MapFigures.h"
 #include "ui/common/NumberText.h"
 #include "ui/map/ConstraintTexts.h"
@@ -15,6 +17,8 @@ namespace potmax {
 namespace {
 
 constexpr int kSamples = 400;
+// Pixels between a section's mark and its label's text.
+constexpr int kLabelOffset = 5;
 
 QString Tr(const char* text) { return QCoreApplication::translate("ConstrainedOptima", text); }
 
@@ -62,6 +66,64 @@ LocusItems ItemsOf(QCustomPlot& plot) {
         items.maximumLabel = NewLabel(plot, "LocusMaximumLabel", Qt::AlignLeft | Qt::AlignTop);
     }
     return items;
+}
+
+// The section's labels by the map's rule: each takes the first of the four
+// corners round its point that is inside the plot and clear of the marks and
+// of the labels placed before it, or is not drawn.
+void PlaceSectionLabels(QCustomPlot& plot) {
+    if (plot.axisRect()->rect().isEmpty())
+        return;
+    const QRectF area(plot.axisRect()->rect());
+    const map::Box bounds{area.left(), area.top(), area.right(), area.bottom()};
+    std::vector<map::Box> marks;
+    for (int n = 0; n < plot.graphCount(); ++n) {
+        QCPGraph* g = plot.graph(n);
+        if (g->lineStyle() != QCPGraph::lsNone)
+            continue;
+        for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it) {
+            const QPointF at(g->keyAxis()->coordToPixel(it->key),
+                             g->valueAxis()->coordToPixel(it->value));
+            const double r = kLabelOffset - 1.0;
+            marks.push_back({at.x() - r, at.y() - r, at.x() + r, at.y() + r});
+        }
+    }
+    std::vector<QCPItemText*> labels;
+    std::vector<map::LabelRequest> requests;
+    const Qt::Alignment corners[] = {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop,
+                                     Qt::AlignRight | Qt::AlignBottom,
+                                     Qt::AlignRight | Qt::AlignTop};
+    for (const char* name :
+         {"LocusMaximumLabel", "MaximumLabel", "EfficiencyLabel", "FreeMaximumLabel"}) {
+        auto* label = Named<QCPItemText>(plot, name);
+        if (!label || !label->visible() || label->text().isEmpty())
+            continue;
+        // The text a few pixels off its point, clear of the point's mark.
+        label->setPadding(QMargins(kLabelOffset, kLabelOffset, kLabelOffset, kLabelOffset));
+        const QFontMetricsF metrics(label->font());
+        const double w = metrics.horizontalAdvance(label->text());
+        const double h = metrics.height();
+        const QPointF at = label->position->pixelPosition();
+        map::LabelRequest request{w, h, {}};
+        for (Qt::Alignment corner : corners)
+            request.anchors.push_back(
+                {at.x() + (corner & Qt::AlignLeft ? 1 : -1) * (kLabelOffset + w / 2),
+                 at.y() + (corner & Qt::AlignTop ? 1 : -1) * (kLabelOffset + h / 2)});
+        requests.push_back(std::move(request));
+        labels.push_back(label);
+    }
+    const auto placed = map::PlaceLabels(requests, marks, bounds, 0.0);
+    for (std::size_t n = 0; n < labels.size(); ++n) {
+        if (!placed[n]) {
+            labels[n]->setVisible(false);
+            continue;
+        }
+        const QPointF at = labels[n]->position->pixelPosition();
+        const double cx = (placed[n]->left + placed[n]->right) / 2;
+        const double cy = (placed[n]->top + placed[n]->bottom) / 2;
+        labels[n]->setPositionAlignment((cx >= at.x() ? Qt::AlignLeft : Qt::AlignRight) |
+                                        (cy >= at.y() ? Qt::AlignTop : Qt::AlignBottom));
+    }
 }
 
 } // namespace
@@ -119,7 +181,7 @@ std::optional<double> ShowLocusSection(QCustomPlot& plot, const map::MapCircuit&
         plot.graph(1)->addData(*key, o.power);
         items.maximumLabel->position->setCoords(*key, o.power);
         items.maximumLabel->setText(
-            Tr("P = %1 W, %2 % di Pmax").arg(ShortText(o.power), ShortText(o.share * 100.0)));
+            Tr("P = %1 W (%2 %)").arg(ShortText(o.power), ShortText(o.share * 100.0)));
         top = std::max(top, o.power);
     }
     items.maximumLabel->setVisible(o.Exists());
@@ -128,7 +190,7 @@ std::optional<double> ShowLocusSection(QCustomPlot& plot, const map::MapCircuit&
         items.pmax->point1->setCoords(0.0, *pmax);
         items.pmax->point2->setCoords(1.0, *pmax);
         items.pmaxLabel->position->setCoords(1.0, *pmax);
-        items.pmaxLabel->setText(Tr("Pmax = %1 W senza vincolo").arg(ShortText(*pmax)));
+        items.pmaxLabel->setText(Tr("Pmax = %1 W").arg(ShortText(*pmax)));
         top = std::max(top, *pmax);
     }
     items.pmax->setVisible(pmax.has_value());
@@ -192,6 +254,7 @@ void ShowEfficiency(QCustomPlot& plot, double Re, double rlPerKey, std::optional
         label->setText(Tr("\u03b7 = %1 %").arg(ShortText(*at * 100.0)));
     }
     label->setVisible(at.has_value());
+    PlaceSectionLabels(plot);
     plot.replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -148,9 +148,8 @@ private slots:
                  qPrintable(label->text()));
         auto* pmax = section->findChild<QCPItemText*>(QStringLiteral("FreeMaximumLabel"));
         QVERIFY(pmax && pmax->visible());
-        QCOMPARE(
-            pmax->text(),
-            QStringLiteral("Pmax = %1 W senza vincolo").arg(ShortText(c.E * c.E / (4 * c.Re))));
+        QCOMPARE(pmax->text(),
+                 QStringLiteral("Pmax = %1 W").arg(ShortText(c.E * c.E / (4 * c.Re))));
         QVERIFY(!section->findChild<QCPItemText*>(QStringLiteral("MaximumLabel"))->visible());
 
         // The panel states the three cases, this one among them.
