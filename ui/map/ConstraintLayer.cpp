@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <algorithm>
 
 #include "core/map/LineGaps.h"
 #include "ui/map/MapLayer.h"
@@ -41,9 +42,28 @@ void ConstraintLayer::DrawWithHalo(QCPPainter* painter, const QPolygonF& line, c
     painter->drawPolyline(line);
 }
 
+QCPScatterStyle ConstraintLayer::DotStyle() {
+    return QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(0, 0, 0), 1.0),
+                           QColor(255, 255, 255), 5);
+}
+
 void ConstraintLayer::draw(QCPPainter* painter) {
     labels_.clear();
     const QRectF plot(rect_->rect());
+    // The grid's loads, but not over a label of equal power: it must stay legible.
+    if (!scene_.gridLoads.empty()) {
+        const QCPScatterStyle dot = DotStyle();
+        dot.applyTo(painter, QPen());
+        for (const QPointF& load : scene_.gridLoads) {
+            const QPointF at = ToPixel(load);
+            const map::Box box{at.x() - 3, at.y() - 3, at.x() + 3, at.y() + 3};
+            if (!plot.contains(at) ||
+                std::any_of(under_->LabelBoxes().begin(), under_->LabelBoxes().end(),
+                            [&](const map::Box& l) { return l.Overlaps(box); }))
+                continue;
+            dot.drawShape(painter, at);
+        }
+    }
     // The lines pass under the labels of equal power, never through them.
     const std::vector<map::Box>& labels = under_->LabelBoxes();
     const auto drawOpen = [&](QPointF a, QPointF b, const QPen& pen) {

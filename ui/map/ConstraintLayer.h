@@ -10,7 +10,8 @@ namespace potmax {
 class MapLayer;
 
 // What the lesson adds over the colours: the line of loads a constraint
-// allows, dashed, and the vertical lines of equal efficiency, labelled.
+// allows, dashed, the vertical lines of equal efficiency, labelled, and the
+// loads of a small grid as dots.
 struct LessonScene {
     struct Segment {
         QPointF from, to; // ohm
@@ -21,6 +22,7 @@ struct LessonScene {
         int percent = 0;
     };
     std::vector<EfficiencyLine> efficiency;
+    std::vector<QPointF> gridLoads; // ohm, drawn as dots
 };
 
 // A layer of the plot over the map's own: on screen and onto any painter the
@@ -32,6 +34,8 @@ public:
 
     void SetScene(LessonScene scene) { scene_ = std::move(scene); }
     const LessonScene& Scene() const { return scene_; }
+    // The dots' look, for the legend's entry too.
+    static QCPScatterStyle DotStyle();
     // Where the last drawing put the efficiency labels, in pixels of the plot.
     const std::vector<QRectF>& LabelRects() const { return labels_; }
 

@@ -11,6 +11,7 @@
 
 #include "core/map/GridLoads.h"
 #include "core/map/MapFigures.h"
+#include "ui/common/NumberText.h"
 #include "ui/map/ConstraintLayer.h"
 #include "ui/map/ConstraintTexts.h"
 #include "ui/map/LocusSection.h"
@@ -64,9 +65,8 @@ LessonOverlay::LessonOverlay(QCustomPlot* map, MapLayer* under, QObject* parent)
     layer_->setLayer(QStringLiteral("lesson"));
 
     // The dots under the markers, the ring round the grid's pick among them.
-    dots_ = AddPoints(map_, Tr("Carichi della griglia"),
-                      QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(0, 0, 0), 1.0),
-                                      QColor(255, 255, 255), 5));
+    // The dots are drawn by the lesson's layer; the graph holds the legend's entry.
+    dots_ = AddPoints(map_, Tr("Carichi della griglia"), ConstraintLayer::DotStyle());
     ring_ = AddPoints(map_, Tr("Scelta della griglia"),
                       QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(230, 30, 30), 2.0),
                                       Qt::NoBrush, 15));
@@ -139,23 +139,24 @@ void LessonOverlay::ShowOnMap(const LiveCircuit& c, const std::optional<GridRun>
     if (efficiency_->isChecked() && c.Re > 0.0)
         for (int percent : {50, 75, 90})
             scene.efficiency.push_back({map::EfficiencyResistance(c.Re, percent), percent});
-    layer_->SetScene(std::move(scene));
+    efficiency_->setAccessibleDescription(
+        scene.efficiency.empty()
+            ? QString()
+            : Tr("\u03b7 = 50 % a RL = %1 \u03a9, 75 % a %2 \u03a9, 90 % a %3 \u03a9")
+                  .arg(ShortText(scene.efficiency[0].RL), ShortText(scene.efficiency[1].RL),
+                       ShortText(scene.efficiency[2].RL)));
 
-    dots_->data()->clear();
     ring_->data()->clear();
     const bool own = run && map::RunOfCircuit(*run, c.E, c.Re, c.Xe, c.k);
     if (own) {
         const map::GridLoadSet set = map::GridLoads(*run);
-        QVector<double> rl, xl;
-        for (const LoadPoint& p : set.loads) {
-            rl << p.RL;
-            xl << p.XL;
-        }
-        dots_->setData(rl, xl);
+        for (const LoadPoint& p : set.loads)
+            scene.gridLoads.emplace_back(p.RL, p.XL);
         if (!set.loads.empty())
             ring_->addData(set.optimum.RL, set.optimum.XL);
     }
-    InLegend(dots_, !dots_->data()->isEmpty());
+    InLegend(dots_, !scene.gridLoads.empty());
+    layer_->SetScene(std::move(scene));
     dotsTip_ = GridDotsTip(run, own);
 }
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSettings>
+#include <QToolTip>
 #include <QtTest>
 
 #include "MapDriver.h"
@@ -331,15 +332,21 @@ private slots:
                 ring = plot_->graph(n);
         }
         QVERIFY(dots && ring);
+        auto* lesson = plot_->findChild<ConstraintLayer*>();
         const GridRun run = *form_->SharedSession().LastRun();
         if (N > map::kMostGridDots) {
             QTRY_VERIFY(Panel().contains(QStringLiteral("sopra N = 40 i puntini")));
-            QVERIFY(dots->data()->isEmpty());
+            QVERIFY(lesson->Scene().gridLoads.empty());
             QVERIFY(ring->data()->isEmpty());
             QVERIFY(!LegendNames(*plot_).contains(dots->name()));
+            // The legend's tooltip says why.
+            QTest::mouseMove(plot_, plot_->legend->outerRect().center());
+            QTRY_VERIFY2(
+                QToolTip::text().contains(QStringLiteral("sopra N = 40 i puntini coprirebbero")),
+                qPrintable(QToolTip::text()));
             return;
         }
-        QTRY_COMPARE(dots->data()->size(), (N + 1) * (N + 1));
+        QTRY_COMPARE(int(lesson->Scene().gridLoads.size()), (N + 1) * (N + 1));
         QVERIFY(LegendNames(*plot_).contains(dots->name()));
         QVERIFY(
             Panel().contains(QStringLiteral("I puntini sono i %1 carichi").arg((N + 1) * (N + 1))));
@@ -350,6 +357,7 @@ private slots:
         QVERIFY(WaitForFrame());
         plot_->replot(QCustomPlot::rpImmediateRefresh);
         const QImage image = Grab();
+        auto* under = plot_->findChild<MapLayer*>();
         // A white dot with a black edge on each load in view, off the markers.
         int seen = 0, looked = 0;
         for (const LoadPoint& p : set.loads) {
@@ -357,6 +365,13 @@ private slots:
             if (!plot_->axisRect()->rect().adjusted(4, 4, -4, -4).contains(at) ||
                 (QPointF(at) - Pixel(50, -20)).manhattanLength() < 30 ||
                 (QPointF(at) - Pixel(run.RLott, run.XLott)).manhattanLength() < 30)
+                continue;
+            const map::Box box{at.x() - 4.0, at.y() - 4.0, at.x() + 4.0, at.y() + 4.0};
+            const bool underLabel =
+                std::any_of(under->LabelBoxes().begin(), under->LabelBoxes().end(),
+                            [&](const map::Box& l) { return l.Overlaps(box); });
+            // Under a label of equal power no dot is drawn: the label stays legible.
+            if (underLabel)
                 continue;
             ++looked;
             seen +=
@@ -367,7 +382,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 of %2").arg(seen).arg(looked)));
         // Another circuit: the dots belong to the grid's own.
         Type(*form_, "Text1", QStringLiteral("200"));
-        QTRY_VERIFY(dots->data()->isEmpty());
+        QTRY_VERIFY(lesson->Scene().gridLoads.empty());
         QVERIFY(Panel().contains(QStringLiteral("La griglia \u00e8 di un altro circuito")));
     }
 
