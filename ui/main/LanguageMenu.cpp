@@ -4,8 +4,9 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
+#include <optional>
 
-#include "ui/common/LanguageSetting.h"
+#include "ui/common/Language.h"
 #include "ui/common/MessageBox.h"
 
 namespace potmax {
@@ -21,7 +22,7 @@ void FillLanguageMenu(QMenu& menu, QWidget* messageParent) {
         {"it", "LanguageItalian", QCoreApplication::translate("LanguageMenu", "Italiano")},
         {"en", "LanguageEnglish", QCoreApplication::translate("LanguageMenu", "English")},
     };
-    const QString stored = StoredLanguage();
+    const QString stored = LanguageCode(StoredLanguage().value_or(Language::Italian));
     for (const auto& language : languages) {
         QAction* action = menu.addAction(language.text);
         action->setObjectName(QLatin1String(language.name));
@@ -31,10 +32,10 @@ void FillLanguageMenu(QMenu& menu, QWidget* messageParent) {
         group->addAction(action);
     }
     QObject::connect(group, &QActionGroup::triggered, &menu, [messageParent](QAction* action) {
-        const QString code = action->data().toString();
-        if (code == StoredLanguage())
+        const std::optional<Language> chosen = LanguageFromCode(action->data().toString());
+        if (!chosen || chosen == StoredLanguage().value_or(Language::Italian))
             return;
-        StoreLanguage(code);
+        StoreLanguage(*chosen);
         ShowMessage(
             messageParent,
             QCoreApplication::translate(

@@ -1,5 +1,6 @@
 #include "ui/map/MapTexts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
@@ -23,14 +24,15 @@ QString Short(double v) { return GeneralText(v, 6); }
 } // namespace
 
 QString NoMaximumSentence() {
-    return QStringLiteral("Con Re \u2264 0 la potenza sul carico non ha un massimo finito: "
-                          "non c'\u00e8 un ottimo teorico.");
+    return QCoreApplication::translate(
+        "potmax::MapTexts", "Con Re \u2264 0 la potenza sul carico non ha un massimo finito: "
+                            "non c'\u00e8 un ottimo teorico.");
 }
 
 QString PanelText(const LiveCircuit& c, const map::MapFigures& f,
                   const std::optional<GridRun>& run) {
     QStringList lines;
-    lines << QStringLiteral("Ottimo teorico");
+    lines << QCoreApplication::translate("potmax::MapTexts", "Ottimo teorico");
     if (f.theoryDefined) {
         lines << QStringLiteral("  RL = Re = ") + Ohm(f.rlOptimum)
               << QStringLiteral("  XL = \u2212Xe = ") + Ohm(f.xlOptimum)
@@ -38,28 +40,32 @@ QString PanelText(const LiveCircuit& c, const map::MapFigures& f,
     } else {
         lines << QStringLiteral("  ") + NoMaximumSentence();
     }
-    lines << QString() << QStringLiteral("Ottimo della griglia");
+    lines << QString() << QCoreApplication::translate("potmax::MapTexts", "Ottimo della griglia");
     if (run) {
         lines << QStringLiteral("  N = %1, k = %2").arg(run->N).arg(GeneralText(run->k))
-              << QStringLiteral("  RLott = ") + Ohm(run->RLott)
-              << QStringLiteral("  XLott = ") + Ohm(run->XLott)
+              << QCoreApplication::translate("potmax::MapTexts", "  RLott = ") + Ohm(run->RLott)
+              << QCoreApplication::translate("potmax::MapTexts", "  XLott = ") + Ohm(run->XLott)
               << QStringLiteral("  Pmax = ") + Watt(run->Pmax);
         if (f.gridDifferencePercent)
-            lines << QStringLiteral("  differenza dalla teoria: ") +
+            lines << QCoreApplication::translate("potmax::MapTexts",
+                                                 "  differenza dalla teoria: ") +
                          Percent(*f.gridDifferencePercent);
     } else {
-        lines << QStringLiteral("  Nessuna griglia: esegui \u00abcalcola Pmax, RLott, XLott\u00bb "
-                                "o \u00abpiano delle potenze\u00bb.");
+        lines << QCoreApplication::translate(
+            "potmax::MapTexts", "  Nessuna griglia: esegui «calcola Pmax, RLott, XLott» "
+                                "o «piano delle potenze».");
     }
-    lines << QString() << QStringLiteral("Carico") << QStringLiteral("  RL = ") + Ohm(c.RL)
-          << QStringLiteral("  XL = ") + Ohm(c.XL);
+    lines << QString() << QCoreApplication::translate("potmax::MapTexts", "Carico")
+          << QStringLiteral("  RL = ") + Ohm(c.RL) << QStringLiteral("  XL = ") + Ohm(c.XL);
     if (f.loadPower) {
         QString p = QStringLiteral("  P = ") + Watt(*f.loadPower);
         if (f.loadPercent)
-            p += QStringLiteral(" (") + Percent(*f.loadPercent) + QStringLiteral(" di Pmax)");
+            p += QStringLiteral(" (") + Percent(*f.loadPercent) +
+                 QCoreApplication::translate("potmax::MapTexts", " di Pmax)");
         lines << p;
     } else {
-        lines << QStringLiteral("  P non definita: l'impedenza totale \u00e8 nulla.");
+        lines << QCoreApplication::translate("potmax::MapTexts",
+                                             "  P non definita: l'impedenza totale \u00e8 nulla.");
     }
     if (f.efficiency)
         lines << QStringLiteral("  \u03b7 = RL/(Re + RL) = ") + Percent(*f.efficiency * 100.0);
@@ -71,13 +77,14 @@ QString PointerText(const map::MapCircuit& c, double RL, double XL) {
         QStringLiteral("RL = ") + Short(RL) + kOhm + QStringLiteral("   XL = ") + Short(XL) + kOhm;
     const auto p = map::LoadPower(c, RL, XL);
     if (!p)
-        return text + QStringLiteral("   P non definita");
+        return text + QCoreApplication::translate("potmax::MapTexts", "   P non definita");
     text += QStringLiteral("   P = ") + Short(*p) + QStringLiteral(" W");
     // No share of a zero or overflowing maximum (E = 0, huge entries).
     const auto pmax = map::TheoreticalMaximum(c);
     const double share = pmax ? *p / *pmax * 100.0 : 0.0;
     if (pmax && std::isfinite(share))
-        text += QStringLiteral("   ") + Percent(share) + QStringLiteral(" di Pmax");
+        text += QStringLiteral("   ") + Percent(share) +
+                QCoreApplication::translate("potmax::MapTexts", " di Pmax");
     return text;
 }
 
@@ -86,7 +93,8 @@ QString CaptionText(const LiveCircuit& c, const std::optional<GridRun>& run) {
                        .arg(GeneralText(c.E), Ohm(c.Re), Ohm(c.Xe), GeneralText(c.k));
     if (run)
         text +=
-            QStringLiteral("; N = %1, Pmax = %2, RLott = %3, XLott = %4")
+            QCoreApplication::translate("potmax::MapTexts",
+                                        "; N = %1, Pmax = %2, RLott = %3, XLott = %4")
                 .arg(QString::number(run->N), Watt(run->Pmax), Ohm(run->RLott), Ohm(run->XLott));
     return text;
 }

@@ -25,6 +25,7 @@
 #include "ui/common/AppIcon.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/NumberText.h"
+#include "ui/common/QtFreeText.h"
 #include "ui/common/WindowGeometry.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/help/HelpShortcut.h"
@@ -89,13 +90,13 @@ QCPGraph* AddMarker(QCustomPlot* plot, const QString& name, QCPScatterStyle::Sca
 PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     QWidget(parent, Qt::Window), session_(session) {
     setObjectName(QStringLiteral("PowerMap"));
-    setWindowTitle(QStringLiteral("Mappa della potenza"));
+    setWindowTitle(tr("Mappa della potenza"));
     setWindowIcon(AppIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     plot_ = new QCustomPlot;
     plot_->setObjectName(QStringLiteral("MapPlot"));
-    plot_->setAccessibleName(QStringLiteral("Mappa della potenza sul carico"));
+    plot_->setAccessibleName(tr("Mappa della potenza sul carico"));
     StylePlot(*plot_, palette());
     plot_->xAxis->setLabel(QStringLiteral("RL [\u03a9]"));
     plot_->yAxis->setLabel(QStringLiteral("XL [\u03a9]"));
@@ -122,17 +123,16 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     scale_->setMarginGroup(QCP::msBottom | QCP::msTop, group);
     scaleWidget_ = new QWidget(plot_);
     scaleWidget_->setObjectName(QStringLiteral("ColourScale"));
-    scaleWidget_->setAccessibleName(QStringLiteral("Scala dei colori, P [W]"));
+    scaleWidget_->setAccessibleName(tr("Scala dei colori, P [W]"));
     scaleWidget_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // The grid's square last, on top: it is the smallest and meets the
     // others at the optimum.
-    theory_ = AddMarker(plot_, QStringLiteral("Ottimo teorico"), QCPScatterStyle::ssCircle,
-                        QColor(0, 0, 0), 16);
+    theory_ =
+        AddMarker(plot_, tr("Ottimo teorico"), QCPScatterStyle::ssCircle, QColor(0, 0, 0), 16);
     theory_->setScatterStyle(OptimumRing(16));
-    load_ = AddMarker(plot_, QStringLiteral("Carico"), QCPScatterStyle::ssTriangle,
-                      QColor(255, 0, 200), 14);
-    grid_ = AddMarker(plot_, QStringLiteral("Ottimo della griglia"), QCPScatterStyle::ssSquare,
+    load_ = AddMarker(plot_, tr("Carico"), QCPScatterStyle::ssTriangle, QColor(255, 0, 200), 14);
+    grid_ = AddMarker(plot_, tr("Ottimo della griglia"), QCPScatterStyle::ssSquare,
                       QColor(230, 30, 30), 11);
     lesson_ = new LessonOverlay(plot_, layer_, this);
     // The legend in a row of its own under the plot: over the map it would
@@ -151,9 +151,9 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     plot_->legend->setMaximumSize(QWIDGETSIZE_MAX, legendHeight);
     grid_->removeFromLegend(); // until a grid is on the map
 
-    sectionRL_ = NewSectionPlot(palette(), QStringLiteral("Sezione: P in funzione di RL"));
+    sectionRL_ = NewSectionPlot(palette(), tr("Sezione: P in funzione di RL"));
     sectionRL_->setObjectName(QStringLiteral("SectionRL"));
-    sectionXL_ = NewSectionPlot(palette(), QStringLiteral("Sezione: P in funzione di XL"));
+    sectionXL_ = NewSectionPlot(palette(), tr("Sezione: P in funzione di XL"));
     sectionXL_->setObjectName(QStringLiteral("SectionXL"));
     lesson_->SetSection(sectionRL_);
 
@@ -180,18 +180,18 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
 
     panel_ = new QPlainTextEdit;
     panel_->setObjectName(QStringLiteral("MapPanel"));
-    panel_->setAccessibleName(QStringLiteral("Valori della mappa"));
+    panel_->setAccessibleName(tr("Valori della mappa"));
     panel_->setReadOnly(true);
     panel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     panel_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     panel_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
 
-    home_ = new QPushButton(QStringLiteral("Vista iniziale"));
+    home_ = new QPushButton(tr("Vista iniziale"));
     home_->setObjectName(QStringLiteral("HomeView"));
-    home_->setAccessibleName(QStringLiteral("Vista iniziale"));
-    export_ = new QPushButton(QStringLiteral("Esporta dati\u2026"));
+    home_->setAccessibleName(tr("Vista iniziale"));
+    export_ = new QPushButton(tr("Esporta dati\u2026"));
     export_->setObjectName(QStringLiteral("ExportData"));
-    export_->setAccessibleName(QStringLiteral("Esporta dati"));
+    export_->setAccessibleName(tr("Esporta dati"));
 
     AddPictureActions(*this, *plot_, [this] { return MapPicture(); });
 
@@ -203,13 +203,13 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     // The picture commands, in sight: the same actions as their keys and the
     // plot's context menu.
     for (const auto& [action, name, spoken] :
-         {std::tuple{"SavePictureAction", "SavePicture", "Salva immagine"},
-          std::tuple{"PrintPictureAction", "PrintPicture", "Stampa"},
-          std::tuple{"CopyPictureAction", "CopyPicture", "Copia immagine"}}) {
+         {std::tuple{"SavePictureAction", "SavePicture", QT_TR_NOOP("Salva immagine")},
+          std::tuple{"PrintPictureAction", "PrintPicture", QT_TR_NOOP("Stampa")},
+          std::tuple{"CopyPictureAction", "CopyPicture", QT_TR_NOOP("Copia immagine")}}) {
         QAction* command = findChild<QAction*>(QLatin1String(action), Qt::FindDirectChildrenOnly);
         auto* button = new QPushButton(command->text());
         button->setObjectName(QLatin1String(name));
-        button->setAccessibleName(QString::fromUtf8(spoken));
+        button->setAccessibleName(tr(spoken));
         button->setToolTip(QStringLiteral("%1 (%2)").arg(
             command->text(), command->shortcut().toString(QKeySequence::NativeText)));
         connect(button, &QPushButton::clicked, command, &QAction::trigger);
@@ -221,7 +221,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("MapStatus"));
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    status_->setAccessibleName(QStringLiteral("Carico sotto il puntatore"));
+    status_->setAccessibleName(tr("Carico sotto il puntatore"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addWidget(status_);
@@ -275,15 +275,16 @@ void PowerMapWindow::ShowMessage(const QString& text) {
     status_->clear();
 }
 
-const QString PowerMapWindow::kPowersOutOfScale =
-    QStringLiteral("Con questi valori le potenze sono troppo grandi o troppo piccole per "
-                   "essere disegnate.");
+const QString PowerMapWindow::kPowersOutOfScale = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("potmax::PowerMapWindow",
+                      "Con questi valori le potenze sono troppo grandi o troppo piccole per "
+                      "essere disegnate."));
 
 void PowerMapWindow::Refresh() {
     refresh_.stop();
     const LiveResult live = ReadLiveCircuit(session_.Entries());
     if (!live.circuit) {
-        ShowMessage(QString::fromStdString(live.message));
+        ShowMessage(MessageText(live.message));
         return;
     }
     const bool newPlane = !circuit_ || !viewSet_ || circuit_->Re != live.circuit->Re ||
@@ -293,8 +294,8 @@ void PowerMapWindow::Refresh() {
         const map::MapArea a = map::InitialArea(circuit_->Re, circuit_->Xe, circuit_->k);
         if (!map::DrawableRange(a.rlMin, a.rlMax) || !map::DrawableRange(a.xlMin, a.xlMax)) {
             viewSet_ = false;
-            ShowMessage(QStringLiteral("Con questi valori il piano dei carichi \u00e8 troppo "
-                                       "grande o troppo piccolo per essere disegnato."));
+            ShowMessage(tr("Con questi valori il piano dei carichi \u00e8 troppo "
+                           "grande o troppo piccolo per essere disegnato."));
             return;
         }
         inRangeFix_ = true;
@@ -327,11 +328,11 @@ void PowerMapWindow::RenderVisible() {
     // would leave the scale and the sections of the last circuit on screen.
     if (!QCPRange::validRange(0.0, top * 1.25) ||
         (pmax && !QCPRange::validRange(0.0, *pmax * 1.25))) {
-        ShowMessage(kPowersOutOfScale);
+        ShowMessage(tr(kPowersOutOfScale.toUtf8().constData()));
         return;
     }
     scale_->setDataRange(QCPRange(0.0, top));
-    scaleWidget_->setAccessibleDescription(QStringLiteral("da 0 a %1 W").arg(GeneralText(top, 6)));
+    scaleWidget_->setAccessibleDescription(tr("da 0 a %1 W").arg(GeneralText(top, 6)));
     layer_->SetFrame(std::move(frame));
     plot_->replot(QCustomPlot::rpQueuedRefresh);
 }
@@ -424,7 +425,7 @@ void PowerMapWindow::PlaceScaleWidget() { scaleWidget_->setGeometry(scale_->oute
 Picture PowerMapWindow::MapPicture() const {
     Picture picture;
     picture.size = plot_->size();
-    picture.baseName = QStringLiteral("mappa-della-potenza");
+    picture.baseName = tr("mappa-della-potenza");
     if (circuit_)
         picture.caption = CaptionText(*circuit_, session_.LastRun());
     QCustomPlot* plot = plot_;

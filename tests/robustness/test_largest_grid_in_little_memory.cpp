@@ -1,5 +1,6 @@
 // The largest sample count the grid accepts, in a process whose address space
-// cannot hold its 8.6 GB: a clear message, and the program goes on working.
+// has 1 GiB to spare: the grid is computed, not kept, so both grid commands
+// complete, and the program goes on working.
 #include <QApplication>
 #include <QLocale>
 #include <QProcess>
@@ -19,7 +20,7 @@ using namespace potmax::testing;
 
 namespace {
 
-constexpr char kChildFlag[] = "--grid-in-little-memory";
+constexpr char kChildFlag[] = "--largest-grid-in-little-memory";
 
 void Report(const char* key, const QString& value) {
     std::printf("%s=%s\n", key, value.toUtf8().constData());
@@ -72,16 +73,16 @@ int RunChild(int argc, char** argv) {
 
 } // namespace
 
-class GridOutOfMemory : public QObject {
+class LargestGridInLittleMemory : public QObject {
     Q_OBJECT
 
 private slots:
     void largestSampleCount();
 };
 
-void GridOutOfMemory::largestSampleCount() {
+void LargestGridInLittleMemory::largestSampleCount() {
 #if defined(__SANITIZE_ADDRESS__)
-    QSKIP("the sanitizer's allocator aborts on a failed allocation instead of throwing");
+    QSKIP("the sanitizer reserves terabytes of address space for its shadow memory");
 #endif
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
@@ -101,17 +102,12 @@ void GridOutOfMemory::largestSampleCount() {
 
     QCOMPARE(seen.value("first-command2"), QString());
     QCOMPARE(seen.value("first-pmax"), QStringLiteral("50,000"));
-    const QString noMemory =
-        QStringLiteral("Memoria insufficiente per una griglia con N = 32766 campioni");
-    if (seen.value("command2").isEmpty()) {
-        // The grid fitted after all: then its maximum is shown.
-        QVERIFY(!ShowsBadNumber(seen.value("pmax")));
-    } else {
-        QCOMPARE(seen.value("command2"), noMemory);
-        QCOMPARE(seen.value("pmax"), QStringLiteral("50,000"));
-        QCOMPARE(seen.value("command3"), noMemory);
-        QCOMPARE(seen.value("plane-open"), QStringLiteral("no"));
-    }
+    // N = 32766 puts no cell on RL = 50, XL = -20 exactly: just below 50 W.
+    QCOMPARE(seen.value("command2"), QString());
+    QCOMPARE(seen.value("pmax"), QStringLiteral("50,000"));
+    QVERIFY(!ShowsBadNumber(seen.value("pmax")));
+    QCOMPARE(seen.value("command3"), QString());
+    QCOMPARE(seen.value("plane-open"), QStringLiteral("yes"));
     QCOMPARE(seen.value("command1"), QString());
     QCOMPARE(seen.value("p"), QStringLiteral("50"));
     QCOMPARE(seen.value("command2-again"), QString());
@@ -122,8 +118,8 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0)
         return RunChild(argc, argv);
     QApplication app(argc, argv);
-    GridOutOfMemory test;
+    LargestGridInLittleMemory test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_grid_out_of_memory.moc"
+#include "test_largest_grid_in_little_memory.moc"
