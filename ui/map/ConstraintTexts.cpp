@@ -10,8 +10,6 @@ namespace potmax {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ConstrainedOptima", text); }
-
 const char* const kNames[] = {
     QT_TRANSLATE_NOOP("ConstrainedOptima", "nessuno"),
     QT_TRANSLATE_NOOP("ConstrainedOptima", "reattanza fissa"),
@@ -28,29 +26,41 @@ void AddCase(QStringList& lines, const QString& heading, const map::ConstrainedO
         lines << QStringLiteral("    ") + NoOptimumText(o.reason);
         return;
     }
-    lines << QStringLiteral("    ") + Tr("RL = %1, XL = %2").arg(Ohm(o.load.RL), Ohm(o.load.XL))
+    lines << QStringLiteral("    ") +
+                 QCoreApplication::translate("ConstrainedOptima", "RL = %1, XL = %2")
+                     .arg(Ohm(o.load.RL), Ohm(o.load.XL))
           << QStringLiteral("    ") +
-                 Tr("P = %1 W (%2 % di Pmax)").arg(ShortText(o.power), ShortText(o.share * 100.0))
-          << QStringLiteral("    ") + Tr("\u03b7 = %1 %").arg(ShortText(o.efficiency * 100.0));
+                 QCoreApplication::translate("ConstrainedOptima", "P = %1 W (%2 % di Pmax)")
+                     .arg(ShortText(o.power), ShortText(o.share * 100.0))
+          << QStringLiteral("    ") +
+                 QCoreApplication::translate("ConstrainedOptima", "\u03b7 = %1 %")
+                     .arg(ShortText(o.efficiency * 100.0));
 }
 
 } // namespace
 
 QString ConstraintName(map::Constraint constraint) {
-    return Tr(kNames[static_cast<int>(constraint)]);
+    return QCoreApplication::translate("ConstrainedOptima", kNames[static_cast<int>(constraint)]);
 }
 
 QString NoOptimumText(map::NoOptimum reason) {
     switch (reason) {
         case map::NoOptimum::ReNotPositive:
-            return Tr("nessun ottimo: con Re \u2264 0 non c'\u00e8 un massimo finito");
+            return QCoreApplication::translate(
+                "ConstrainedOptima",
+                "nessun ottimo: con Re \u2264 0 non c'\u00e8 un massimo finito");
         case map::NoOptimum::ZeroLoad:
-            return Tr("nessun ottimo: il carico scritto \u00e8 0 e non ha un angolo");
+            return QCoreApplication::translate(
+                "ConstrainedOptima",
+                "nessun ottimo: il carico scritto \u00e8 0 e non ha un angolo");
         case map::NoOptimum::NoActivePower:
-            return Tr(
+            return QCoreApplication::translate(
+                "ConstrainedOptima",
                 "nessun ottimo: con cos \u03b8 \u2264 0 il carico non assorbe potenza attiva");
         case map::NoOptimum::TooLarge:
-            return Tr("nessun ottimo: i numeri sono troppo grandi per essere calcolati");
+            return QCoreApplication::translate(
+                "ConstrainedOptima",
+                "nessun ottimo: i numeri sono troppo grandi per essere calcolati");
         case map::NoOptimum::None:
             break;
     }
@@ -60,34 +70,46 @@ QString NoOptimumText(map::NoOptimum reason) {
 QString ConstrainedOptimaText(const map::MapCircuit& c, double RL, double XL) {
     using map::Constraint;
     QStringList lines;
-    lines << Tr("Ottimi con vincolo");
-    AddCase(lines, Tr("Reattanza fissa, XL = %1").arg(Ohm(XL)),
-            map::ConstrainedOptimumOf(Constraint::FixedReactance, c, RL, XL));
-    AddCase(lines, Tr("Carico resistivo, XL = 0"),
+    lines << QCoreApplication::translate("ConstrainedOptima", "Ottimi con vincolo");
+    AddCase(
+        lines,
+        QCoreApplication::translate("ConstrainedOptima", "Reattanza fissa, XL = %1").arg(Ohm(XL)),
+        map::ConstrainedOptimumOf(Constraint::FixedReactance, c, RL, XL));
+    AddCase(lines, QCoreApplication::translate("ConstrainedOptima", "Carico resistivo, XL = 0"),
             map::ConstrainedOptimumOf(Constraint::Resistive, c, RL, XL));
     const auto theta = map::LoadAngleDegrees(RL, XL);
-    AddCase(lines,
-            theta ? Tr("Angolo fisso, \u03b8 = %1\u00b0").arg(ShortText(*theta))
-                  : Tr("Angolo fisso"),
-            map::ConstrainedOptimumOf(Constraint::FixedAngle, c, RL, XL));
+    AddCase(
+        lines,
+        theta ? QCoreApplication::translate("ConstrainedOptima", "Angolo fisso, \u03b8 = %1\u00b0")
+                    .arg(ShortText(*theta))
+              : QCoreApplication::translate("ConstrainedOptima", "Angolo fisso"),
+        map::ConstrainedOptimumOf(Constraint::FixedAngle, c, RL, XL));
     return lines.join(QLatin1Char('\n'));
 }
 
 QString GridDotsTip(const std::optional<GridRun>& run, bool ofThisCircuit) {
     if (!run)
-        return Tr("Nessuna griglia: i suoi carichi compaiono come puntini dopo una ricerca con "
-                  "N fino a %1.")
+        return QCoreApplication::translate(
+                   "ConstrainedOptima",
+                   "Nessuna griglia: i suoi carichi compaiono come puntini dopo una ricerca con "
+                   "N fino a %1.")
             .arg(map::kMostGridDots);
     if (!ofThisCircuit)
-        return Tr("La griglia \u00e8 di un altro circuito: i suoi carichi non sono disegnati.");
+        return QCoreApplication::translate(
+            "ConstrainedOptima",
+            "La griglia \u00e8 di un altro circuito: i suoi carichi non sono disegnati.");
     if (run->N > map::kMostGridDots)
-        return Tr("Con N = %1 la griglia ha %2 carichi: sopra N = %3 i puntini coprirebbero la "
-                  "mappa e non sono disegnati.")
+        return QCoreApplication::translate(
+                   "ConstrainedOptima",
+                   "Con N = %1 la griglia ha %2 carichi: sopra N = %3 i puntini coprirebbero la "
+                   "mappa e non sono disegnati.")
             .arg(run->N)
             .arg((run->N + 1) * (run->N + 1))
             .arg(map::kMostGridDots);
-    return Tr("I puntini sono i %1 carichi della griglia (N = %2): la griglia sceglie il "
-              "migliore tra questi, cerchiato.")
+    return QCoreApplication::translate(
+               "ConstrainedOptima",
+               "I puntini sono i %1 carichi della griglia (N = %2): la griglia sceglie il "
+               "migliore tra questi, cerchiato.")
         .arg((run->N + 1) * (run->N + 1))
         .arg(run->N);
 }

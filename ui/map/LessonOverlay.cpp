@@ -23,8 +23,6 @@ namespace {
 const QString kConstraintKey = QStringLiteral("MappaDellaPotenza/vincolo");
 const QString kEfficiencyKey = QStringLiteral("MappaDellaPotenza/lineeDiRendimento");
 
-QString Tr(const char* text) { return QCoreApplication::translate("ConstrainedOptima", text); }
-
 // The constrained optimum as a white diamond between black edges: like the
 // theoretical optimum's ring it reads on every colour and on the legend.
 QCPScatterStyle OptimumDiamond(double size) {
@@ -66,28 +64,35 @@ LessonOverlay::LessonOverlay(QCustomPlot* map, MapLayer* under, QObject* parent)
 
     // The dots under the markers, the ring round the grid's pick among them.
     // The dots are drawn by the lesson's layer; the graph holds the legend's entry.
-    dots_ = AddPoints(map_, Tr("Carichi della griglia"), ConstraintLayer::DotStyle());
-    ring_ = AddPoints(map_, Tr("Scelta della griglia"),
-                      QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(230, 30, 30), 2.0),
-                                      Qt::NoBrush, 15));
+    dots_ =
+        AddPoints(map_, QCoreApplication::translate("ConstrainedOptima", "Carichi della griglia"),
+                  ConstraintLayer::DotStyle());
+    ring_ =
+        AddPoints(map_, QCoreApplication::translate("ConstrainedOptima", "Scelta della griglia"),
+                  QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QColor(230, 30, 30), 2.0),
+                                  Qt::NoBrush, 15));
     dots_->setLayer(QStringLiteral("lesson"));
     ring_->setLayer(QStringLiteral("lesson"));
-    optimum_ = AddPoints(map_, Tr("Ottimo con vincolo"), OptimumDiamond(18));
+    optimum_ =
+        AddPoints(map_, QCoreApplication::translate("ConstrainedOptima", "Ottimo con vincolo"),
+                  OptimumDiamond(18));
 
     controls_ = new QWidget;
     controls_->setObjectName(QStringLiteral("LessonControls"));
     choice_ = new QComboBox;
     choice_->setObjectName(QStringLiteral("ConstraintChoice"));
-    choice_->setAccessibleName(Tr("Vincolo"));
+    choice_->setAccessibleName(QCoreApplication::translate("ConstrainedOptima", "Vincolo"));
     for (auto c : {map::Constraint::None, map::Constraint::FixedReactance,
                    map::Constraint::Resistive, map::Constraint::FixedAngle})
         choice_->addItem(ConstraintName(c));
-    efficiency_ = new QCheckBox(Tr("Linee di rendimento"));
+    efficiency_ =
+        new QCheckBox(QCoreApplication::translate("ConstrainedOptima", "Linee di rendimento"));
     efficiency_->setObjectName(QStringLiteral("EfficiencyLines"));
-    efficiency_->setAccessibleName(Tr("Linee di rendimento"));
+    efficiency_->setAccessibleName(
+        QCoreApplication::translate("ConstrainedOptima", "Linee di rendimento"));
     auto* form = new QFormLayout(controls_);
     form->setContentsMargins(0, 0, 0, 0);
-    form->addRow(Tr("Vincolo:"), choice_);
+    form->addRow(QCoreApplication::translate("ConstrainedOptima", "Vincolo:"), choice_);
     form->addRow(efficiency_);
 
     QSettings settings;
@@ -134,7 +139,8 @@ void LessonOverlay::ShowOnMap(const LiveCircuit& c, const std::optional<GridRun>
         if (o.Exists())
             optimum_->addData(o.load.RL, o.load.XL);
     }
-    optimum_->setName(Tr("Ottimo con vincolo (%1)").arg(ConstraintName(chosen)));
+    optimum_->setName(QCoreApplication::translate("ConstrainedOptima", "Ottimo con vincolo (%1)")
+                          .arg(ConstraintName(chosen)));
     InLegend(optimum_, chosen != map::Constraint::None);
     if (efficiency_->isChecked() && c.Re > 0.0)
         for (int percent : {50, 75, 90})
@@ -142,7 +148,9 @@ void LessonOverlay::ShowOnMap(const LiveCircuit& c, const std::optional<GridRun>
     efficiency_->setAccessibleDescription(
         scene.efficiency.empty()
             ? QString()
-            : Tr("\u03b7 = 50 % a RL = %1 \u03a9, 75 % a %2 \u03a9, 90 % a %3 \u03a9")
+            : QCoreApplication::translate(
+                  "ConstrainedOptima",
+                  "\u03b7 = 50 % a RL = %1 \u03a9, 75 % a %2 \u03a9, 90 % a %3 \u03a9")
                   .arg(ShortText(scene.efficiency[0].RL), ShortText(scene.efficiency[1].RL),
                        ShortText(scene.efficiency[2].RL)));
 

@@ -20,8 +20,6 @@ constexpr int kSamples = 400;
 // Pixels between a section's mark and its label's text.
 constexpr int kLabelOffset = 5;
 
-QString Tr(const char* text) { return QCoreApplication::translate("ConstrainedOptima", text); }
-
 template <typename T>
 T* Named(QCustomPlot& plot, const char* name) {
     return plot.findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
@@ -163,11 +161,13 @@ std::optional<double> ShowLocusSection(QCustomPlot& plot, const map::MapCircuit&
     plot.xAxis->setRange(from, to);
     const auto theta = map::LoadAngleDegrees(RL, XL);
     plot.xAxis->setLabel(
-        ray ? Tr("|ZL| [\u03a9]  (\u03b8 = %1\u00b0, %2)")
+        ray ? QCoreApplication::translate("ConstrainedOptima",
+                                          "|ZL| [\u03a9]  (\u03b8 = %1\u00b0, %2)")
                   .arg(theta ? ShortText(*theta) : QString(), ConstraintName(constraint))
         : constraint == map::Constraint::Resistive
-            ? Tr("RL [\u03a9]  (XL = 0, %1)").arg(ConstraintName(constraint))
-            : Tr("RL [\u03a9]  (XL = %1 \u03a9, %2)")
+            ? QCoreApplication::translate("ConstrainedOptima", "RL [\u03a9]  (XL = 0, %1)")
+                  .arg(ConstraintName(constraint))
+            : QCoreApplication::translate("ConstrainedOptima", "RL [\u03a9]  (XL = %1 \u03a9, %2)")
                   .arg(ShortText(XL), ConstraintName(constraint)));
 
     // The section's own marks of P(RL) give way to the locus's.
@@ -181,7 +181,8 @@ std::optional<double> ShowLocusSection(QCustomPlot& plot, const map::MapCircuit&
         plot.graph(1)->addData(*key, o.power);
         items.maximumLabel->position->setCoords(*key, o.power);
         items.maximumLabel->setText(
-            Tr("P = %1 W (%2 %)").arg(ShortText(o.power), ShortText(o.share * 100.0)));
+            QCoreApplication::translate("ConstrainedOptima", "P = %1 W (%2 %)")
+                .arg(ShortText(o.power), ShortText(o.share * 100.0)));
         top = std::max(top, o.power);
     }
     items.maximumLabel->setVisible(o.Exists());
@@ -190,7 +191,8 @@ std::optional<double> ShowLocusSection(QCustomPlot& plot, const map::MapCircuit&
         items.pmax->point1->setCoords(0.0, *pmax);
         items.pmax->point2->setCoords(1.0, *pmax);
         items.pmaxLabel->position->setCoords(1.0, *pmax);
-        items.pmaxLabel->setText(Tr("Pmax = %1 W").arg(ShortText(*pmax)));
+        items.pmaxLabel->setText(
+            QCoreApplication::translate("ConstrainedOptima", "Pmax = %1 W").arg(ShortText(*pmax)));
         top = std::max(top, *pmax);
     }
     items.pmax->setVisible(pmax.has_value());
@@ -209,7 +211,7 @@ void HideLocusSection(QCustomPlot& plot) {
 }
 
 void ShowEfficiency(QCustomPlot& plot, double Re, double rlPerKey, std::optional<double> markKey) {
-    const QString name = Tr("\u03b7");
+    const QString name = QCoreApplication::translate("ConstrainedOptima", "\u03b7");
     QCPGraph* curve = NamedGraph(plot, name);
     QCPGraph* mark = NamedGraph(plot, name + QStringLiteral(" max"));
     QCPItemText* label = Named<QCPItemText>(plot, "EfficiencyLabel");
@@ -219,7 +221,7 @@ void ShowEfficiency(QCustomPlot& plot, double Re, double rlPerKey, std::optional
         // 4.5:1 or more against the plot's ground in either theme.
         const QColor colour = dark ? QColor(255, 160, 60) : QColor(180, 80, 0);
         StyleAxis(*plot.yAxis2, palette);
-        plot.yAxis2->setLabel(Tr("\u03b7 [%]"));
+        plot.yAxis2->setLabel(QCoreApplication::translate("ConstrainedOptima", "\u03b7 [%]"));
         plot.yAxis2->setLabelColor(colour);
         plot.yAxis2->setRange(0.0, 100.0);
         curve = plot.addGraph(plot.xAxis, plot.yAxis2);
@@ -251,7 +253,8 @@ void ShowEfficiency(QCustomPlot& plot, double Re, double rlPerKey, std::optional
     if (at) {
         mark->addData(*markKey, *at * 100.0);
         label->position->setCoords(*markKey, *at * 100.0);
-        label->setText(Tr("\u03b7 = %1 %").arg(ShortText(*at * 100.0)));
+        label->setText(QCoreApplication::translate("ConstrainedOptima", "\u03b7 = %1 %")
+                           .arg(ShortText(*at * 100.0)));
     }
     label->setVisible(at.has_value());
     PlaceSectionLabels(plot);
