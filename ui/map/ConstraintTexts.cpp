@@ -17,10 +17,11 @@ const char* const kNames[] = {
     QT_TRANSLATE_NOOP("ConstrainedOptima", "angolo fisso"),
 };
 
-QString Ohm(double v) { return ShortText(v) + QStringLiteral(" \u03a9"); }
+QString Ohm(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" \u03a9"); }
 
 // One case: its heading, then the load and its figures, or why there is none.
-void AddCase(QStringList& lines, const QString& heading, const map::ConstrainedOptimum& o) {
+void AddCase(QStringList& lines, const QString& heading, const map::ConstrainedOptimum& o,
+             int digits) {
     lines << QStringLiteral("  ") + heading;
     if (!o.Exists()) {
         lines << QStringLiteral("    ") + NoOptimumText(o.reason);
@@ -28,13 +29,13 @@ void AddCase(QStringList& lines, const QString& heading, const map::ConstrainedO
     }
     lines << QStringLiteral("    ") +
                  QCoreApplication::translate("ConstrainedOptima", "RL = %1, XL = %2")
-                     .arg(Ohm(o.load.RL), Ohm(o.load.XL))
+                     .arg(Ohm(o.load.RL, digits), Ohm(o.load.XL, digits))
           << QStringLiteral("    ") +
                  QCoreApplication::translate("ConstrainedOptima", "P = %1 W (%2 % di Pmax)")
-                     .arg(ShortText(o.power), ShortText(o.share * 100.0))
+                     .arg(ShortText(o.power, digits), ShortText(o.share * 100.0, digits))
           << QStringLiteral("    ") +
                  QCoreApplication::translate("ConstrainedOptima", "\u03b7 = %1 %")
-                     .arg(ShortText(o.efficiency * 100.0));
+                     .arg(ShortText(o.efficiency * 100.0, digits));
 }
 
 } // namespace
@@ -67,23 +68,23 @@ QString NoOptimumText(map::NoOptimum reason) {
     return {};
 }
 
-QString ConstrainedOptimaText(const map::MapCircuit& c, double RL, double XL) {
+QString ConstrainedOptimaText(const map::MapCircuit& c, double RL, double XL, int digits) {
     using map::Constraint;
     QStringList lines;
     lines << QCoreApplication::translate("ConstrainedOptima", "Ottimi con vincolo");
-    AddCase(
-        lines,
-        QCoreApplication::translate("ConstrainedOptima", "Reattanza fissa, XL = %1").arg(Ohm(XL)),
-        map::ConstrainedOptimumOf(Constraint::FixedReactance, c, RL, XL));
+    AddCase(lines,
+            QCoreApplication::translate("ConstrainedOptima", "Reattanza fissa, XL = %1")
+                .arg(Ohm(XL, digits)),
+            map::ConstrainedOptimumOf(Constraint::FixedReactance, c, RL, XL), digits);
     AddCase(lines, QCoreApplication::translate("ConstrainedOptima", "Carico resistivo, XL = 0"),
-            map::ConstrainedOptimumOf(Constraint::Resistive, c, RL, XL));
+            map::ConstrainedOptimumOf(Constraint::Resistive, c, RL, XL), digits);
     const auto theta = map::LoadAngleDegrees(RL, XL);
     AddCase(
         lines,
         theta ? QCoreApplication::translate("ConstrainedOptima", "Angolo fisso, \u03b8 = %1\u00b0")
-                    .arg(ShortText(*theta))
+                    .arg(ShortText(*theta, digits))
               : QCoreApplication::translate("ConstrainedOptima", "Angolo fisso"),
-        map::ConstrainedOptimumOf(Constraint::FixedAngle, c, RL, XL));
+        map::ConstrainedOptimumOf(Constraint::FixedAngle, c, RL, XL), digits);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -16,8 +16,9 @@ QString ConstraintName(map::Constraint constraint);
 QString NoOptimumText(map::NoOptimum reason);
 
 // The panel's block "Ottimi con vincolo": the three cases for the typed load
-// RL + jXL, each with its load, P, its share of Pmax and the efficiency.
-QString ConstrainedOptimaText(const map::MapCircuit& c, double RL, double XL);
+// RL + jXL, each with its load, P, its share of Pmax and the efficiency, in
+// figures of `digits` significant digits (17: the exact values).
+QString ConstrainedOptimaText(const map::MapCircuit& c, double RL, double XL, int digits = 6);
 
 // The legend's tooltip about the grid's dots: why there are none (no grid,
 // another circuit, N above the limit) or how many there are.

@@ -165,7 +165,11 @@ void LessonOverlay::ShowOnMap(const LiveCircuit& c, const std::optional<GridRun>
     }
     InLegend(dots_, !scene.gridLoads.empty());
     layer_->SetScene(std::move(scene));
-    dotsTip_ = GridDotsTip(run, own);
+    dotsTip_ = DotsTip(c, run);
+}
+
+QString LessonOverlay::DotsTip(const LiveCircuit& c, const std::optional<GridRun>& run) {
+    return GridDotsTip(run, run && map::RunOfCircuit(*run, c.E, c.Re, c.Xe, c.k));
 }
 
 void LessonOverlay::ShowOnSection(const LiveCircuit& c) {

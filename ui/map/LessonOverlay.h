@@ -42,8 +42,8 @@ public:
 
     // Where the fourth marker is drawn, ohm; empty when it is not.
     std::optional<QPointF> OptimumOnMap() const;
-    // Why the grid's loads are drawn or not: the legend's tooltip.
-    const QString& DotsTip() const { return dotsTip_; }
+    // Why the grid's loads are drawn on a map of c or not: the legend's tooltip.
+    static QString DotsTip(const LiveCircuit& c, const std::optional<GridRun>& run);
 
 signals:
     void ChoiceChanged();

@@ -61,6 +61,7 @@ LocusItems ItemsOf(QCustomPlot& plot) {
         items.pmax->setPen(QPen(colour, 1.0, Qt::DashLine));
         items.pmaxLabel = NewLabel(plot, "FreeMaximumLabel", Qt::AlignRight | Qt::AlignBottom);
         items.pmaxLabel->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
+        items.pmaxLabel->setProperty("alongLine", true);
         items.maximumLabel = NewLabel(plot, "LocusMaximumLabel", Qt::AlignLeft | Qt::AlignTop);
     }
     return items;
@@ -87,34 +88,62 @@ void PlaceSectionLabels(QCustomPlot& plot) {
         }
     }
     std::vector<QCPItemText*> labels;
-    std::vector<map::LabelRequest> requests;
-    const Qt::Alignment corners[] = {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop,
-                                     Qt::AlignRight | Qt::AlignBottom,
-                                     Qt::AlignRight | Qt::AlignTop};
     for (const char* name :
          {"LocusMaximumLabel", "MaximumLabel", "EfficiencyLabel", "FreeMaximumLabel"}) {
         auto* label = Named<QCPItemText>(plot, name);
-        if (!label || !label->visible() || label->text().isEmpty())
-            continue;
-        // The text a few pixels off its point, clear of the point's mark.
-        label->setPadding(QMargins(kLabelOffset, kLabelOffset, kLabelOffset, kLabelOffset));
-        const QFontMetricsF metrics(label->font());
-        const double w = metrics.horizontalAdvance(label->text());
-        const double h = metrics.height();
-        const QPointF at = label->position->pixelPosition();
-        map::LabelRequest request{w, h, {}};
-        for (Qt::Alignment corner : corners)
-            request.anchors.push_back(
-                {at.x() + (corner & Qt::AlignLeft ? 1 : -1) * (kLabelOffset + w / 2),
-                 at.y() + (corner & Qt::AlignTop ? 1 : -1) * (kLabelOffset + h / 2)});
-        requests.push_back(std::move(request));
-        labels.push_back(label);
+        if (label && label->visible() && !label->text().isEmpty())
+            labels.push_back(label);
     }
-    const auto placed = map::PlaceLabels(requests, marks, bounds, 0.0);
+    const Qt::Alignment corners[] = {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop,
+                                     Qt::AlignRight | Qt::AlignBottom,
+                                     Qt::AlignRight | Qt::AlignTop};
+    const auto place = [&] {
+        std::vector<map::LabelRequest> requests;
+        for (QCPItemText* label : labels) {
+            // The text a few pixels off its point, clear of the point's mark.
+            label->setPadding(QMargins(kLabelOffset, kLabelOffset, kLabelOffset, kLabelOffset));
+            const QFontMetricsF metrics(label->font());
+            const double w = metrics.horizontalAdvance(label->text());
+            const double h = metrics.height();
+            const QPointF at = label->position->pixelPosition();
+            map::LabelRequest request{w, h, {}};
+            if (label->property("alongLine").toBool()) {
+                // A horizontal line's label may sit anywhere along it, the right end first.
+                for (double x = area.right(); x - w > area.left(); x -= w / 4)
+                    for (double side : {-1.0, 1.0})
+                        request.anchors.push_back(
+                            {x - kLabelOffset - w / 2, at.y() + side * (kLabelOffset + h / 2)});
+            } else {
+                for (Qt::Alignment corner : corners)
+                    request.anchors.push_back(
+                        {at.x() + (corner & Qt::AlignLeft ? 1 : -1) * (kLabelOffset + w / 2),
+                         at.y() + (corner & Qt::AlignTop ? 1 : -1) * (kLabelOffset + h / 2)});
+            }
+            requests.push_back(std::move(request));
+        }
+        return map::PlaceLabels(requests, marks, bounds, 0.0);
+    };
+    auto placed = place();
+    // A label with a shorter form tries that where the long one found no room.
+    bool shortened = false;
+    for (std::size_t n = 0; n < labels.size(); ++n) {
+        const QString brief = labels[n]->property("shortText").toString();
+        if (!placed[n] && !brief.isEmpty() && brief != labels[n]->text()) {
+            labels[n]->setText(brief);
+            shortened = true;
+        }
+    }
+    if (shortened)
+        placed = place();
     for (std::size_t n = 0; n < labels.size(); ++n) {
         if (!placed[n]) {
             labels[n]->setVisible(false);
             continue;
+        }
+        if (labels[n]->property("alongLine").toBool()) {
+            // Its right end where the box's is, along the line.
+            const double ratio = (placed[n]->right + kLabelOffset - area.left()) / area.width();
+            labels[n]->position->setCoords(ratio, labels[n]->position->coords().y());
         }
         const QPointF at = labels[n]->position->pixelPosition();
         const double cx = (placed[n]->left + placed[n]->right) / 2;
@@ -176,16 +205,21 @@ std::optional<double> ShowLocusSection(QCustomPlot& plot, const map::MapCircuit&
     plot.graph(1)->data()->clear();
     const LocusItems items = ItemsOf(plot);
     std::optional<double> key;
-    if (o.Exists()) {
-        key = ray ? std::hypot(o.load.RL, o.load.XL) : o.load.RL;
+    const double optimumKey = ray ? std::hypot(o.load.RL, o.load.XL) : o.load.RL;
+    // Only a maximum in view is marked, as on P(RL).
+    if (o.Exists() && optimumKey >= from && optimumKey <= to) {
+        key = optimumKey;
         plot.graph(1)->addData(*key, o.power);
         items.maximumLabel->position->setCoords(*key, o.power);
         items.maximumLabel->setText(
             QCoreApplication::translate("ConstrainedOptima", "P = %1 W (%2 %)")
                 .arg(ShortText(o.power), ShortText(o.share * 100.0)));
+        items.maximumLabel->setProperty(
+            "shortText",
+            QCoreApplication::translate("ConstrainedOptima", "P = %1 W").arg(ShortText(o.power)));
         top = std::max(top, o.power);
     }
-    items.maximumLabel->setVisible(o.Exists());
+    items.maximumLabel->setVisible(key.has_value());
     const auto pmax = map::TheoreticalMaximum(c);
     if (pmax) {
         items.pmax->point1->setCoords(0.0, *pmax);
@@ -249,7 +283,8 @@ void ShowEfficiency(QCustomPlot& plot, double Re, double rlPerKey, std::optional
     }
     curve->setData(keys, values, true);
     mark->data()->clear();
-    const auto at = markKey ? map::Efficiency(Re, *markKey * rlPerKey) : std::nullopt;
+    const bool inView = markKey && range.contains(*markKey);
+    const auto at = inView ? map::Efficiency(Re, *markKey * rlPerKey) : std::nullopt;
     if (at) {
         mark->addData(*markKey, *at * 100.0);
         label->position->setCoords(*markKey, *at * 100.0);

@@ -147,10 +147,27 @@ private slots:
         QVERIFY(label && label->visible());
         QVERIFY2(label->text().startsWith(QStringLiteral("P = %1 W").arg(ShortText(o.power))),
                  qPrintable(label->text()));
+        // The free maximum as a dashed line, named where there is room.
+        auto* line = section->findChild<QCPItemStraightLine*>(QStringLiteral("FreeMaximum"));
+        QVERIFY(line && line->visible());
+        QCOMPARE(line->point1->coords().y(), c.E * c.E / (4 * c.Re));
         auto* pmax = section->findChild<QCPItemText*>(QStringLiteral("FreeMaximumLabel"));
-        QVERIFY(pmax && pmax->visible());
+        QVERIFY(pmax);
         QCOMPARE(pmax->text(),
                  QStringLiteral("Pmax = %1 W").arg(ShortText(c.E * c.E / (4 * c.Re))));
+        // No two labels of the section meet, nor leave its plot.
+        section->replot(QCustomPlot::rpImmediateRefresh);
+        std::vector<map::Box> boxes;
+        for (QCPItemText* text : section->findChildren<QCPItemText*>())
+            if (text->visible()) {
+                const QRectF r(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition());
+                // The text inside the padding.
+                const QRectF inner = r.adjusted(5, 5, -5, -5);
+                boxes.push_back({inner.left(), inner.top(), inner.right(), inner.bottom()});
+                QVERIFY(QRectF(section->axisRect()->rect()).adjusted(-1, -1, 1, 1).contains(inner));
+            }
+        QVERIFY(boxes.size() >= 2);
+        QCOMPARE(map::CountOverlaps(boxes, {}), std::size_t(0));
         QVERIFY(!section->findChild<QCPItemText*>(QStringLiteral("MaximumLabel"))->visible());
 
         // The panel states the three cases, this one among them.
@@ -348,8 +365,9 @@ private slots:
         }
         QTRY_COMPARE(int(lesson->Scene().gridLoads.size()), (N + 1) * (N + 1));
         QVERIFY(LegendNames(*plot_).contains(dots->name()));
-        QVERIFY(
-            Panel().contains(QStringLiteral("I puntini sono i %1 carichi").arg((N + 1) * (N + 1))));
+        QVERIFY2(
+            Panel().contains(QStringLiteral("I puntini sono i %1 carichi").arg((N + 1) * (N + 1))),
+            qPrintable(Panel()));
         const map::GridLoadSet set = map::GridLoads(run);
         QCOMPARE(ring->data()->size(), 1);
         QCOMPARE(ring->data()->constBegin()->key, set.optimum.RL);
