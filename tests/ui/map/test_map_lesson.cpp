@@ -2,7 +2,9 @@
 // optimum and its section, the efficiency on the map and beside P(RL), the
 // grid's own loads as dots, and the panel's block of constrained optima.
 #define QTEST_QPA_MOUSE_HANDLING
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QSettings>
 #include <QToolTip>
@@ -202,6 +204,15 @@ private slots:
                                                 "    \u03b7 = 50 %");
         QTRY_VERIFY2(Panel().contains(expected), qPrintable(Panel()));
         QVERIFY(Child<QWidget>(map_, "MapPanel")->accessibleDescription().contains(expected));
+        // "Copia valori esatti": the same block with 17 digits.
+        QGuiApplication::clipboard()->clear();
+        Child<QAction>(map_, "CopyExactAction")->trigger();
+        const QString exact = QGuiApplication::clipboard()->text();
+        const double ze = std::hypot(50.0, 20.0);
+        QVERIFY2(exact.contains(QStringLiteral("    RL = %1 \u03a9, XL = 0 \u03a9\n    P = %2 W")
+                                    .arg(ShortText(ze, 17), ShortText(1e4 / (2 * (50 + ze)), 17))),
+                 qPrintable(exact));
+        QVERIFY(exact.contains(QStringLiteral("Ottimi con vincolo")));
     }
 
     void casesWithoutAnOptimumSayWhy_data() {
