@@ -252,6 +252,10 @@
         <source>η [%]</source>
         <translation>η [%]</translation>
     </message>
+    <message>
+        <source>P = %1 W</source>
+        <translation>P = %1 W</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseFigure</name>
