@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QSettings>
 #include <QToolTip>
 #include <QtTest>
@@ -213,6 +214,32 @@ private slots:
                                     .arg(ShortText(ze, 17), ShortText(1e4 / (2 * (50 + ze)), 17))),
                  qPrintable(exact));
         QVERIFY(exact.contains(QStringLiteral("Ottimi con vincolo")));
+    }
+
+    // The guide's worked examples are the panel's own figures.
+    void guideExamplesAreWhatThePanelShows_data() {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QStringList>("figures");
+        QTest::newRow("resistive")
+            << QStringList() << QStringList{"53,8516", "48,1456", "96,2912", "51,8544"};
+        QTest::newRow("reactance XL = 30")
+            << QStringList{QStringLiteral("Text5=30")}
+            << QStringList{"70,7107", "41,4214", "82,8427", "58,5786"};
+        QTest::newRow("angle of 30 + j40")
+            << QStringList{QStringLiteral("Text4=30"), QStringLiteral("Text5=40")}
+            << QStringList{"32,311", "43,0813", "30,0446", "60,0891", "39,2548"};
+    }
+    void guideExamplesAreWhatThePanelShows() {
+        QFETCH(QStringList, edits);
+        QFETCH(QStringList, figures);
+        QFile file(QStringLiteral(":/potmax/help/guida.html"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString guide = QString::fromUtf8(file.readAll());
+        Apply(*form_, edits);
+        for (const QString& figure : figures) {
+            QVERIFY2(guide.contains(figure), qPrintable(figure));
+            QTRY_VERIFY2(Panel().contains(figure), qPrintable(figure));
+        }
     }
 
     void casesWithoutAnOptimumSayWhy_data() {
