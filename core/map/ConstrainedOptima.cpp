@@ -12,13 +12,17 @@ namespace potmax::map {
 
 namespace {
 
-ConstrainedOptimum Found(Constraint constraint, const MapCircuit& c, LoadPoint load, double power) {
+// P = numerator / denominator; a denominator that overflowed would give a
+// power of 0 W where the true one is merely small.
+ConstrainedOptimum Found(Constraint constraint, const MapCircuit& c, LoadPoint load,
+                         double numerator, double denominator) {
     ConstrainedOptimum o;
     o.constraint = constraint;
     const auto pmax = TheoreticalMaximum(c);
     const auto eta = Efficiency(c.Re, load.RL);
-    if (!std::isfinite(load.RL) || !std::isfinite(load.XL) || !std::isfinite(power) || !pmax ||
-        !eta) {
+    const double power = numerator / denominator;
+    if (!std::isfinite(load.RL) || !std::isfinite(load.XL) || !std::isfinite(denominator) ||
+        !std::isfinite(power) || !pmax || !eta) {
         o.reason = NoOptimum::TooLarge;
         return o;
     }
@@ -46,14 +50,14 @@ ConstrainedOptimum ConstrainedOptimumOf(Constraint constraint, const MapCircuit&
     const double E2 = c.E * c.E;
     switch (constraint) {
         case Constraint::None:
-            return Found(constraint, c, {c.Re, -c.Xe}, E2 / (4.0 * c.Re));
+            return Found(constraint, c, {c.Re, -c.Xe}, E2, 4.0 * c.Re);
         case Constraint::FixedReactance: {
             const double r = std::hypot(c.Re, c.Xe + XL);
-            return Found(constraint, c, {r, XL}, E2 / (2.0 * (c.Re + r)));
+            return Found(constraint, c, {r, XL}, E2, 2.0 * (c.Re + r));
         }
         case Constraint::Resistive: {
             const double ze = std::hypot(c.Re, c.Xe);
-            return Found(constraint, c, {ze, 0.0}, E2 / (2.0 * (c.Re + ze)));
+            return Found(constraint, c, {ze, 0.0}, E2, 2.0 * (c.Re + ze));
         }
         case Constraint::FixedAngle: {
             const double zl = std::hypot(RL, XL);
@@ -65,8 +69,8 @@ ConstrainedOptimum ConstrainedOptimumOf(Constraint constraint, const MapCircuit&
             if (!(cosine > 0.0))
                 return Without(constraint, NoOptimum::NoActivePower);
             const double ze = std::hypot(c.Re, c.Xe);
-            return Found(constraint, c, {ze * cosine, ze * sine},
-                         E2 * cosine / (2.0 * (ze + c.Re * cosine + c.Xe * sine)));
+            return Found(constraint, c, {ze * cosine, ze * sine}, E2 * cosine,
+                         2.0 * (ze + c.Re * cosine + c.Xe * sine));
         }
     }
     return Without(constraint, NoOptimum::ReNotPositive);

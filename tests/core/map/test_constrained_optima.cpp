@@ -241,6 +241,19 @@ TEST(ConstrainedOptima, CasesWithoutAnOptimum) {
          30,
          40,
          NoOptimum::TooLarge},
+        // 2 (Re + RL) overflows though P itself, 5e-305 W, would not.
+        {"reactance too large",
+         Constraint::FixedReactance,
+         {100, 50, 20},
+         50,
+         1e308,
+         NoOptimum::TooLarge},
+        {"generator reactance too large",
+         Constraint::Resistive,
+         {100, 50, 1e308},
+         50,
+         0,
+         NoOptimum::TooLarge},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
