@@ -28,6 +28,7 @@
 #include "ui/main/Form1.h"
 #include "ui/map/MapTexts.h"
 #include "ui/map/PowerMapWindow.h"
+#include "ui/phasors/PhasorTexts.h"
 #include "ui/plane/PlaneWindow.h"
 
 using namespace potmax;
@@ -43,6 +44,7 @@ struct HelpTexts {
     const char* top;
     const char* planeHeading;
     const char* mapHeading;
+    const char* phasorHeading;
     const char* hintStart; // where an entry's error message goes on with the hint
     const char* about;
     std::vector<const char*> formulas; // without blanks
@@ -55,6 +57,7 @@ const HelpTexts& Texts() {
                                    "Potenza massima al carico",
                                    "Come leggere il piano delle potenze",
                                    "La mappa della potenza",
+                                   "Fasori e forme d'onda",
                                    ". Puoi",
                                    "Informazioni su potmax",
                                    {"Nda100a300"}};
@@ -64,6 +67,7 @@ const HelpTexts& Texts() {
                                    "Maximum power to the load",
                                    "How to read the power plane",
                                    "The power map",
+                                   "Phasors and waveforms",
                                    ". You can",
                                    "About potmax",
                                    {"Nfrom100to300"}};
@@ -174,10 +178,11 @@ private slots:
             help->close();
         QTRY_VERIFY(HelpWindows().isEmpty());
         QVERIFY(potmax::testing::ClosePlaneWindow());
-        if (QPointer<QWidget> map = TopLevel("PowerMap")) {
-            map->close();
-            QTRY_VERIFY(map.isNull());
-        }
+        for (const char* name : {"PowerMap", "PhasorWindow"})
+            if (QPointer<QWidget> window = TopLevel(name)) {
+                window->close();
+                QTRY_VERIFY(window.isNull());
+            }
         form1_.reset();
         state_.reset();
     }
@@ -195,6 +200,8 @@ private slots:
                                                 << "piano" << U(Texts().planeHeading);
         QTest::newRow("F1 in the map window") << "F1 PowerMap"
                                               << "mappa" << U(Texts().mapHeading);
+        QTest::newRow("F1 in the phasor window") << "F1 PhasorWindow"
+                                                 << "fasori" << U(Texts().phasorHeading);
     }
 
     void opens() {
@@ -214,6 +221,9 @@ private slots:
             } else if (way == QLatin1String("F1 PowerMap")) {
                 QTest::mouseClick(Child<QPushButton>(*form1_, "MapButton"), Qt::LeftButton);
                 window = TopLevel("PowerMap");
+            } else if (way == QLatin1String("F1 PhasorWindow")) {
+                QTest::keyClick(form1_.get(), Qt::Key_F, Qt::ControlModifier);
+                window = TopLevel("PhasorWindow");
             }
             QVERIFY(window);
             window->activateWindow();
@@ -286,7 +296,10 @@ private slots:
                                           "η=50%",
                                           "k>1",
                                           "k·Re/N",
-                                          "2·k·Xe/N"};
+                                          "2·k·Xe/N",
+                                          "I=E/(Ze+ZL)",
+                                          "E=VZe+VL",
+                                          "S²=P²+Q²"};
         formulas.insert(formulas.end(), Texts().formulas.begin(), Texts().formulas.end());
         for (const char* formula : formulas)
             QVERIFY2(text.contains(Squeezed(QString::fromUtf8(formula))), formula);
@@ -348,8 +361,17 @@ private slots:
                                                 PowerMapWindow::kPowersOutOfScale.toUtf8())
                  << QCoreApplication::translate("potmax::PlaneWindow", kPlaneMemoryMessage)
                  << NoGridMessage();
+        for (phasors::PhasorStatus status :
+             {phasors::PhasorStatus::ZeroImpedance, phasors::PhasorStatus::PurelyReactive,
+              phasors::PhasorStatus::NotFinite})
+            messages << StatusMessage(status);
+        messages << OutOfScaleMessage() << NoOptimumReason();
+        // Every missing one named at once.
+        QStringList missing;
         for (const QString& message : messages)
-            QVERIFY2(text.contains(message.simplified()), qPrintable(message));
+            if (!text.contains(message.simplified()))
+                missing << message;
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 
     void about() {
