@@ -45,6 +45,7 @@ struct HelpTexts {
     const char* planeHeading;
     const char* mapHeading;
     const char* phasorHeading;
+    const char* exercisesHeading;
     const char* hintStart; // where an entry's error message goes on with the hint
     const char* about;
     std::vector<const char*> formulas; // without blanks
@@ -58,6 +59,7 @@ const HelpTexts& Texts() {
                                    "Come leggere il piano delle potenze",
                                    "La mappa della potenza",
                                    "Fasori e forme d'onda",
+                                   "Gli esercizi",
                                    ". Puoi",
                                    "Informazioni su potmax",
                                    {"Nda100a300"}};
@@ -68,6 +70,7 @@ const HelpTexts& Texts() {
                                    "How to read the power plane",
                                    "The power map",
                                    "Phasors and waveforms",
+                                   "The exercises",
                                    ". You can",
                                    "About potmax",
                                    {"Nfrom100to300"}};
@@ -178,7 +181,7 @@ private slots:
             help->close();
         QTRY_VERIFY(HelpWindows().isEmpty());
         QVERIFY(potmax::testing::ClosePlaneWindow());
-        for (const char* name : {"PowerMap", "PhasorWindow"})
+        for (const char* name : {"PowerMap", "PhasorWindow", "Exercises"})
             if (QPointer<QWidget> window = TopLevel(name)) {
                 window->close();
                 QTRY_VERIFY(window.isNull());
@@ -202,6 +205,8 @@ private slots:
                                               << "mappa" << U(Texts().mapHeading);
         QTest::newRow("F1 in the phasor window") << "F1 PhasorWindow"
                                                  << "fasori" << U(Texts().phasorHeading);
+        QTest::newRow("F1 in the exercises window") << "F1 Exercises"
+                                                    << "esercizi" << U(Texts().exercisesHeading);
     }
 
     void opens() {
@@ -224,6 +229,9 @@ private slots:
             } else if (way == QLatin1String("F1 PhasorWindow")) {
                 QTest::keyClick(form1_.get(), Qt::Key_F, Qt::ControlModifier);
                 window = TopLevel("PhasorWindow");
+            } else if (way == QLatin1String("F1 Exercises")) {
+                QTest::keyClick(form1_.get(), Qt::Key_E, Qt::ControlModifier);
+                window = TopLevel("Exercises");
             }
             QVERIFY(window);
             window->activateWindow();
@@ -299,7 +307,13 @@ private slots:
                                           "2·k·Xe/N",
                                           "I=E/(Ze+ZL)",
                                           "E=VZe+VL",
-                                          "S²=P²+Q²"};
+                                          "S²=P²+Q²",
+                                          "RL=√(Re²+(Xe+XL)²)",
+                                          "P=E²/(2·(Re+RL))",
+                                          "RL=|Ze|=√(Re²+Xe²)",
+                                          "P=E²/(2·(Re+|Ze|))",
+                                          "RL=|Ze|·cosθ,XL=|Ze|·sinθ",
+                                          "P=E²·cosθ/(2·(|Ze|+Re·cosθ+Xe·sinθ))"};
         formulas.insert(formulas.end(), Texts().formulas.begin(), Texts().formulas.end());
         for (const char* formula : formulas)
             QVERIFY2(text.contains(Squeezed(QString::fromUtf8(formula))), formula);
