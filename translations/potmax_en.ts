@@ -111,6 +111,153 @@
     </message>
 </context>
 <context>
+    <name>ConstrainedOptima</name>
+    <message>
+        <source>η = %1 %</source>
+        <translation>η = %1 %</translation>
+    </message>
+    <message>
+        <source>nessuno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>reattanza fissa</source>
+        <translation>fixed reactance</translation>
+    </message>
+    <message>
+        <source>carico resistivo</source>
+        <translation>resistive load</translation>
+    </message>
+    <message>
+        <source>angolo fisso</source>
+        <translation>fixed angle</translation>
+    </message>
+    <message>
+        <source>RL = %1, XL = %2</source>
+        <translation>RL = %1, XL = %2</translation>
+    </message>
+    <message>
+        <source>P = %1 W (%2 % di Pmax)</source>
+        <translation>P = %1 W (%2 % of Pmax)</translation>
+    </message>
+    <message>
+        <source>nessun ottimo: con Re ≤ 0 non c&apos;è un massimo finito</source>
+        <translation>no optimum: with Re ≤ 0 there is no finite maximum</translation>
+    </message>
+    <message>
+        <source>nessun ottimo: il carico scritto è 0 e non ha un angolo</source>
+        <translation>no optimum: the load entered is 0 and has no angle</translation>
+    </message>
+    <message>
+        <source>nessun ottimo: con cos θ ≤ 0 il carico non assorbe potenza attiva</source>
+        <translation>no optimum: with cos θ ≤ 0 the load takes no active power</translation>
+    </message>
+    <message>
+        <source>nessun ottimo: i numeri sono troppo grandi per essere calcolati</source>
+        <translation>no optimum: the numbers are too large to compute</translation>
+    </message>
+    <message>
+        <source>Ottimi con vincolo</source>
+        <translation>Constrained optima</translation>
+    </message>
+    <message>
+        <source>Reattanza fissa, XL = %1</source>
+        <translation>Fixed reactance, XL = %1</translation>
+    </message>
+    <message>
+        <source>Carico resistivo, XL = 0</source>
+        <translation>Resistive load, XL = 0</translation>
+    </message>
+    <message>
+        <source>Angolo fisso, θ = %1°</source>
+        <translation>Fixed angle, θ = %1°</translation>
+    </message>
+    <message>
+        <source>Angolo fisso</source>
+        <translation>Fixed angle</translation>
+    </message>
+    <message>
+        <source>Nessuna griglia: i suoi carichi compaiono come puntini dopo una ricerca con N fino a %1.</source>
+        <translation>No grid: its loads appear as dots after a search with N up to %1.</translation>
+    </message>
+    <message>
+        <source>La griglia è di un altro circuito: i suoi carichi non sono disegnati.</source>
+        <translation>The grid belongs to another circuit: its loads are not drawn.</translation>
+    </message>
+    <message>
+        <source>Con N = %1 la griglia ha %2 carichi: sopra N = %3 i puntini coprirebbero la mappa e non sono disegnati.</source>
+        <translation>With N = %1 the grid has %2 loads: above N = %3 the dots would cover the map and are not drawn.</translation>
+    </message>
+    <message>
+        <source>I puntini sono i %1 carichi della griglia (N = %2): la griglia sceglie il migliore tra questi, cerchiato.</source>
+        <translation>The dots are the grid&apos;s %1 loads (N = %2): the grid picks the best of them, ringed.</translation>
+    </message>
+    <message>
+        <source>Carichi della griglia</source>
+        <translation>Grid loads</translation>
+    </message>
+    <message>
+        <source>Scelta della griglia</source>
+        <translation>Grid&apos;s pick</translation>
+    </message>
+    <message>
+        <source>Ottimo con vincolo</source>
+        <translation>Constrained optimum</translation>
+    </message>
+    <message>
+        <source>Vincolo</source>
+        <translation>Constraint</translation>
+    </message>
+    <message>
+        <source>Linee di rendimento</source>
+        <translation>Efficiency lines</translation>
+    </message>
+    <message>
+        <source>Vincolo:</source>
+        <translation>Constraint:</translation>
+    </message>
+    <message>
+        <source>Ottimo con vincolo (%1)</source>
+        <translation>Constrained optimum (%1)</translation>
+    </message>
+    <message>
+        <source>η = 50 % a RL = %1 Ω, 75 % a %2 Ω, 90 % a %3 Ω</source>
+        <translation>η = 50 % at RL = %1 Ω, 75 % at %2 Ω, 90 % at %3 Ω</translation>
+    </message>
+    <message>
+        <source>|ZL| [Ω]  (θ = %1°, %2)</source>
+        <translation>|ZL| [Ω]  (θ = %1°, %2)</translation>
+    </message>
+    <message>
+        <source>RL [Ω]  (XL = 0, %1)</source>
+        <translation>RL [Ω]  (XL = 0, %1)</translation>
+    </message>
+    <message>
+        <source>RL [Ω]  (XL = %1 Ω, %2)</source>
+        <translation>RL [Ω]  (XL = %1 Ω, %2)</translation>
+    </message>
+    <message>
+        <source>P = %1 W (%2 %)</source>
+        <translation>P = %1 W (%2 %)</translation>
+    </message>
+    <message>
+        <source>Pmax = %1 W</source>
+        <translation>Pmax = %1 W</translation>
+    </message>
+    <message>
+        <source>η</source>
+        <translation>η</translation>
+    </message>
+    <message>
+        <source>η [%]</source>
+        <translation>η [%]</translation>
+    </message>
+    <message>
+        <source>P = %1 W</source>
+        <translation>P = %1 W</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseFigure</name>
     <message>
         <source>Circuito: generatore %1, %2, carico %3</source>
