@@ -2,6 +2,338 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>Informazioni su Qt</source>
+        <translation>About Qt</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitExamples</name>
+    <message>
+        <source>Generatore induttivo (i dati iniziali)</source>
+        <translation>Inductive generator (the initial data)</translation>
+    </message>
+    <message>
+        <source>Xe = 20 Ω: il carico ottimo è 50 − j20 Ω, coniugato del generatore, e riceve Pmax = 50 W.</source>
+        <translation>Xe = 20 Ω: the optimum load is 50 − j20 Ω, the conjugate of the generator, and it receives Pmax = 50 W.</translation>
+    </message>
+    <message>
+        <source>Generatore capacitivo</source>
+        <translation>Capacitive generator</translation>
+    </message>
+    <message>
+        <source>Xe = −30 Ω (Xe &lt; 0): il carico ottimo è induttivo, 40 + j30 Ω, e riceve Pmax = 62,5 W.</source>
+        <translation>Xe = −30 Ω (Xe &lt; 0): the optimum load is inductive, 40 + j30 Ω, and it receives Pmax = 62.5 W.</translation>
+    </message>
+    <message>
+        <source>Generatore resistivo</source>
+        <translation>Resistive generator</translation>
+    </message>
+    <message>
+        <source>Xe = 0: basta RL = Re = 4 Ω, senza reattanza; il carico di 2 Ω riceve 8 W invece dei 9 W di Pmax.</source>
+        <translation>Xe = 0: RL = Re = 4 Ω is enough, without reactance; the load of 2 Ω receives 8 W instead of the 9 W of Pmax.</translation>
+    </message>
+    <message>
+        <source>Amplificatore audio e altoparlante</source>
+        <translation>Audio amplifier and loudspeaker</translation>
+    </message>
+    <message>
+        <source>Re = 0,1 Ω contro un altoparlante di 8 Ω: qui l&apos;adattamento non si cerca, conta il rendimento e l&apos;amplificatore non reggerebbe Pmax.</source>
+        <translation>Re = 0.1 Ω against a loudspeaker of 8 Ω: here matching is not sought, the efficiency counts and the amplifier would not withstand Pmax.</translation>
+    </message>
+    <message>
+        <source>Sorgente di 50 Ω su carico di 50 Ω</source>
+        <translation>Source of 50 Ω on a load of 50 Ω</translation>
+    </message>
+    <message>
+        <source>Il caso adattato delle radiofrequenze: sorgente e carico di 50 Ω, metà della potenza al carico, Pmax = 0,5 W.</source>
+        <translation>The matched case of radio frequencies: source and load of 50 Ω, half of the power to the load, Pmax = 0.5 W.</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitFile</name>
+    <message>
+        <source>è più grande di %1 KiB, troppo per un file di circuito</source>
+        <translation>it is larger than %1 KiB, too much for a circuit file</translation>
+    </message>
+    <message>
+        <source>non è un file di circuito di potmax</source>
+        <translation>it is not a potmax circuit file</translation>
+    </message>
+    <message>
+        <source>il campo «%1» non è un numero di versione</source>
+        <translation>the field “%1” is not a version number</translation>
+    </message>
+    <message>
+        <source>è un file di circuito della versione %1, scritto da un potmax più recente; questo legge fino alla versione %2</source>
+        <translation>it is a circuit file of version %1, written by a newer potmax; this one reads up to version %2</translation>
+    </message>
+    <message>
+        <source>manca il campo «%1»</source>
+        <translation>the field “%1” is missing</translation>
+    </message>
+    <message>
+        <source>il campo «%1» non è un testo</source>
+        <translation>the field “%1” is not a text</translation>
+    </message>
+    <message>
+        <source>il campo «%1» non raccoglie i testi delle caselle</source>
+        <translation>the field “%1” does not hold the texts of the boxes</translation>
+    </message>
+    <message>
+        <source>Il file «%1» non è stato aperto: %2.</source>
+        <translation>The file “%1” was not opened: %2.</translation>
+    </message>
+    <message>
+        <source>Circuiti di potmax (*.potmax)</source>
+        <translation>potmax circuits (*.potmax)</translation>
+    </message>
+    <message>
+        <source>è una cartella</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>non esiste</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>non si può leggere (%1)</source>
+        <translation>it cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %2 byte, al più %3).</source>
+        <translation>The file “%1” was not saved: the texts of the boxes are too long (the file would be %2 bytes, at most %3).</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseFigure</name>
+    <message>
+        <source>Circuito: generatore %1, %2, carico %3</source>
+        <translation>Circuit: generator %1, %2, load %3</translation>
+    </message>
+    <message>
+        <source>angolo di %1</source>
+        <translation>angle of %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSheets</name>
+    <message>
+        <source>Schede degli esercizi (%1)</source>
+        <translation>Exercise sheets (%1)</translation>
+    </message>
+    <message>
+        <source>Scheda %1 di %2</source>
+        <translation>Sheet %1 of %2</translation>
+    </message>
+    <message>
+        <source>Esercizio n. %1 · %2</source>
+        <translation>Exercise no. %1 · %2</translation>
+    </message>
+    <message>
+        <source>Nome e cognome: ______________________________   Classe: ________</source>
+        <translation>Name and surname: ______________________________   Class: ________</translation>
+    </message>
+    <message>
+        <source>Risposte:</source>
+        <translation>Answers:</translation>
+    </message>
+    <message>
+        <source>Soluzione della scheda %1 (esercizio n. %2)</source>
+        <translation>Solution of sheet %1 (exercise no. %2)</translation>
+    </message>
+    <message>
+        <source>Risultati: %1</source>
+        <translation>Results: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseTexts</name>
+    <message>
+        <source>libero</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>reattanza fissa</source>
+        <translation>fixed reactance</translation>
+    </message>
+    <message>
+        <source>carico resistivo</source>
+        <translation>resistive load</translation>
+    </message>
+    <message>
+        <source>angolo fisso</source>
+        <translation>fixed angle</translation>
+    </message>
+    <message>
+        <source>misto</source>
+        <translation>mixed</translation>
+    </message>
+    <message>
+        <source>Un generatore sinusoidale con f.e.m. E = %1 V (valore efficace) e impedenza interna Ze = %2</source>
+        <translation>A sinusoidal generator with e.m.f. E = %1 V (rms value) and internal impedance Ze = %2</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico di reattanza fissa XL = %2 Ω, del quale si può scegliere soltanto la resistenza RL. Trovare il valore di RL che rende massima la potenza attiva sul carico e calcolare quella potenza P.</source>
+        <translation>%1 feeds a load of fixed reactance XL = %2 Ω, of which only the resistance RL can be chosen. Find the value of RL that makes the active power on the load the largest and compute that power P.</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico puramente resistivo RL (XL = 0). Trovare il valore di RL che rende massima la potenza attiva sul carico e calcolare quella potenza P.</source>
+        <translation>%1 feeds a purely resistive load RL (XL = 0). Find the value of RL that makes the active power on the load the largest and compute that power P.</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico ZL del quale è fissato l&apos;angolo, quello di Z0 = %2: si può scegliere soltanto il modulo |ZL|. Trovare la resistenza RL e la reattanza XL del carico che riceve la massima potenza attiva e calcolare quella potenza P.</source>
+        <translation>%1 feeds a load ZL whose angle is fixed, that of Z0 = %2: only the magnitude |ZL| can be chosen. Find the resistance RL and the reactance XL of the load that receives the largest active power and compute that power P.</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico ZL = RL + jXL. Trovare la resistenza RLott e la reattanza XLott del carico che riceve la massima potenza attiva e calcolare la potenza massima Pmax.</source>
+        <translation>%1 feeds a load ZL = RL + jXL. Find the resistance RLopt and the reactance XLopt of the load that receives the largest active power and compute the maximum power Pmax.</translation>
+    </message>
+    <message>
+        <source>Con XL fissata, P = E²·RL / ((Re + RL)² + (Xe + XL)²) è massima per RL = √(Re² + (Xe + XL)²).</source>
+        <translation>With XL fixed, P = E²·RL / ((Re + RL)² + (Xe + XL)²) is largest for RL = √(Re² + (Xe + XL)²).</translation>
+    </message>
+    <message>
+        <source>Xe + XL = %1 + %2 = %3 Ω.</source>
+        <translation>Xe + XL = %1 + %2 = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>RL = √(%1 + %2) = %3 Ω.</source>
+        <translation>RL = √(%1 + %2) = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>P = E² / (2·(Re + RL)) = %1 / (2 · (%2 + %3)) = %4 W.</source>
+        <translation>P = E² / (2·(Re + RL)) = %1 / (2 · (%2 + %3)) = %4 W.</translation>
+    </message>
+    <message>
+        <source>Con XL = 0, P = E²·RL / ((Re + RL)² + Xe²) è massima per RL = |Ze| = √(Re² + Xe²).</source>
+        <translation>With XL = 0, P = E²·RL / ((Re + RL)² + Xe²) is largest for RL = |Ze| = √(Re² + Xe²).</translation>
+    </message>
+    <message>
+        <source>RL = |Ze| = √(%1 + %2) = %3 Ω.</source>
+        <translation>RL = |Ze| = √(%1 + %2) = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>P = E² / (2·(Re + |Ze|)) = %1 / (2 · (%2 + %3)) = %4 W.</source>
+        <translation>P = E² / (2·(Re + |Ze|)) = %1 / (2 · (%2 + %3)) = %4 W.</translation>
+    </message>
+    <message>
+        <source>L&apos;angolo θ è quello di Z0 = %1: |Z0| = √(%2 + %3) = %4 Ω.</source>
+        <translation>The angle θ is that of Z0 = %1: |Z0| = √(%2 + %3) = %4 Ω.</translation>
+    </message>
+    <message>
+        <source>cos θ = %1 / %2 = %3, sin θ = %4 / %2 = %5 (θ = %6°).</source>
+        <translation>cos θ = %1 / %2 = %3, sin θ = %4 / %2 = %5 (θ = %6°).</translation>
+    </message>
+    <message>
+        <source>Con l&apos;angolo fissato la potenza è massima per |ZL| = |Ze| = √(Re² + Xe²) = √(%1 + %2) = %3 Ω.</source>
+        <translation>With the angle fixed the power is largest for |ZL| = |Ze| = √(Re² + Xe²) = √(%1 + %2) = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>RL = |Ze|·cos θ = %1 · %2 = %3 Ω, XL = |Ze|·sin θ = %1 · %4 = %5 Ω.</source>
+        <translation>RL = |Ze|·cos θ = %1 · %2 = %3 Ω, XL = |Ze|·sin θ = %1 · %4 = %5 Ω.</translation>
+    </message>
+    <message>
+        <source>P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = %1 · %2 / (2 · (%3 + %4 · %2 + %5 · %6)) = %7 W.</source>
+        <translation>P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = %1 · %2 / (2 · (%3 + %4 · %2 + %5 · %6)) = %7 W.</translation>
+    </message>
+    <message>
+        <source>La potenza attiva è massima quando le reattanze si annullano: XLott = −Xe = −%1 = %2 Ω.</source>
+        <translation>The active power is largest when the reactances cancel: XLopt = −Xe = −%1 = %2 Ω.</translation>
+    </message>
+    <message>
+        <source>Allora P = E²·RL / (Re + RL)², massima per RLott = Re = %1 Ω.</source>
+        <translation>Then P = E²·RL / (Re + RL)², largest for RLopt = Re = %1 Ω.</translation>
+    </message>
+    <message>
+        <source>Pmax = E² / (4·Re) = %1 / (4 · %2) = %3 W.</source>
+        <translation>Pmax = E² / (4·Re) = %1 / (4 · %2) = %3 W.</translation>
+    </message>
+    <message>
+        <source>✓ giusto</source>
+        <translation>✓ right</translation>
+    </message>
+    <message>
+        <source>✗ sbagliato: il valore giusto è %1 %2</source>
+        <translation>✗ wrong: the right value is %1 %2</translation>
+    </message>
+    <message>
+        <source>Manca la risposta.</source>
+        <translation>The answer is missing.</translation>
+    </message>
+    <message>
+        <source>Non è un numero: scrivere per esempio 12,5 o 12.5 (senza unità).</source>
+        <translation>Not a number: write for example 12.5 or 12,5 (without unit).</translation>
+    </message>
+    <message>
+        <source>Il numero è troppo grande.</source>
+        <translation>The number is too large.</translation>
+    </message>
+    <message>
+        <source>RLott</source>
+        <translation>RLopt</translation>
+    </message>
+    <message>
+        <source>XLott</source>
+        <translation>XLopt</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>La lingua scelta sarà usata dal prossimo avvio di potmax.</source>
+        <translation>The language chosen will be used from the next start of potmax.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Apri circuito…</source>
+        <translation>Open circuit…</translation>
+    </message>
+    <message>
+        <source>Salva circuito…</source>
+        <translation>Save circuit…</translation>
+    </message>
+    <message>
+        <source>Esempi</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Esercizi…</source>
+        <translation>Exercises…</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Guida</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Informazioni su potmax</source>
+        <translation>About potmax</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
     <name>potmax::AboutText</name>
     <message>
         <source>Licenza: %1 (GNU General Public License, versione 3 o successiva)
@@ -22,8 +354,8 @@
 </translation>
     </message>
     <message>
-        <source>&lt;h3&gt;potmax %1&lt;/h3&gt;&lt;p&gt;Potenza massima al carico: uno strumento didattico sul trasferimento della massima potenza attiva da un generatore sinusoidale a un carico.&lt;/p&gt;&lt;p&gt;Licenza: &lt;b&gt;%2&lt;/b&gt;. Il programma è software libero: puoi ridistribuirlo e modificarlo secondo i termini della GNU General Public License, versione 3 o (a tua scelta) una qualsiasi versione successiva. È distribuito senza alcuna garanzia.&lt;/p&gt;&lt;p&gt;Librerie:&lt;/p&gt;&lt;ul&gt;%3&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;potmax %1&lt;/h3&gt;&lt;p&gt;Maximum power to the load: a teaching tool about the transfer of the largest active power from a sinusoidal generator to a load.&lt;/p&gt;&lt;p&gt;Licence: &lt;b&gt;%2&lt;/b&gt;. The program is free software: you can redistribute it and modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version. It comes without any warranty.&lt;/p&gt;&lt;p&gt;Libraries:&lt;/p&gt;&lt;ul&gt;%3&lt;/ul&gt;</translation>
+        <source>&lt;h3&gt;potmax %1&lt;/h3&gt;&lt;p&gt;Potenza massima al carico: uno strumento didattico sul trasferimento della massima potenza attiva da un generatore sinusoidale a un carico.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The potmax developers&lt;/p&gt;&lt;p&gt;Licenza: &lt;b&gt;%2&lt;/b&gt;. Il programma è software libero: puoi ridistribuirlo e modificarlo secondo i termini della GNU General Public License, versione 3 o (a tua scelta) una qualsiasi versione successiva. È distribuito senza alcuna garanzia.&lt;/p&gt;&lt;p&gt;Librerie:&lt;/p&gt;&lt;ul&gt;%3&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;potmax %1&lt;/h3&gt;&lt;p&gt;Maximum power to the load: a teaching tool about the transfer of the largest active power from a sinusoidal generator to a load.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The potmax developers&lt;/p&gt;&lt;p&gt;Licence: &lt;b&gt;%2&lt;/b&gt;. The program is free software: you can redistribute it and modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version. It comes without any warranty.&lt;/p&gt;&lt;p&gt;Libraries:&lt;/p&gt;&lt;ul&gt;%3&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
@@ -35,50 +367,6 @@
 </context>
 <context>
     <name>potmax::CommandLine</name>
-    <message>
-        <source>Uso: potmax [opzioni]
-
-Potenza massima al carico: il trasferimento della massima potenza attiva da un
-generatore sinusoidale a un carico. Il programma apre la sua finestra principale;
-nel programma, F1 apre la guida.
-
-Opzioni:
-  -h, --help          mostra questo aiuto ed esce
-  -v, --version       mostra la versione, la licenza e le librerie ed esce
-  --lingua it|en      la lingua delle finestre: it (italiano, la scelta di partenza)
-                      o en (inglese); vale al posto di quella scelta nel menu
-
-Sono accettate anche le opzioni comuni dei programmi Qt, tra cui:
-  -style NOME         lo stile delle finestre (Fusion, Adwaita-Dark, ...)
-  -platform NOME      il sistema di finestre (xcb, wayland, offscreen)
-  -display DISPLAY    il display X11 da usare al posto di DISPLAY
-  -reverse            dispone le finestre da destra a sinistra
-
-Variabili d&apos;ambiente: DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, QT_SCALE_FACTOR.
-Il manuale completo: man potmax
-</source>
-        <translation>Usage: potmax [options]
-
-Maximum power to the load: the transfer of the largest active power from a
-sinusoidal generator to a load. The program opens its main window; in the
-program, F1 opens the guide.
-
-Options:
-  -h, --help          show this help and exit
-  -v, --version       show the version, the licence and the libraries and exit
-  --lingua it|en      the language of the windows: it (Italian, the default)
-                      or en (English); it overrides the one chosen in the menu
-
-The common options of Qt programs are accepted too, among them:
-  -style NAME         the style of the windows (Fusion, Adwaita-Dark, ...)
-  -platform NAME      the window system (xcb, wayland, offscreen)
-  -display DISPLAY    the X11 display to use instead of DISPLAY
-  -reverse            lay the windows out from right to left
-
-Environment variables: DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, QT_SCALE_FACTOR.
-The full manual: man potmax
-</translation>
-    </message>
     <message>
         <source>potmax: %1 (potmax --help elenca le opzioni)
 </source>
@@ -101,6 +389,56 @@ The full manual: man potmax
         <source>lingua sconosciuta «%1»: le lingue sono it ed en</source>
         <translation>unknown language “%1”: the languages are it and en</translation>
     </message>
+    <message>
+        <source>Uso: potmax [opzioni] [FILE.potmax]
+
+Potenza massima al carico: il trasferimento della massima potenza attiva da un
+generatore sinusoidale a un carico. Il programma apre la sua finestra principale;
+nel programma, F1 apre la guida.
+
+FILE.potmax, un circuito salvato con «Salva circuito…», mette i suoi dati nelle
+caselle della finestra principale, senza calcolare nulla.
+
+Opzioni:
+  -h, --help          mostra questo aiuto ed esce
+  -v, --version       mostra la versione, la licenza e le librerie ed esce
+  --lingua it|en      la lingua delle finestre: it (italiano, la scelta di partenza)
+                      o en (inglese); vale al posto di quella scelta nel menu
+
+Sono accettate anche le opzioni comuni dei programmi Qt, tra cui:
+  -style NOME         lo stile delle finestre (Fusion, Adwaita-Dark, ...)
+  -platform NOME      il sistema di finestre (xcb, wayland, offscreen)
+  -display DISPLAY    il display X11 da usare al posto di DISPLAY
+  -reverse            dispone le finestre da destra a sinistra
+
+Variabili d&apos;ambiente: DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, QT_SCALE_FACTOR.
+Il manuale completo: man potmax
+</source>
+        <translation>Usage: potmax [options] [FILE.potmax]
+
+Maximum power to the load: the transfer of the largest active power from a
+sinusoidal generator to a load. The program opens its main window; in the
+program, F1 opens the guide.
+
+FILE.potmax, a circuit saved with “Save circuit…”, puts its data into the
+boxes of the main window, without computing anything.
+
+Options:
+  -h, --help          show this help and exit
+  -v, --version       show the version, the licence and the libraries and exit
+  --lingua it|en      the language of the windows: it (Italian, the default)
+                      or en (English); it overrides the one chosen in the menu
+
+The common options of Qt programs are accepted too, among them:
+  -style NAME         the style of the windows (Fusion, Adwaita-Dark, ...)
+  -platform NAME      the window system (xcb, wayland, offscreen)
+  -display DISPLAY    the X11 display to use instead of DISPLAY
+  -reverse            lay the windows out from right to left
+
+Environment variables: DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, QT_SCALE_FACTOR.
+The full manual: man potmax
+</translation>
+    </message>
 </context>
 <context>
     <name>potmax::CursorReadout</name>
@@ -111,6 +449,104 @@ The full manual: man potmax
     <message>
         <source>non definita</source>
         <translation>undefined</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::ExerciseFigureView</name>
+    <message>
+        <source>Figura del circuito</source>
+        <translation>Figure of the circuit</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::ExercisesWindow</name>
+    <message>
+        <source>Esercizi</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Tipo di esercizio</source>
+        <translation>Kind of exercise</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo:</source>
+        <translation>&amp;Kind:</translation>
+    </message>
+    <message>
+        <source>Numero dell&apos;esercizio</source>
+        <translation>Number of the exercise</translation>
+    </message>
+    <message>
+        <source>Esercizio &amp;n.:</source>
+        <translation>Exercise &amp;no.:</translation>
+    </message>
+    <message>
+        <source>&amp;Mostra</source>
+        <translation>S&amp;how</translation>
+    </message>
+    <message>
+        <source>&amp;Nuovo esercizio</source>
+        <translation>&amp;New exercise</translation>
+    </message>
+    <message>
+        <source>Stampa s&amp;chede…</source>
+        <translation>Print s&amp;heets…</translation>
+    </message>
+    <message>
+        <source>Messaggio sul numero</source>
+        <translation>Message about the number</translation>
+    </message>
+    <message>
+        <source>Testo dell&apos;esercizio</source>
+        <translation>Text of the exercise</translation>
+    </message>
+    <message>
+        <source>Risposte</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>&amp;Verifica</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>&amp;Soluzione</source>
+        <translation>S&amp;olution</translation>
+    </message>
+    <message>
+        <source>Apri nella &amp;mappa</source>
+        <translation>Open in the &amp;map</translation>
+    </message>
+    <message>
+        <source>Soluzione</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Punteggio della serie</source>
+        <translation>Score of the series</translation>
+    </message>
+    <message>
+        <source>Risposta: %1 [%2]</source>
+        <translation>Answer: %1 [%2]</translation>
+    </message>
+    <message>
+        <source>Verifica di %1</source>
+        <translation>Check of %1</translation>
+    </message>
+    <message>
+        <source>Il numero dell&apos;esercizio deve essere un intero da 1 a %1: resta l&apos;esercizio n. %2.</source>
+        <translation>The number of the exercise must be a whole number from 1 to %1: exercise no. %2 stays.</translation>
+    </message>
+    <message>
+        <source>Risultati: %1</source>
+        <translation>Results: %1</translation>
+    </message>
+    <message>
+        <source>Serie completata: punteggio %1 su %2. «Nuovo esercizio» comincia una nuova serie.</source>
+        <translation>Series completed: score %1 of %2. “New exercise” begins a new series.</translation>
+    </message>
+    <message>
+        <source>Serie: esercizi fatti %1 su %2, punteggio %3.</source>
+        <translation>Series: exercises done %1 of %2, score %3.</translation>
     </message>
 </context>
 <context>
@@ -201,10 +637,6 @@ The full manual: man potmax
         <source>Il numero dei campioni N deve essere compreso tra 1 e 32766</source>
         <translation>The number of samples N must be between 1 and 32766</translation>
     </message>
-    <message>
-        <source>Memoria insufficiente per una griglia con N = %1 campioni</source>
-        <translation>Not enough memory for a grid with N = %1 samples</translation>
-    </message>
 </context>
 <context>
     <name>potmax::Form1</name>
@@ -279,6 +711,22 @@ The full manual: man potmax
     <message>
         <source>Copia risultati</source>
         <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>Apri circuito</source>
+        <translation>Open circuit</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>circuito</source>
+        <translation>circuit</translation>
+    </message>
+    <message>
+        <source>Salva circuito</source>
+        <translation>Save circuit</translation>
     </message>
 </context>
 <context>
@@ -585,6 +1033,69 @@ The full manual: man potmax
     <message>
         <source>Annulla</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::SheetsDialog</name>
+    <message>
+        <source>Stampa schede</source>
+        <translation>Print sheets</translation>
+    </message>
+    <message>
+        <source>Esercizi «%1», diversi per ogni studente, a partire dall&apos;esercizio n. %2; le soluzioni seguono su pagine a parte.</source>
+        <translation>Exercises “%1”, different for each student, starting from exercise no. %2; the solutions follow on separate pages.</translation>
+    </message>
+    <message>
+        <source>Numero di schede</source>
+        <translation>Number of sheets</translation>
+    </message>
+    <message>
+        <source>Esito</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Numero di &amp;schede:</source>
+        <translation>Number of &amp;sheets:</translation>
+    </message>
+    <message>
+        <source>S&amp;tampa…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Salva &amp;PDF…</source>
+        <translation>Save P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Salva PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Anteprima delle schede</source>
+        <translation>Preview of the sheets</translation>
+    </message>
+    <message>
+        <source>Salva le schede</source>
+        <translation>Save the sheets</translation>
+    </message>
+    <message>
+        <source>schede</source>
+        <translation>sheets</translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Salvate %1 schede in «%2».</source>
+        <translation>Saved %1 sheets in “%2”.</translation>
     </message>
 </context>
 <context>

@@ -208,7 +208,7 @@ private slots:
                  QStringLiteral("unexpected argument “%1”"));
         const CommandLineChoice choice =
             ParseCommandLine({QStringLiteral("potmax"), QStringLiteral("--help")});
-        QVERIFY2(choice.text.startsWith(QLatin1String("Usage: potmax [options]\n")),
+        QVERIFY2(choice.text.startsWith(QLatin1String("Usage: potmax [options] ")),
                  qPrintable(choice.text));
     }
 
