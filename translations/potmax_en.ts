@@ -482,15 +482,15 @@ The full manual: man potmax
     </message>
     <message>
         <source>&amp;Mostra</source>
-        <translation>S&amp;how</translation>
+        <translation>&amp;Show</translation>
     </message>
     <message>
         <source>&amp;Nuovo esercizio</source>
-        <translation>&amp;New exercise</translation>
+        <translation>Ne&amp;w exercise</translation>
     </message>
     <message>
         <source>Stampa s&amp;chede…</source>
-        <translation>Print s&amp;heets…</translation>
+        <translation>&amp;Print sheets…</translation>
     </message>
     <message>
         <source>Messaggio sul numero</source>
