@@ -12,11 +12,11 @@
     <name>CircuitExamples</name>
     <message>
         <source>Generatore induttivo (i dati iniziali)</source>
-        <translation>Inductive generator (the initial data)</translation>
+        <translation>Inductive generator (the starting values)</translation>
     </message>
     <message>
         <source>Xe = 20 Ω: il carico ottimo è 50 − j20 Ω, coniugato del generatore, e riceve Pmax = 50 W.</source>
-        <translation>Xe = 20 Ω: the optimum load is 50 − j20 Ω, the conjugate of the generator, and it receives Pmax = 50 W.</translation>
+        <translation>Xe = 20 Ω: the best load is 50 − j20 Ω, the generator’s conjugate, and it receives Pmax = 50 W.</translation>
     </message>
     <message>
         <source>Generatore capacitivo</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Xe = −30 Ω (Xe &lt; 0): il carico ottimo è induttivo, 40 + j30 Ω, e riceve Pmax = 62,5 W.</source>
-        <translation>Xe = −30 Ω (Xe &lt; 0): the optimum load is inductive, 40 + j30 Ω, and it receives Pmax = 62.5 W.</translation>
+        <translation>Xe = −30 Ω (Xe &lt; 0): the best load is inductive, 40 + j30 Ω, and it receives Pmax = 62.5 W.</translation>
     </message>
     <message>
         <source>Generatore resistivo</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Xe = 0: basta RL = Re = 4 Ω, senza reattanza; il carico di 2 Ω riceve 8 W invece dei 9 W di Pmax.</source>
-        <translation>Xe = 0: RL = Re = 4 Ω is enough, without reactance; the load of 2 Ω receives 8 W instead of the 9 W of Pmax.</translation>
+        <translation>Xe = 0: RL = Re = 4 Ω is enough, with no reactance; the 2 Ω load receives 8 W instead of the 9 W of Pmax.</translation>
     </message>
     <message>
         <source>Amplificatore audio e altoparlante</source>
@@ -40,22 +40,22 @@
     </message>
     <message>
         <source>Re = 0,1 Ω contro un altoparlante di 8 Ω: qui l&apos;adattamento non si cerca, conta il rendimento e l&apos;amplificatore non reggerebbe Pmax.</source>
-        <translation>Re = 0.1 Ω against a loudspeaker of 8 Ω: here matching is not sought, the efficiency counts and the amplifier would not withstand Pmax.</translation>
+        <translation>Re = 0.1 Ω against an 8 Ω loudspeaker: matching is not wanted here, the efficiency counts and the amplifier would not stand Pmax.</translation>
     </message>
     <message>
         <source>Sorgente di 50 Ω su carico di 50 Ω</source>
-        <translation>Source of 50 Ω on a load of 50 Ω</translation>
+        <translation>50 Ω source on a 50 Ω load</translation>
     </message>
     <message>
         <source>Il caso adattato delle radiofrequenze: sorgente e carico di 50 Ω, metà della potenza al carico, Pmax = 0,5 W.</source>
-        <translation>The matched case of radio frequencies: source and load of 50 Ω, half of the power to the load, Pmax = 0.5 W.</translation>
+        <translation>The matched case of radio: source and load of 50 Ω, half of the power to the load, Pmax = 0.5 W.</translation>
     </message>
 </context>
 <context>
     <name>CircuitFile</name>
     <message>
         <source>è più grande di %1 KiB, troppo per un file di circuito</source>
-        <translation>it is larger than %1 KiB, too much for a circuit file</translation>
+        <translation>it is larger than %1 KiB, too large for a circuit file</translation>
     </message>
     <message>
         <source>non è un file di circuito di potmax</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>il campo «%1» non raccoglie i testi delle caselle</source>
-        <translation>the field “%1” does not hold the texts of the boxes</translation>
+        <translation>the field “%1” does not hold the texts of the entries</translation>
     </message>
     <message>
         <source>Il file «%1» non è stato aperto: %2.</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %2 byte, al più %3).</source>
-        <translation>The file “%1” was not saved: the texts of the boxes are too long (the file would be %2 bytes, at most %3).</translation>
+        <translation>The file “%1” was not saved: the texts of the entries are too long (the file would be %2 bytes, at most %3).</translation>
     </message>
 </context>
 <context>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>La lingua scelta sarà usata dal prossimo avvio di potmax.</source>
-        <translation>The language chosen will be used from the next start of potmax.</translation>
+        <translation>The chosen language will be used from the next start of potmax.</translation>
     </message>
 </context>
 <context>
@@ -331,6 +331,257 @@
     <message>
         <source>Esci</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>MapTexts</name>
+    <message>
+        <source>Con Re &lt; 0 il generatore non è passivo: la potenza sul carico non ha un massimo finito, non c&apos;è un ottimo teorico e non c&apos;è un rendimento.</source>
+        <translation>With Re &lt; 0 the generator is not passive: the power on the load has no finite maximum, there is no theoretical optimum and no efficiency.</translation>
+    </message>
+    <message>
+        <source>Con questi valori E²/(4·Re) è un numero troppo grande per essere calcolato: l&apos;ottimo teorico non si può dare.</source>
+        <translation>With these values E²/(4·Re) is a number too large to be computed: the theoretical optimum cannot be given.</translation>
+    </message>
+    <message>
+        <source>Con Re = 0 la potenza sul carico non ha un massimo finito: non c&apos;è un ottimo teorico.</source>
+        <translation>With Re = 0 the power on the load has no finite maximum: there is no theoretical optimum.</translation>
+    </message>
+    <message>
+        <source>Ottimo teorico</source>
+        <translation>Theoretical optimum</translation>
+    </message>
+    <message>
+        <source>Ottimo della griglia</source>
+        <translation>Grid optimum</translation>
+    </message>
+    <message>
+        <source>Ottimo della griglia (altro circuito)</source>
+        <translation>Grid optimum (another circuit)</translation>
+    </message>
+    <message>
+        <source>Pmax teorico di quel circuito = </source>
+        <translation>Theoretical Pmax of that circuit = </translation>
+    </message>
+    <message>
+        <source>differenza dalla teoria: </source>
+        <translation>difference from theory: </translation>
+    </message>
+    <message>
+        <source>Carico</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source> di Pmax)</source>
+        <translation> of Pmax)</translation>
+    </message>
+    <message>
+        <source>P non definita: l&apos;impedenza totale è nulla.</source>
+        <translation>P undefined: the total impedance is zero.</translation>
+    </message>
+    <message>
+        <source>P non definita: l&apos;impedenza totale è troppo piccola per essere calcolata.</source>
+        <translation>P undefined: the total impedance is too small to be computed.</translation>
+    </message>
+    <message>
+        <source>P non definita: i numeri sono troppo grandi per essere calcolati.</source>
+        <translation>P undefined: the numbers are too large to be computed.</translation>
+    </message>
+    <message>
+        <source>P non definita: impedenza nulla</source>
+        <translation>P undefined: zero impedance</translation>
+    </message>
+    <message>
+        <source>P non definita: numeri fuori dal calcolo</source>
+        <translation>P undefined: numbers beyond computing</translation>
+    </message>
+    <message>
+        <source> di Pmax</source>
+        <translation> of Pmax</translation>
+    </message>
+    <message>
+        <source>Pmax teorico</source>
+        <translation>theoretical Pmax</translation>
+    </message>
+    <message>
+        <source>griglia</source>
+        <translation>grid</translation>
+    </message>
+    <message>
+        <source>Nessuna griglia: esegui «calcola Pmax, RLott, XLott» o «piano delle potenze».</source>
+        <translation>No grid: run “compute Pmax, RLopt, XLopt” or “power plane”.</translation>
+    </message>
+</context>
+<context>
+    <name>PhasorTexts</name>
+    <message>
+        <source>tensioni in V; corrente su scala propria, 1 A come %1 V</source>
+        <translation>voltages in V; current on its own scale, 1 A as %1 V</translation>
+    </message>
+    <message>
+        <source>%1 ott.</source>
+        <translation>%1 opt.</translation>
+    </message>
+    <message>
+        <source>potenza attiva del carico</source>
+        <translation>active power of the load</translation>
+    </message>
+    <message>
+        <source>potenza reattiva del carico</source>
+        <translation>reactive power of the load</translation>
+    </message>
+    <message>
+        <source>potenza apparente del carico</source>
+        <translation>apparent power of the load</translation>
+    </message>
+    <message>
+        <source>fattore di potenza del carico</source>
+        <translation>power factor of the load</translation>
+    </message>
+    <message>
+        <source>angolo tra VL e I</source>
+        <translation>angle between VL and I</translation>
+    </message>
+    <message>
+        <source>P generatore</source>
+        <translation>P generator</translation>
+    </message>
+    <message>
+        <source>potenza attiva erogata dal generatore</source>
+        <translation>active power delivered by the generator</translation>
+    </message>
+    <message>
+        <source>rendimento, P del carico su P del generatore</source>
+        <translation>efficiency, P of the load over P of the generator</translation>
+    </message>
+    <message>
+        <source>valore efficace della corrente</source>
+        <translation>rms value of the current</translation>
+    </message>
+    <message>
+        <source>valore efficace della tensione sul carico</source>
+        <translation>rms value of the voltage across the load</translation>
+    </message>
+    <message>
+        <source>non definito</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>L&apos;impedenza totale (Re + RL) + j(Xe + XL) è nulla: la corrente non è definita e non ci sono fasori da disegnare.</source>
+        <translation>The total impedance (Re + RL) + j(Xe + XL) is zero: the current is undefined and there are no phasors to draw.</translation>
+    </message>
+    <message>
+        <source>Con Re + RL = 0 l&apos;impedenza totale è puramente reattiva: senza resistenza nel circuito il regime sinusoidale non si raggiunge, e i fasori e le forme d&apos;onda non si possono disegnare.</source>
+        <translation>With Re + RL = 0 the total impedance is purely reactive: without resistance in the circuit the sinusoidal steady state is never reached, and the phasors and the waveforms cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>Con questi valori le grandezze del circuito escono dall&apos;intervallo dei numeri che il programma sa calcolare.</source>
+        <translation>With these values the quantities of the circuit leave the range of numbers that the program can compute.</translation>
+    </message>
+    <message>
+        <source>Con questi valori le grandezze sono troppo grandi o troppo piccole per essere disegnate.</source>
+        <translation>With these values the quantities are too large or too small to be drawn.</translation>
+    </message>
+    <message>
+        <source>Con Re ≤ 0 non c&apos;è un carico ottimo: la potenza sul carico non ha un massimo finito.</source>
+        <translation>With Re ≤ 0 there is no optimum load: the power on the load has no finite maximum.</translation>
+    </message>
+    <message>
+        <source>e(t) da %1 a %2 V; vL(t) da %3 a %4 V; i(t) da %5 a %6 A</source>
+        <translation>e(t) from %1 to %2 V; vL(t) from %3 to %4 V; i(t) from %5 to %6 A</translation>
+    </message>
+    <message>
+        <source>p(t) da %1 a %2 W, media P = %3 W; e(t)·i(t) da %4 a %5 W</source>
+        <translation>p(t) from %1 to %2 W, mean P = %3 W; e(t)·i(t) from %4 to %5 W</translation>
+    </message>
+    <message>
+        <source>a tratti negativa: energia che torna al generatore</source>
+        <translation>negative at times: energy that goes back to the generator</translation>
+    </message>
+    <message>
+        <source>mai negativa: nessuna energia torna al generatore</source>
+        <translation>never negative: no energy goes back to the generator</translation>
+    </message>
+    <message>
+        <source>E = %1 V, Re = %2 Ω, Xe = %3 Ω, RL = %4 Ω, XL = %5 Ω; P = %6 W, Q = %7 var, cos φ = %8</source>
+        <translation>E = %1 V, Re = %2 Ω, Xe = %3 Ω, RL = %4 Ω, XL = %5 Ω; P = %6 W, Q = %7 var, cos φ = %8</translation>
+    </message>
+</context>
+<context>
+    <name>PhasorsButton</name>
+    <message>
+        <source>Fasori e forme d&apos;onda…</source>
+        <translation>Phasors and waveforms…</translation>
+    </message>
+    <message>
+        <source>Fasori e forme d&apos;onda</source>
+        <translation>Phasors and waveforms</translation>
+    </message>
+</context>
+<context>
+    <name>PictureChoice</name>
+    <message>
+        <source>mappa</source>
+        <translation>map</translation>
+    </message>
+    <message>
+        <source>figura completa (mappa, sezioni e didascalia)</source>
+        <translation>whole figure (map, sections and caption)</translation>
+    </message>
+    <message>
+        <source>Continua</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WaveformPlots</name>
+    <message>
+        <source>tensione [V]</source>
+        <translation>voltage [V]</translation>
+    </message>
+    <message>
+        <source>corrente [A]</source>
+        <translation>current [A]</translation>
+    </message>
+    <message>
+        <source>i(t), asse destro</source>
+        <translation>i(t), right axis</translation>
+    </message>
+    <message>
+        <source>vL(t) ottimo</source>
+        <translation>vL(t) optimum</translation>
+    </message>
+    <message>
+        <source>i(t) ottimo</source>
+        <translation>i(t) optimum</translation>
+    </message>
+    <message>
+        <source>potenza [W]</source>
+        <translation>power [W]</translation>
+    </message>
+    <message>
+        <source>P (media)</source>
+        <translation>P (mean)</translation>
+    </message>
+    <message>
+        <source>energia restituita</source>
+        <translation>energy given back</translation>
+    </message>
+    <message>
+        <source>p(t) ottimo</source>
+        <translation>p(t) optimum</translation>
+    </message>
+    <message>
+        <source>P ottimo</source>
+        <translation>P optimum</translation>
+    </message>
+    <message>
+        <source>e(t)·i(t) ottimo</source>
+        <translation>e(t)·i(t) optimum</translation>
     </message>
 </context>
 <context>
@@ -420,8 +671,8 @@ Maximum power to the load: the transfer of the largest active power from a
 sinusoidal generator to a load. The program opens its main window; in the
 program, F1 opens the guide.
 
-FILE.potmax, a circuit saved with “Save circuit…”, puts its data into the
-boxes of the main window, without computing anything.
+FILE.potmax, a circuit saved with “Save circuit…”, puts its values into the
+entries of the main window, without computing anything.
 
 Options:
   -h, --help          show this help and exit
@@ -482,15 +733,15 @@ The full manual: man potmax
     </message>
     <message>
         <source>&amp;Mostra</source>
-        <translation>&amp;Show</translation>
+        <translation>S&amp;how</translation>
     </message>
     <message>
         <source>&amp;Nuovo esercizio</source>
-        <translation>Ne&amp;w exercise</translation>
+        <translation>&amp;New exercise</translation>
     </message>
     <message>
         <source>Stampa s&amp;chede…</source>
-        <translation>&amp;Print sheets…</translation>
+        <translation>Print s&amp;heets…</translation>
     </message>
     <message>
         <source>Messaggio sul numero</source>
@@ -787,61 +1038,6 @@ The full manual: man potmax
     </message>
 </context>
 <context>
-    <name>potmax::MapTexts</name>
-    <message>
-        <source>Con Re ≤ 0 la potenza sul carico non ha un massimo finito: non c&apos;è un ottimo teorico.</source>
-        <translation>With Re ≤ 0 the power on the load has no finite maximum: there is no theoretical optimum.</translation>
-    </message>
-    <message>
-        <source>Ottimo teorico</source>
-        <translation>Theoretical optimum</translation>
-    </message>
-    <message>
-        <source>Ottimo della griglia</source>
-        <translation>Grid optimum</translation>
-    </message>
-    <message>
-        <source>  RLott = </source>
-        <translation>  RLopt = </translation>
-    </message>
-    <message>
-        <source>  XLott = </source>
-        <translation>  XLopt = </translation>
-    </message>
-    <message>
-        <source>  differenza dalla teoria: </source>
-        <translation>  difference from theory: </translation>
-    </message>
-    <message>
-        <source>Carico</source>
-        <translation>Load</translation>
-    </message>
-    <message>
-        <source> di Pmax)</source>
-        <translation> of Pmax)</translation>
-    </message>
-    <message>
-        <source>  P non definita: l&apos;impedenza totale è nulla.</source>
-        <translation>  P undefined: the total impedance is zero.</translation>
-    </message>
-    <message>
-        <source>   P non definita</source>
-        <translation>   P undefined</translation>
-    </message>
-    <message>
-        <source> di Pmax</source>
-        <translation> of Pmax</translation>
-    </message>
-    <message>
-        <source>; N = %1, Pmax = %2, RLott = %3, XLott = %4</source>
-        <translation>; N = %1, Pmax = %2, RLopt = %3, XLopt = %4</translation>
-    </message>
-    <message>
-        <source>  Nessuna griglia: esegui «calcola Pmax, RLott, XLott» o «piano delle potenze».</source>
-        <translation>  No grid: run “compute Pmax, RLopt, XLopt” or “power plane”.</translation>
-    </message>
-</context>
-<context>
     <name>potmax::Messages</name>
     <message>
         <source>k deve essere maggiore di 1!</source>
@@ -910,6 +1106,45 @@ The full manual: man potmax
     <message>
         <source>Errore di inserimento dati per il valore di k (k &gt; 1 ). Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3</source>
         <translation>Data entry error for the value of k (k &gt; 1 ). You can only enter rational numbers with the point as the decimal separator, also in exponential form. E.g.: 1.23 , 1E-5 , 5E3</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::PhasorWindow</name>
+    <message>
+        <source>Fasori e forme d&apos;onda</source>
+        <translation>Phasors and waveforms</translation>
+    </message>
+    <message>
+        <source>Diagramma dei fasori</source>
+        <translation>Phasor diagram</translation>
+    </message>
+    <message>
+        <source>Forme d&apos;onda di e(t), vL(t) e i(t)</source>
+        <translation>Waveforms of e(t), vL(t) and i(t)</translation>
+    </message>
+    <message>
+        <source>Potenze istantanee p(t) ed e(t)·i(t)</source>
+        <translation>Instantaneous powers p(t) and e(t)·i(t)</translation>
+    </message>
+    <message>
+        <source>Confronta con il carico ottimo</source>
+        <translation>Compare with the optimum load</translation>
+    </message>
+    <message>
+        <source>Carico</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Carico ottimo</source>
+        <translation>Optimum load</translation>
+    </message>
+    <message>
+        <source>%1, %2 = %3</source>
+        <translation>%1, %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1, carico ottimo, %2 = %3</source>
+        <translation>%1, optimum load, %2 = %3</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1235,46 @@ The full manual: man potmax
     <message>
         <source>Carico</source>
         <translation>Load</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copia valori esatti</source>
+        <translation>Copy exact values</translation>
+    </message>
+    <message>
+        <source>Stessa scala</source>
+        <translation>Same scale</translation>
+    </message>
+    <message>
+        <source>Stessa scala su RL e XL</source>
+        <translation>Same scale on RL and XL</translation>
+    </message>
+    <message>
+        <source>Un ohm ha la stessa lunghezza sui due assi: le linee di uguale potenza sono cerchi</source>
+        <translation>One ohm has the same length on both axes: the lines of equal power are circles</translation>
+    </message>
+    <message>
+        <source>Colori</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>fino a Pmax</source>
+        <translation>up to Pmax</translation>
+    </message>
+    <message>
+        <source>fino al massimo visibile</source>
+        <translation>up to the largest in view</translation>
+    </message>
+    <message>
+        <source>Colori:</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>P [W], fino al massimo visibile</source>
+        <translation>P [W], up to the largest in view</translation>
     </message>
 </context>
 <context>

@@ -15,20 +15,41 @@ std::optional<double> Finite(double v) {
 
 } // namespace
 
+Theory TheoryOf(const MapCircuit& c) {
+    if (c.Re < 0.0)
+        return Theory::NotPassive;
+    if (!(c.Re > 0.0))
+        return Theory::NoMaximum;
+    return std::isfinite((c.E * c.E) / (4.0 * c.Re)) ? Theory::Defined : Theory::TooLarge;
+}
+
 std::optional<double> TheoreticalMaximum(const MapCircuit& c) {
     if (!(c.Re > 0.0))
         return std::nullopt;
     return Finite((c.E * c.E) / (4.0 * c.Re));
 }
 
-std::optional<double> LoadPower(const MapCircuit& c, double RL, double XL) {
+LoadOutcome LoadPowerOutcome(const MapCircuit& c, double RL, double XL, double& p) {
     // A scratch record: the windows' own record stays as the commands left it.
     CircuitState s;
     s.E = c.E;
     s.Re = c.Re;
     s.Xe = c.Xe;
+    switch (RunLoadPowerSequence(s, RL, XL, p)) {
+        case ComputeStatus::Ok:
+            return LoadOutcome::Ok;
+        case ComputeStatus::ZeroImpedance:
+            // The sum of squares is zero also when both parts are merely tiny.
+            return RL + c.Re == 0.0 && XL + c.Xe == 0.0 ? LoadOutcome::ZeroImpedance
+                                                        : LoadOutcome::TooSmall;
+        default:
+            return LoadOutcome::TooLarge;
+    }
+}
+
+std::optional<double> LoadPower(const MapCircuit& c, double RL, double XL) {
     double p = 0.0;
-    if (RunLoadPowerSequence(s, RL, XL, p) != ComputeStatus::Ok)
+    if (LoadPowerOutcome(c, RL, XL, p) != LoadOutcome::Ok)
         return std::nullopt;
     return p;
 }
@@ -38,8 +59,13 @@ MapFigures ComputeMapFigures(const MapCircuit& c, double RL, double XL,
     MapFigures f;
     f.RL = RL;
     f.XL = XL;
-    f.loadPower = LoadPower(c, RL, XL);
-    f.efficiency = Finite(RL / (c.Re + RL));
+    double p = 0.0;
+    f.load = LoadPowerOutcome(c, RL, XL, p);
+    if (f.load == LoadOutcome::Ok)
+        f.loadPower = p;
+    f.theory = TheoryOf(c);
+    if (!(c.Re < 0.0))
+        f.efficiency = Finite(RL / (c.Re + RL));
     if (const auto pmax = TheoreticalMaximum(c)) {
         f.theoryDefined = true;
         f.rlOptimum = c.Re;
@@ -50,8 +76,10 @@ MapFigures ComputeMapFigures(const MapCircuit& c, double RL, double XL,
     }
     // Against the maximum of the circuit the grid was computed for.
     if (run)
-        if (const auto pmaxRun = TheoreticalMaximum({run->E, run->Re, run->Xe}))
+        if (const auto pmaxRun = TheoreticalMaximum({run->E, run->Re, run->Xe})) {
+            f.gridTheory = pmaxRun;
             f.gridDifferencePercent = Finite((run->Pmax - *pmaxRun) / *pmaxRun * 100.0);
+        }
     return f;
 }
 

@@ -7,24 +7,45 @@
 
 namespace potmax::map {
 
+// Why the theoretical optimum is there or not.
+enum class Theory {
+    Defined,    // Re > 0: E^2 / (4 Re) at RL = Re, XL = -Xe
+    NoMaximum,  // Re = 0: the power grows without a bound
+    NotPassive, // Re < 0: the generator gives power of its own
+    TooLarge,   // Re > 0, but E^2 / (4 Re) is past the largest double
+};
+
+// Why the entered load has a power or not.
+enum class LoadOutcome {
+    Ok,
+    ZeroImpedance, // Re + RL and Xe + XL are both zero
+    TooSmall,      // the squares of the impedance fall below the smallest double
+    TooLarge,      // a step overflowed
+};
+
 // What the map's side panel reports, computed once per circuit.
 struct MapFigures {
     // The conjugate load and the largest power E^2 / (4 Re); only for Re > 0,
     // where that maximum exists.
+    Theory theory = Theory::NoMaximum;
     bool theoryDefined = false;
     double rlOptimum = 0.0;
     double xlOptimum = 0.0;
     double pmaxTheory = 0.0;
 
     // The entered load: its power (empty when the load has none), its share
-    // of the theoretical maximum in percent and the efficiency RL / (Re + RL).
+    // of the theoretical maximum in percent and the efficiency RL / (Re + RL),
+    // which only a passive generator has.
     double RL = 0.0;
     double XL = 0.0;
+    LoadOutcome load = LoadOutcome::Ok;
     std::optional<double> loadPower;
     std::optional<double> loadPercent;
     std::optional<double> efficiency;
 
-    // The last grid: its Pmax against the theory of its own circuit, in percent.
+    // The last grid: its own circuit's maximum, and its Pmax against it in
+    // percent.
+    std::optional<double> gridTheory;
     std::optional<double> gridDifferencePercent;
 };
 
@@ -34,9 +55,12 @@ MapFigures ComputeMapFigures(const MapCircuit& c, double RL, double XL,
 // The theoretical maximum, when it exists; the percentages of the lines of
 // equal power refer to it.
 std::optional<double> TheoreticalMaximum(const MapCircuit& c);
+Theory TheoryOf(const MapCircuit& c);
 
 // The power of the load-power sequence on RL + jXL, as the commands compute
 // it; empty when the load has none.
 std::optional<double> LoadPower(const MapCircuit& c, double RL, double XL);
+// The same with the cause when there is none.
+LoadOutcome LoadPowerOutcome(const MapCircuit& c, double RL, double XL, double& p);
 
 } // namespace potmax::map

@@ -77,7 +77,7 @@ english=$(mktemp -d) italian=$(mktemp -d)
 mkdir -p "$english/potmax" "$italian/potmax"
 printf '[Generale]\nlingua=en\n' >"$english/potmax/potmax.conf"
 printf '[Generale]\nlingua=it\n' >"$italian/potmax/potmax.conf"
-run lang-locale   0 '^Uso: potmax \[opzioni\] '  '' -- LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 -- --help
+run lang-locale   0 '^Uso: potmax \[opzioni\] \[FILE\.potmax\]$'   '' -- LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 -- --help
 run lang-option   0 '^Usage: potmax \[options\] \[FILE\.potmax\]$' '' -- -- --lingua en --help
 run lang-option=  0 '^Usage: potmax'               '' -- -- --help --lingua=en
 run lang-setting  0 '^Usage: potmax'               '' -- XDG_CONFIG_HOME="$english" -- --help

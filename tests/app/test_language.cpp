@@ -216,7 +216,7 @@ private slots:
                  QStringLiteral("unexpected argument “%1”"));
         const CommandLineChoice choice =
             ParseCommandLine({QStringLiteral("potmax"), QStringLiteral("--help")});
-        QVERIFY2(choice.text.startsWith(QLatin1String("Usage: potmax [options] ")),
+        QVERIFY2(choice.text.startsWith(QLatin1String("Usage: potmax [options] [FILE.potmax]\n")),
                  qPrintable(choice.text));
     }
 

@@ -21,6 +21,7 @@
 #include "ui/exercises/ExerciseFigure.h"
 #include "ui/exercises/ExerciseTexts.h"
 #include "ui/exercises/SheetsDialog.h"
+#include "ui/help/HelpShortcut.h"
 
 namespace potmax {
 
@@ -156,9 +157,10 @@ ExercisesWindow::ExercisesWindow(std::function<void(const EntryTexts&)> openInMa
     layout->addWidget(figure_);
     layout->addWidget(answers);
     layout->addLayout(buttons);
-    layout->addWidget(steps_, 1);
+    layout->addWidget(steps_, 10);
     layout->addWidget(score_);
-    layout->addStretch(0);
+    // The room left goes below, not between the answers.
+    layout->addStretch(1);
 
     RestoreWindowGeometry(*this, kSettingsKey, QSize(760, 700));
 
@@ -172,6 +174,7 @@ ExercisesWindow::ExercisesWindow(std::function<void(const EntryTexts&)> openInMa
     connect(sheets, &QPushButton::clicked, this, &ExercisesWindow::PrintSheets);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    InstallHelpShortcut(*this);
 
     NewExercise();
 }
@@ -186,7 +189,7 @@ void ExercisesWindow::closeEvent(QCloseEvent* event) {
 void ExercisesWindow::Show(ExerciseKind kind, std::uint32_t number) {
     exercise_ = exercises::DrawExercise(kind, number);
     answered_ = false;
-    series_.StartExercise();
+    series_.StartExercise(static_cast<std::uint64_t>(kind) << 32 | number);
 
     numberMessage_->hide();
     number_->setText(QString::number(number));

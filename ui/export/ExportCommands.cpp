@@ -124,21 +124,29 @@ void ExportGridData(QWidget* parent, const CircuitState& s, const std::optional<
 }
 
 void AddPictureActions(QWidget& window, QWidget& contextTarget, std::function<Picture()> source) {
+    AddPictureActions(window, contextTarget,
+                      [source](PictureCommand) { return std::optional<Picture>(source()); });
+}
+
+void AddPictureActions(QWidget& window, QWidget& contextTarget,
+                       std::function<std::optional<Picture>(PictureCommand)> source) {
     struct Command {
         const char* name;
         QString text;
         QKeySequence::StandardKey key;
+        PictureCommand command;
         std::function<void(QWidget*, const Picture&)> run;
     };
     const Command commands[] = {
         {"SavePictureAction",
          QCoreApplication::translate("potmax::ExportCommands", "Salva immagine…"),
-         QKeySequence::Save, SavePictureAs},
+         QKeySequence::Save, PictureCommand::Save, SavePictureAs},
         {"PrintPictureAction", QCoreApplication::translate("potmax::ExportCommands", "Stampa…"),
-         QKeySequence::Print, PrintPicture},
+         QKeySequence::Print, PictureCommand::Print, PrintPicture},
         {"CopyPictureAction",
          QCoreApplication::translate("potmax::ExportCommands", "Copia immagine"),
-         QKeySequence::Copy, [](QWidget*, const Picture& p) { CopyPicture(p); }},
+         QKeySequence::Copy, PictureCommand::Copy,
+         [](QWidget*, const Picture& p) { CopyPicture(p); }},
     };
     contextTarget.setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const Command& c : commands) {
@@ -147,7 +155,10 @@ void AddPictureActions(QWidget& window, QWidget& contextTarget, std::function<Pi
         action->setShortcut(c.key);
         action->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(action, &QAction::triggered, &window,
-                         [&window, source, run = c.run] { run(&window, source()); });
+                         [&window, source, command = c.command, run = c.run] {
+                             if (const std::optional<Picture> picture = source(command))
+                                 run(&window, *picture);
+                         });
         window.addAction(action);
         if (&contextTarget != &window)
             contextTarget.addAction(action);

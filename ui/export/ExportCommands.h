@@ -44,4 +44,10 @@ csv::Dialect DefaultDialect();
 // SavePictureAction, PrintPictureAction and CopyPictureAction.
 void AddPictureActions(QWidget& window, QWidget& contextTarget, std::function<Picture()> source);
 
+// The same, with a source told which command asks; it gives no picture when
+// the user cancels a choice it offered.
+enum class PictureCommand { Save, Print, Copy };
+void AddPictureActions(QWidget& window, QWidget& contextTarget,
+                       std::function<std::optional<Picture>(PictureCommand)> source);
+
 } // namespace potmax

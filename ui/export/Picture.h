@@ -14,9 +14,10 @@ namespace potmax {
 struct Picture {
     QSize size; // its size on screen, logical pixels
     std::function<void(QPainter& painter, const QRect& target)>
-        paint;        // target in painter coordinates
-    QString caption;  // a line printed under it (may be empty)
-    QString baseName; // proposed file name, without extension
+        paint;                  // target in painter coordinates
+    QString caption;            // a line printed under it (may be empty)
+    bool captionInside = false; // the drawing writes the caption itself: not printed again
+    QString baseName;           // proposed file name, without extension
 };
 
 } // namespace potmax

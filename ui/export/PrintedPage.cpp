@@ -10,7 +10,8 @@ void PaintPage(QPainter& painter, const QRect& page, const Picture& picture) {
     if (picture.size.isEmpty())
         return;
     const QFontMetrics metrics(painter.font());
-    const int captionHeight = picture.caption.isEmpty() ? 0 : 3 * metrics.height();
+    const int captionHeight =
+        picture.caption.isEmpty() || picture.captionInside ? 0 : 3 * metrics.height();
     const QSize room(page.width(), page.height() - captionHeight);
     const QSize fitted = picture.size.scaled(room, Qt::KeepAspectRatio);
     if (fitted.isEmpty())

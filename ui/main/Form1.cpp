@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <climits>
 #include <utility>
@@ -165,6 +166,10 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     connect(menu_.help, &QAction::triggered, this, [] { ShowHelp(); });
     connect(menu_.about, &QAction::triggered, this, &Form1::ShowAboutBox);
     connect(menu_.quit, &QAction::triggered, this, &QWidget::close);
+    // The phasor window: Ctrl+F here, its button and Ctrl+F in the map.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            [this] { phasors_.Open(); });
+    connect(&session_, &Session::PhasorsRequested, this, [this] { phasors_.Open(); });
 }
 
 Form1::~Form1() = default;
@@ -248,6 +253,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     plane_.Close();
     map_.Close();
     exercises_.Close();
+    phasors_.Close();
     QWidget::closeEvent(event);
 }
 

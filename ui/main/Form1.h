@@ -17,6 +17,7 @@
 #include "ui/main/FailureMessage.h"
 #include "ui/main/MainMenu.h"
 #include "ui/map/PowerMapOwner.h"
+#include "ui/phasors/PhasorWindowOwner.h"
 #include "ui/plane/PlaneWindow.h"
 
 class QAction;
@@ -120,6 +121,7 @@ private:
         SetEntryTexts(texts);
         map_.Open();
     }};
+    PhasorWindowOwner phasors_{session_};
 };
 
 } // namespace potmax

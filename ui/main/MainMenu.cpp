@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFont>
 #include <QKeySequence>
 #include <QMenu>
 #include <QToolButton>
@@ -30,6 +31,11 @@ MainMenu AddMainMenu(QWidget& window, QRect place) {
     m.button->setObjectName(QStringLiteral("MenuButton"));
     m.button->setText(QStringLiteral("☰"));
     m.button->setGeometry(place);
+    // The sign is drawn larger than the window's small text, to be told at a glance.
+    QFont font = m.button->font();
+    font.setBold(false);
+    font.setPixelSize(place.height() * 4 / 7);
+    m.button->setFont(font);
     m.button->setFocusPolicy(Qt::StrongFocus);
     m.button->setAccessibleName(QCoreApplication::translate("MainMenu", "Menu"));
     m.button->setToolTip(QCoreApplication::translate("MainMenu", "Menu"));

@@ -32,7 +32,7 @@ QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleT
 } // namespace
 
 MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSize pixels,
-                        std::optional<double> pmax) {
+                        std::optional<double> pmax, std::optional<double> colourTop) {
     MapFrame frame;
     frame.area = area;
     if (pixels.isEmpty())
@@ -56,7 +56,8 @@ MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSiz
     const double top = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
     frame.top = top;
 
-    frame.image = ColourImage(field, pixels, top > 0.0 ? top : 1.0);
+    frame.scaleTop = colourTop && *colourTop > 0.0 ? *colourTop : top > 0.0 ? top : 1.0;
+    frame.image = ColourImage(field, pixels, frame.scaleTop);
 
     if (!pmax)
         return frame;

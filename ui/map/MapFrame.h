@@ -29,13 +29,15 @@ struct MapFrame {
     map::MapArea area;              // the loads the image covers, edge to edge
     QImage image;                   // one pixel per device pixel, row 0 on top
     double top = 0.0;               // largest power in the image (0: none)
+    double scaleTop = 1.0;          // the power of the top colour
     std::vector<PercentLine> lines; // 10 % .. 90 % of pmax, when it exists
 };
 
 // Power, colours and lines of equal power for area on pixels device pixels;
-// pmax is the theoretical maximum the percentages refer to.
+// pmax is the theoretical maximum the percentages refer to. The colours run
+// from 0 to colourTop, or to the largest power in the image without one.
 MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSize pixels,
-                        std::optional<double> pmax);
+                        std::optional<double> pmax, std::optional<double> colourTop = std::nullopt);
 
 // The colours alone for area on pixels device pixels, spread over 0 .. scaleTop
 // (> 0): a picture finer than the screen, with the screen's colour scale.

@@ -53,7 +53,7 @@ void MapLayer::draw(QCPPainter* painter) {
         return;
     const map::MapArea& a = frame_.area;
     const QRectF target(ToPixel({a.rlMin, a.xlMax}), ToPixel({a.rlMax, a.xlMin}));
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
     painter->drawImage(target, frame_.image);
 
     // A dark halo under a thin light line keeps it legible on every colour.

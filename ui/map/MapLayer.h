@@ -28,6 +28,8 @@ public:
     // Nothing until the next frame.
     void Clear();
     void SetMarkers(std::vector<MarkerSpot> markers) { markers_ = std::move(markers); }
+    // Smoothed when enlarged: for a picture whose reader scales it.
+    void SetSmooth(bool smooth) { smooth_ = smooth; }
 
     // Where the last drawing put its labels, and what they had to keep clear
     // of, in pixels of the plot.
@@ -46,6 +48,7 @@ private:
     MapFrame frame_;
     std::vector<MarkerSpot> markers_;
     std::vector<map::Box> labels_;
+    bool smooth_ = false;
 };
 
 // The pen and the look of the lines of equal power.

@@ -6,6 +6,7 @@
 
 #include "core/map/MapFigures.h"
 #include "ui/common/NumberText.h"
+#include "ui/map/MapTicker.h"
 #include "ui/map/PlotStyle.h"
 
 namespace potmax {
@@ -20,10 +21,14 @@ QCustomPlot* NewSectionPlot(const QPalette& palette, const QString& accessibleNa
     auto* plot = new QCustomPlot;
     plot->setAccessibleName(accessibleName);
     StylePlot(*plot, palette);
+    UseMapTicker(*plot);
     plot->yAxis->setLabel(QStringLiteral("P [W]"));
     plot->setMinimumHeight(140);
     QCPGraph* curve = plot->addGraph();
-    curve->setPen(QPen(palette.color(QPalette::Highlight), 1.5));
+    // The theme's highlight, made legible on the plot's ground (a dark
+    // theme's dark blue is not).
+    curve->setPen(
+        QPen(LegibleOn(palette.color(QPalette::Highlight), palette.color(QPalette::Base)), 1.5));
     curve->setAntialiased(true);
     QCPGraph* top = plot->addGraph();
     top->setLineStyle(QCPGraph::lsNone);
@@ -32,9 +37,8 @@ QCustomPlot* NewSectionPlot(const QPalette& palette, const QString& accessibleNa
                                          palette.brush(QPalette::Base), 8));
     auto* label = new QCPItemText(plot);
     label->setObjectName(QStringLiteral("MaximumLabel"));
-    label->setColor(palette.color(QPalette::WindowText));
-    label->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    label->setPadding(QMargins(6, 0, 0, 2));
+    label->setColor(palette.color(QPalette::Text));
+    label->setPadding(QMargins(6, 0, 6, 2));
     label->position->setType(QCPItemPosition::ptPlotCoords);
     return plot;
 }
@@ -59,20 +63,26 @@ void ShowSection(QCustomPlot& plot, const map::MapCircuit& c, SectionAxis along,
     }
     plot.graph(0)->setData(keys, values, true);
     plot.xAxis->setLabel(
-        rl ? QStringLiteral("RL [\u03a9]  (XL = \u2212Xe = %1 \u03a9)").arg(GeneralText(-c.Xe))
-           : QStringLiteral("XL [\u03a9]  (RL = Re = %1 \u03a9)").arg(GeneralText(c.Re)));
+        rl ? QStringLiteral("RL [\u03a9]  (XL = \u2212Xe = %1 \u03a9)").arg(ShortText(-c.Xe))
+           : QStringLiteral("XL [\u03a9]  (RL = Re = %1 \u03a9)").arg(ShortText(c.Re)));
     plot.xAxis->setRange(range);
     auto* label = qobject_cast<QCPItemText*>(plot.item(0));
     plot.graph(1)->data()->clear();
     const auto pmax = map::TheoreticalMaximum(c);
-    if (pmax) {
-        const double at = rl ? c.Re : -c.Xe;
+    const double at = rl ? c.Re : -c.Xe;
+    // Only a maximum in view is marked and named; its name lies towards the
+    // middle, so that it is never cut at an edge.
+    const bool inView = pmax && range.contains(at);
+    if (pmax)
+        top = std::max(top, *pmax);
+    if (inView) {
         plot.graph(1)->addData(at, *pmax);
         label->position->setCoords(at, *pmax);
-        label->setText(QStringLiteral("Pmax = %1 W").arg(GeneralText(*pmax)));
-        top = std::max(top, *pmax);
+        label->setPositionAlignment((at < range.center() ? Qt::AlignLeft : Qt::AlignRight) |
+                                    Qt::AlignBottom);
+        label->setText(QStringLiteral("Pmax = %1 W").arg(ShortText(*pmax)));
     }
-    label->setVisible(pmax.has_value());
+    label->setVisible(inView);
     plot.yAxis->setRange(0.0, top > 0.0 ? top * 1.25 : 1.0);
     plot.replot(QCustomPlot::rpQueuedReplot);
 }

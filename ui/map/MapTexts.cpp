@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/common/NumberText.h"
@@ -11,91 +12,178 @@ namespace potmax {
 
 namespace {
 
-const QString kOhm = QStringLiteral(" \u03a9");
+QString Ohm(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" \u03a9"); }
+QString Watt(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" W"); }
+QString Percent(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" %"); }
+QString Volt(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" Veff"); }
 
-QString Ohm(double v) { return GeneralText(v) + kOhm; }
-QString Watt(double v) { return GeneralText(v) + QStringLiteral(" W"); }
-QString Percent(double v) { return FixedText(v, 2) + QStringLiteral(" %"); }
-
-// Six significant digits: the pointer is one pixel wide, fifteen digits
-// would claim more than it can point at.
-QString Short(double v) { return GeneralText(v, 6); }
+const QString kIndent = QStringLiteral("  ");
 
 } // namespace
 
-QString NoMaximumSentence() {
-    return QCoreApplication::translate(
-        "potmax::MapTexts", "Con Re \u2264 0 la potenza sul carico non ha un massimo finito: "
-                            "non c'\u00e8 un ottimo teorico.");
+QString NoMaximumSentence(map::Theory why) {
+    switch (why) {
+        case map::Theory::NotPassive:
+            return QCoreApplication::translate(
+                "MapTexts",
+                "Con Re < 0 il generatore non \u00e8 passivo: la potenza sul carico "
+                "non ha un massimo finito, non c'\u00e8 un ottimo teorico e non c'\u00e8 "
+                "un rendimento.");
+        case map::Theory::TooLarge:
+            return QCoreApplication::translate(
+                "MapTexts", "Con questi valori E\u00b2/(4\u00b7Re) \u00e8 un numero troppo grande "
+                            "per essere calcolato: l'ottimo teorico non si pu\u00f2 dare.");
+        default:
+            return QCoreApplication::translate(
+                "MapTexts", "Con Re = 0 la potenza sul carico non ha un massimo finito: non "
+                            "c'\u00e8 un ottimo teorico.");
+    }
 }
 
-QString PanelText(const LiveCircuit& c, const map::MapFigures& f,
-                  const std::optional<GridRun>& run) {
-    QStringList lines;
-    lines << QCoreApplication::translate("potmax::MapTexts", "Ottimo teorico");
-    if (f.theoryDefined) {
-        lines << QStringLiteral("  RL = Re = ") + Ohm(f.rlOptimum)
-              << QStringLiteral("  XL = \u2212Xe = ") + Ohm(f.xlOptimum)
-              << QStringLiteral("  Pmax = E\u00b2/(4\u00b7Re) = ") + Watt(f.pmaxTheory);
-    } else {
-        lines << QStringLiteral("  ") + NoMaximumSentence();
+bool RunOfCircuit(const GridRun& run, const LiveCircuit& c) {
+    return run.E == c.E && run.Re == c.Re && run.Xe == c.Xe && run.k == c.k;
+}
+
+PanelBlock TheoryBlock(const PanelInput& in) {
+    const map::MapFigures& f = in.figures;
+    PanelBlock b{QCoreApplication::translate("MapTexts", "Ottimo teorico"), {}};
+    if (f.theoryDefined)
+        b.lines << QStringLiteral("RL = Re = ") + Ohm(f.rlOptimum, in.digits)
+                << QStringLiteral("XL = \u2212Xe = ") + Ohm(f.xlOptimum, in.digits)
+                << QStringLiteral("Pmax = E\u00b2/(4\u00b7Re) = ") + Watt(f.pmaxTheory, in.digits);
+    else
+        b.lines << NoMaximumSentence(f.theory);
+    return b;
+}
+
+PanelBlock GridBlock(const PanelInput& in) {
+    const auto& run = in.run;
+    const bool here = run && RunOfCircuit(*run, in.circuit);
+    PanelBlock b{here || !run ? QCoreApplication::translate("MapTexts", "Ottimo della griglia")
+                              : QCoreApplication::translate(
+                                    "MapTexts", "Ottimo della griglia (altro circuito)"),
+                 {}};
+    if (!run) {
+        b.lines << QCoreApplication::translate(
+            "MapTexts", "Nessuna griglia: esegui «calcola Pmax, RLott, XLott» o "
+                        "«piano delle potenze».");
+        return b;
     }
-    lines << QString() << QCoreApplication::translate("potmax::MapTexts", "Ottimo della griglia");
-    if (run) {
-        lines << QStringLiteral("  N = %1, k = %2").arg(run->N).arg(GeneralText(run->k))
-              << QCoreApplication::translate("potmax::MapTexts", "  RLott = ") + Ohm(run->RLott)
-              << QCoreApplication::translate("potmax::MapTexts", "  XLott = ") + Ohm(run->XLott)
-              << QStringLiteral("  Pmax = ") + Watt(run->Pmax);
-        if (f.gridDifferencePercent)
-            lines << QCoreApplication::translate("potmax::MapTexts",
-                                                 "  differenza dalla teoria: ") +
-                         Percent(*f.gridDifferencePercent);
-    } else {
-        lines << QCoreApplication::translate(
-            "potmax::MapTexts", "  Nessuna griglia: esegui «calcola Pmax, RLott, XLott» "
-                                "o «piano delle potenze».");
-    }
-    lines << QString() << QCoreApplication::translate("potmax::MapTexts", "Carico")
-          << QStringLiteral("  RL = ") + Ohm(c.RL) << QStringLiteral("  XL = ") + Ohm(c.XL);
-    if (f.loadPower) {
-        QString p = QStringLiteral("  P = ") + Watt(*f.loadPower);
-        if (f.loadPercent)
-            p += QStringLiteral(" (") + Percent(*f.loadPercent) +
-                 QCoreApplication::translate("potmax::MapTexts", " di Pmax)");
-        lines << p;
-    } else {
-        lines << QCoreApplication::translate("potmax::MapTexts",
-                                             "  P non definita: l'impedenza totale \u00e8 nulla.");
+    const int d = in.digits;
+    // The circuit of its own run: the entries may have moved on since.
+    b.lines << QStringLiteral("E = %1, Re = %2, Xe = %3")
+                   .arg(Volt(run->E, d), Ohm(run->Re, d), Ohm(run->Xe, d))
+            << QStringLiteral("N = %1, k = %2").arg(run->N).arg(ShortText(run->k, d))
+            << QStringLiteral("RLott = ") + Ohm(run->RLott, d)
+            << QStringLiteral("XLott = ") + Ohm(run->XLott, d)
+            << QStringLiteral("Pmax = ") + Watt(run->Pmax, d);
+    if (!here && in.figures.gridTheory)
+        b.lines << QCoreApplication::translate("MapTexts", "Pmax teorico di quel circuito = ") +
+                       Watt(*in.figures.gridTheory, d);
+    if (in.figures.gridDifferencePercent)
+        b.lines << QCoreApplication::translate("MapTexts", "differenza dalla teoria: ") +
+                       Percent(*in.figures.gridDifferencePercent, d);
+    return b;
+}
+
+PanelBlock LoadBlock(const PanelInput& in) {
+    const map::MapFigures& f = in.figures;
+    const int d = in.digits;
+    PanelBlock b{QCoreApplication::translate("MapTexts", "Carico"), {}};
+    b.lines << QStringLiteral("RL = ") + Ohm(in.circuit.RL, d)
+            << QStringLiteral("XL = ") + Ohm(in.circuit.XL, d);
+    switch (f.load) {
+        case map::LoadOutcome::Ok: {
+            QString p = QStringLiteral("P = ") + Watt(*f.loadPower, d);
+            if (f.loadPercent)
+                p += QStringLiteral(" (") + Percent(*f.loadPercent, d) +
+                     QCoreApplication::translate("MapTexts", " di Pmax)");
+            b.lines << p;
+            break;
+        }
+        case map::LoadOutcome::ZeroImpedance:
+            b.lines << QCoreApplication::translate(
+                "MapTexts", "P non definita: l'impedenza totale \u00e8 nulla.");
+            break;
+        case map::LoadOutcome::TooSmall:
+            b.lines << QCoreApplication::translate(
+                "MapTexts", "P non definita: l'impedenza totale \u00e8 troppo piccola per essere "
+                            "calcolata.");
+            break;
+        case map::LoadOutcome::TooLarge:
+            b.lines << QCoreApplication::translate(
+                "MapTexts", "P non definita: i numeri sono troppo grandi per essere calcolati.");
+            break;
     }
     if (f.efficiency)
-        lines << QStringLiteral("  \u03b7 = RL/(Re + RL) = ") + Percent(*f.efficiency * 100.0);
+        b.lines << QStringLiteral("\u03b7 = RL/(Re + RL) = ") + Percent(*f.efficiency * 100.0, d);
+    return b;
+}
+
+QString JoinBlocks(const std::vector<PanelBlock>& blocks) {
+    QStringList lines;
+    for (const PanelBlock& b : blocks) {
+        if (!lines.isEmpty())
+            lines << QString();
+        lines << b.heading;
+        for (const QString& line : b.lines)
+            lines << kIndent + line;
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
-QString PointerText(const map::MapCircuit& c, double RL, double XL) {
-    QString text =
-        QStringLiteral("RL = ") + Short(RL) + kOhm + QStringLiteral("   XL = ") + Short(XL) + kOhm;
-    const auto p = map::LoadPower(c, RL, XL);
-    if (!p)
-        return text + QCoreApplication::translate("potmax::MapTexts", "   P non definita");
-    text += QStringLiteral("   P = ") + Short(*p) + QStringLiteral(" W");
+QString PanelText(const PanelInput& in) {
+    return JoinBlocks({TheoryBlock(in), GridBlock(in), LoadBlock(in)});
+}
+
+int DigitsFor(double magnitude, double step, int least) {
+    magnitude = std::fabs(magnitude);
+    step = std::fabs(step);
+    if (!(magnitude > 0.0) || !(step > 0.0) || !std::isfinite(magnitude) || !std::isfinite(step))
+        return std::clamp(least, 1, 17);
+    // One digit beyond the step's own: steps of 2,5 need their 5.
+    const int digits = static_cast<int>(std::floor(std::log10(magnitude))) -
+                       static_cast<int>(std::floor(std::log10(step))) + 2;
+    return std::clamp(std::max(digits, least), 1, 17);
+}
+
+QString PointerText(const map::MapCircuit& c, double RL, double XL, int rlDigits, int xlDigits) {
+    QString text = QStringLiteral("RL = ") + Ohm(RL, rlDigits) + QStringLiteral("   XL = ") +
+                   Ohm(XL, xlDigits);
+    double power = 0.0;
+    switch (map::LoadPowerOutcome(c, RL, XL, power)) {
+        case map::LoadOutcome::Ok:
+            break;
+        case map::LoadOutcome::ZeroImpedance:
+            return text + QStringLiteral("   ") +
+                   QCoreApplication::translate("MapTexts", "P non definita: impedenza nulla");
+        case map::LoadOutcome::TooSmall:
+        case map::LoadOutcome::TooLarge:
+            return text + QStringLiteral("   ") +
+                   QCoreApplication::translate("MapTexts",
+                                               "P non definita: numeri fuori dal calcolo");
+    }
+    const std::optional<double> p = power;
+    text += QStringLiteral("   P = ") + Watt(*p, 6);
     // No share of a zero or overflowing maximum (E = 0, huge entries).
     const auto pmax = map::TheoreticalMaximum(c);
     const double share = pmax ? *p / *pmax * 100.0 : 0.0;
     if (pmax && std::isfinite(share))
-        text += QStringLiteral("   ") + Percent(share) +
-                QCoreApplication::translate("potmax::MapTexts", " di Pmax");
+        text += QStringLiteral("   ") + Percent(share, 6) +
+                QCoreApplication::translate("MapTexts", " di Pmax");
     return text;
 }
 
 QString CaptionText(const LiveCircuit& c, const std::optional<GridRun>& run) {
-    QString text = QStringLiteral("E = %1 V, Re = %2, Xe = %3, k = %4")
-                       .arg(GeneralText(c.E), Ohm(c.Re), Ohm(c.Xe), GeneralText(c.k));
+    QString text = QStringLiteral("E = %1, Re = %2, Xe = %3; RL = %4, XL = %5")
+                       .arg(Volt(c.E, 6), Ohm(c.Re, 6), Ohm(c.Xe, 6), Ohm(c.RL, 6), Ohm(c.XL, 6));
+    if (const auto pmax = map::TheoreticalMaximum({c.E, c.Re, c.Xe}))
+        text += QStringLiteral("; ") + QCoreApplication::translate("MapTexts", "Pmax teorico") +
+                QStringLiteral(" = ") + Watt(*pmax, 6);
+    text += QStringLiteral("; k = ") + ShortText(c.k, 6);
     if (run)
-        text +=
-            QCoreApplication::translate("potmax::MapTexts",
-                                        "; N = %1, Pmax = %2, RLott = %3, XLott = %4")
-                .arg(QString::number(run->N), Watt(run->Pmax), Ohm(run->RLott), Ohm(run->XLott));
+        text += QStringLiteral("; ") + QCoreApplication::translate("MapTexts", "griglia") +
+                QStringLiteral(" N = %1, k = %2").arg(run->N).arg(ShortText(run->k, 6));
     return text;
 }
 

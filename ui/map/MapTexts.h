@@ -1,25 +1,61 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "commands/CommandFront.h"
 #include "core/GridRun.h"
 #include "core/map/MapFigures.h"
 
+// The texts of the power map window: the side panel, the status line and
+// the pictures' caption, every figure through ShortText.
 namespace potmax {
 
-// The sentence that stands for the theoretical optimum when Re <= 0.
-QString NoMaximumSentence();
+// The sentence that stands for the theoretical optimum when it cannot be
+// given: Re = 0, Re < 0 (a generator that is not passive), numbers too large.
+QString NoMaximumSentence(map::Theory why);
+
+// Whether a grid was computed for the circuit and the k in the entries.
+bool RunOfCircuit(const GridRun& run, const LiveCircuit& c);
+
+// What the side panel is made from. digits: 6 on screen, 17 for the exact
+// values the panel's context menu copies.
+struct PanelInput {
+    const LiveCircuit& circuit;
+    const map::MapFigures& figures;
+    const std::optional<GridRun>& run;
+    int digits = 6;
+};
+
+// One block of the panel: a heading and its indented lines.
+struct PanelBlock {
+    QString heading;
+    QStringList lines;
+};
+
+PanelBlock TheoryBlock(const PanelInput& in);
+PanelBlock GridBlock(const PanelInput& in);
+PanelBlock LoadBlock(const PanelInput& in);
+
+// Blocks one under the other, an empty line between two.
+QString JoinBlocks(const std::vector<PanelBlock>& blocks);
 
 // The side panel: "Ottimo teorico", "Ottimo della griglia", "Carico".
-QString PanelText(const LiveCircuit& c, const map::MapFigures& f,
-                  const std::optional<GridRun>& run);
+QString PanelText(const PanelInput& in);
 
-// The status line for the load under the pointer.
-QString PointerText(const map::MapCircuit& c, double RL, double XL);
+// Significant digits that tell apart two values step apart near magnitude
+// (ticks, pixels), at least `least` and at most 17.
+int DigitsFor(double magnitude, double step, int least = 1);
 
-// The line printed under the map: the circuit and, when known, the grid.
+// The status line for the load under the pointer; the loads with
+// rlDigits and xlDigits significant digits.
+QString PointerText(const map::MapCircuit& c, double RL, double XL, int rlDigits = 6,
+                    int xlDigits = 6);
+
+// The line under a picture of the map: the circuit in the entries, the
+// typed load, the theoretical Pmax and, when known, the grid's N and k.
 QString CaptionText(const LiveCircuit& c, const std::optional<GridRun>& run);
 
 } // namespace potmax

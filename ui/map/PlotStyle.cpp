@@ -1,5 +1,7 @@
 #include "ui/map/PlotStyle.h"
 
+#include <cmath>
+
 #include "core/map/Viridis.h"
 #include "ui/common/NumberText.h"
 
@@ -37,6 +39,35 @@ void StyleLegend(QCPLegend& legend, const QPalette& palette) {
     legend.setBrush(ground);
     legend.setBorderPen(QPen(palette.color(QPalette::Mid)));
     legend.setTextColor(palette.color(QPalette::Text));
+}
+
+namespace {
+
+double Linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& c) {
+    return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor LegibleOn(const QColor& want, const QColor& ground, double ratio) {
+    // Towards white on a dark ground, towards black on a light one.
+    const bool lighten = Luminance(ground) < 0.18;
+    QColor c = want.toRgb();
+    for (int n = 0; n < 40 && ContrastRatio(c, ground) < ratio; ++n) {
+        const auto mix = [lighten](int v) { return lighten ? v + (255 - v) / 6 + 1 : v * 5 / 6; };
+        c = QColor(std::min(255, mix(c.red())), std::min(255, mix(c.green())),
+                   std::min(255, mix(c.blue())));
+    }
+    return c;
 }
 
 QCPColorGradient ViridisGradient() {

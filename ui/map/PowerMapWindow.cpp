@@ -3,18 +3,19 @@
 #include <qcustomplot.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QTransform>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -23,15 +24,17 @@
 #include "core/map/MapView.h"
 #include "core/map/Viridis.h"
 #include "ui/common/AppIcon.h"
-#include "ui/common/MessageBox.h"
 #include "ui/common/NumberText.h"
+#include "ui/common/PhasorsButton.h"
 #include "ui/common/QtFreeText.h"
 #include "ui/common/WindowGeometry.h"
-#include "ui/export/ExportCommands.h"
 #include "ui/help/HelpShortcut.h"
 #include "ui/map/MapLayer.h"
+#include "ui/map/MapPictures.h"
 #include "ui/map/MapSections.h"
 #include "ui/map/MapTexts.h"
+#include "ui/map/MapTicker.h"
+#include "ui/map/PictureChoice.h"
 #include "ui/map/PlotStyle.h"
 
 namespace potmax {
@@ -39,25 +42,25 @@ namespace potmax {
 namespace {
 
 const QString kSettingsKey = QStringLiteral("MappaDellaPotenza/geometria");
+const QString kSameScaleKey = QStringLiteral("MappaDellaPotenza/stessaScala");
+const QString kColoursKey = QStringLiteral("MappaDellaPotenza/colori");
+
+// The smallest plot area that still reads as a map.
+constexpr int kLeastMapWidth = 360;
+constexpr int kLeastMapHeight = 280;
 
 map::MapCircuit MapCircuitOf(const LiveCircuit& c) { return {c.E, c.Re, c.Xe}; }
 
-// Whether a grid was computed for the circuit and the k in the entries.
-bool RunOfCircuit(const GridRun& run, const LiveCircuit& c) {
-    return run.E == c.E && run.Re == c.Re && run.Xe == c.Xe && run.k == c.k;
+map::MapArea AreaOf(const QCPRange& x, const QCPRange& y) {
+    return {x.lower, x.upper, y.lower, y.upper};
 }
 
-// The device pixels of the map on a picture when they are more than the
-// screen's, empty otherwise; at most about 16 million of them.
-QSize FinerPixels(const QSizeF& onDevice, const QSize& screen) {
-    QSizeF want(std::round(onDevice.width()), std::round(onDevice.height()));
-    if (screen.isEmpty() || (want.width() <= screen.width() && want.height() <= screen.height()))
-        return {};
-    const double most = 16.0e6;
-    if (want.width() * want.height() > most)
-        want *= std::sqrt(most / (want.width() * want.height()));
-    return want.toSize();
+bool Drawable(const map::MapArea& a) {
+    return map::DrawableRange(a.rlMin, a.rlMax) && map::DrawableRange(a.xlMin, a.xlMax);
 }
+
+// Differs by more than the rounding of the sums that made it.
+bool Moved(double a, double b, double size) { return std::fabs(a - b) > 1e-9 * size; }
 
 // The theoretical optimum as a white ring between black edges: it reads on
 // every colour of the map and on a legend in a light or a dark theme. The path
@@ -96,14 +99,18 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     plot_->setObjectName(QStringLiteral("MapPlot"));
     plot_->setAccessibleName(tr("Mappa della potenza sul carico"));
     StylePlot(*plot_, palette());
+    UseMapTicker(*plot_);
     plot_->xAxis->setLabel(QStringLiteral("RL [\u03a9]"));
     plot_->yAxis->setLabel(QStringLiteral("XL [\u03a9]"));
     plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     plot_->setNoAntialiasingOnDrag(true);
-    // Room for the longest tick label, so that the plot does not shift
-    // under the pointer as the labels grow while zooming.
-    const int label = fontMetrics().horizontalAdvance(QStringLiteral("-8,88888e+888"));
-    plot_->axisRect()->setMinimumMargins(QMargins(label + 2 * fontMetrics().height(), 0, 0, 0));
+    plot_->installEventFilter(this);
+    // Room for a long tick label, so that the plot does not shift under the
+    // pointer as the labels grow while zooming; above, for half of the top one.
+    const int label =
+        fontMetrics().horizontalAdvance(QStringLiteral("\u22128,888888\u00b710\u2078"));
+    const int line = fontMetrics().height();
+    plot_->axisRect()->setMinimumMargins(QMargins(label + 2 * line, line, line / 2, 0));
     plot_->addLayer(QStringLiteral("map"), plot_->layer(QStringLiteral("grid")),
                     QCustomPlot::limAbove);
     layer_ = new MapLayer(plot_, plot_->axisRect());
@@ -111,11 +118,14 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
 
     scale_ = new QCPColorScale(plot_);
     plot_->plotLayout()->addElement(0, 1, scale_);
+    // The axis on the bar's left: its title reads upwards, as the XL axis's.
+    scale_->setType(QCPAxis::atLeft);
     scale_->setLabel(QStringLiteral("P [W]"));
     scale_->setGradient(ViridisGradient());
     scale_->setRangeDrag(false);
     scale_->setRangeZoom(false);
     StyleAxis(*scale_->axis(), palette());
+    scale_->axis()->setTicker(plot_->xAxis->ticker());
     auto* group = new QCPMarginGroup(plot_);
     plot_->axisRect()->setMarginGroup(QCP::msBottom | QCP::msTop, group);
     scale_->setMarginGroup(QCP::msBottom | QCP::msTop, group);
@@ -143,10 +153,14 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     plot_->plotLayout()->setRowSpacing(0);
     plot_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
     plot_->legend->setMargins(QMargins(6, 3, 6, 3));
-    const int legendHeight = std::max(22, fontMetrics().height()) + 6 + 2;
+    const int legendHeight = std::max(22, line) + 6 + 2;
     plot_->legend->setMinimumSize(0, legendHeight);
     plot_->legend->setMaximumSize(QWIDGETSIZE_MAX, legendHeight);
     grid_->removeFromLegend(); // until a grid is on the map
+    // The map keeps its least size; the margins round it are the axes', the
+    // scale's and the legend's.
+    plot_->setMinimumSize(kLeastMapWidth + label + 2 * line + 7 * line + label / 2,
+                          kLeastMapHeight + line + 4 * line + legendHeight);
 
     sectionRL_ = NewSectionPlot(palette(), tr("Sezione: P in funzione di RL"));
     sectionRL_->setObjectName(QStringLiteral("SectionRL"));
@@ -178,9 +192,39 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     panel_->setObjectName(QStringLiteral("MapPanel"));
     panel_->setAccessibleName(tr("Valori della mappa"));
     panel_->setReadOnly(true);
-    panel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable by the mouse, with no caret: nothing here is typed.
+    panel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    panel_->setCursorWidth(0);
     panel_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    panel_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
+    panel_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
+    panel_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* copy = new QAction(tr("Copia"), panel_);
+    copy->setObjectName(QStringLiteral("CopyPanelAction"));
+    connect(copy, &QAction::triggered, panel_, &QPlainTextEdit::copy);
+    panel_->addAction(copy);
+    auto* exact = new QAction(tr("Copia valori esatti"), panel_);
+    exact->setObjectName(QStringLiteral("CopyExactAction"));
+    connect(exact, &QAction::triggered, this, &PowerMapWindow::CopyExactValues);
+    panel_->addAction(exact);
+
+    QSettings settings;
+    sameScale_ = new QCheckBox(tr("Stessa scala"));
+    sameScale_->setObjectName(QStringLiteral("SameScale"));
+    sameScale_->setAccessibleName(tr("Stessa scala su RL e XL"));
+    sameScale_->setToolTip(tr("Un ohm ha la stessa lunghezza sui due assi: le linee di uguale "
+                              "potenza sono cerchi"));
+    sameScale_->setChecked(settings.value(kSameScaleKey, true).toBool());
+    colours_ = new QComboBox;
+    colours_->setObjectName(QStringLiteral("Colours"));
+    colours_->setAccessibleName(tr("Colori"));
+    colours_->addItem(tr("fino a Pmax"));
+    colours_->addItem(tr("fino al massimo visibile"));
+    colours_->setCurrentIndex(std::clamp(settings.value(kColoursKey, 0).toInt(), 0, 1));
+    auto* coloursLabel = new QLabel(tr("Colori:"));
+    coloursLabel->setBuddy(colours_);
+    auto* coloursRow = new QHBoxLayout;
+    coloursRow->addWidget(coloursLabel);
+    coloursRow->addWidget(colours_, 1);
 
     home_ = new QPushButton(tr("Vista iniziale"));
     home_->setObjectName(QStringLiteral("HomeView"));
@@ -189,12 +233,19 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     export_->setObjectName(QStringLiteral("ExportData"));
     export_->setAccessibleName(tr("Esporta dati"));
 
-    AddPictureActions(*this, *plot_, [this] { return MapPicture(); });
+    AddPictureActions(*this, *plot_,
+                      [this](PictureCommand command) { return PictureFor(command); });
 
-    auto* side = new QVBoxLayout;
+    auto* sideColumn = new QWidget;
+    sideColumn->setObjectName(QStringLiteral("MapSide"));
+    auto* side = new QVBoxLayout(sideColumn);
+    side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(panel_, 1);
+    side->addWidget(sameScale_);
+    side->addLayout(coloursRow);
     side->addWidget(home_);
     side->addWidget(export_);
+    side->addWidget(NewPhasorsButton(*this, session_));
     // The picture commands, in sight: the same actions as their keys and the
     // plot's context menu.
     for (const auto& [action, name, spoken] :
@@ -210,15 +261,20 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
         connect(button, &QPushButton::clicked, command, &QAction::trigger);
         side->addWidget(button);
     }
-    auto* body = new QHBoxLayout;
-    body->addWidget(stack_, 1);
-    body->addLayout(side);
+    // The side column gives way first: the map keeps its least size.
+    auto* body = new QSplitter(Qt::Horizontal);
+    body->setObjectName(QStringLiteral("MapBody"));
+    body->addWidget(stack_);
+    body->addWidget(sideColumn);
+    body->setStretchFactor(0, 1);
+    body->setStretchFactor(1, 0);
+    body->setChildrenCollapsible(false);
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("MapStatus"));
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status_->setAccessibleName(tr("Carico sotto il puntatore"));
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(body, 1);
+    layout->addWidget(body, 1);
     layout->addWidget(status_);
 
     // Where it was last time, or most of the screen.
@@ -235,6 +291,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
             [this](QCPRange range, const QCPRange& old) { KeepDrawable(range, old, false); });
     connect(plot_, &QCustomPlot::afterLayout, this, [this] {
         PlaceScaleWidget();
+        FitView();
         const QSize want = plot_->axisRect()->rect().size() * plot_->bufferDevicePixelRatio();
         if (circuit_ && layer_->Frame().image.size() != want)
             ScheduleRefresh();
@@ -244,6 +301,8 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     connect(plot_, &QCustomPlot::mouseDoubleClick, this, &PowerMapWindow::ResetView);
     connect(home_, &QPushButton::clicked, this, &PowerMapWindow::ResetView);
     connect(export_, &QPushButton::clicked, this, &PowerMapWindow::ExportData);
+    connect(sameScale_, &QCheckBox::toggled, this, &PowerMapWindow::SameScaleToggled);
+    connect(colours_, &QComboBox::currentIndexChanged, this, &PowerMapWindow::ColoursChosen);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     InstallHelpShortcut(*this, QStringLiteral("mappa"));
@@ -256,6 +315,14 @@ PowerMapWindow::~PowerMapWindow() = default;
 void PowerMapWindow::closeEvent(QCloseEvent* event) {
     SaveWindowGeometry(*this, kSettingsKey);
     QWidget::closeEvent(event);
+}
+
+bool PowerMapWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == plot_ && event->type() == QEvent::Leave) {
+        pointer_.reset();
+        UpdateStatus();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PowerMapWindow::ScheduleRefresh() { refresh_.start(); }
@@ -278,31 +345,38 @@ void PowerMapWindow::Refresh() {
     refresh_.stop();
     const LiveResult live = ReadLiveCircuit(session_.Entries());
     if (!live.circuit) {
-        ShowMessage(MessageText(live.message));
+        // No figure of the text before: the panel says what the map says.
+        const QString text = MessageText(live.message);
+        ShowMessage(text);
+        panel_->setPlainText(text);
+        panel_->setAccessibleDescription(text);
         return;
     }
     const bool newPlane = !circuit_ || !viewSet_ || circuit_->Re != live.circuit->Re ||
                           circuit_->Xe != live.circuit->Xe || circuit_->k != live.circuit->k;
     circuit_ = live.circuit;
+    // The panel tells the figures of these entries even when the map cannot
+    // be drawn for them.
+    UpdatePanel();
     if (newPlane) {
-        const map::MapArea a = map::InitialArea(circuit_->Re, circuit_->Xe, circuit_->k);
-        if (!map::DrawableRange(a.rlMin, a.rlMax) || !map::DrawableRange(a.xlMin, a.xlMax)) {
+        const map::MapArea view = HomeView();
+        if (!Drawable(view)) {
             viewSet_ = false;
-            ShowMessage(tr("Con questi valori il piano dei carichi \u00e8 troppo "
-                           "grande o troppo piccolo per essere disegnato."));
+            ShowMessage(tr("Con questi valori il piano dei carichi \u00e8 troppo grande o troppo "
+                           "piccolo per essere disegnato."));
             return;
         }
-        inRangeFix_ = true;
-        plot_->xAxis->setRange(a.rlMin, a.rlMax);
-        plot_->yAxis->setRange(a.xlMin, a.xlMax);
-        inRangeFix_ = false;
+        SetView(view);
         viewSet_ = true;
+        atHome_ = true;
+    } else {
+        FitView();
     }
     stack_->setCurrentIndex(0);
     UpdateMarkers();
-    UpdatePanel();
     UpdateSections();
     RenderVisible();
+    UpdateStatus();
 }
 
 void PowerMapWindow::RenderVisible() {
@@ -315,9 +389,18 @@ void PowerMapWindow::RenderVisible() {
     const QCPRange y = plot_->yAxis->range();
     const QSize pixels = plot_->axisRect()->rect().size() * plot_->bufferDevicePixelRatio();
     const map::MapCircuit c = MapCircuitOf(*circuit_);
+    // E² past a double: every power on the map would be undefined.
+    if (!std::isfinite(c.E * c.E)) {
+        ShowMessage(tr(kPowersOutOfScale.toUtf8().constData()));
+        return;
+    }
     const auto pmax = map::TheoreticalMaximum(c);
-    MapFrame frame = RenderMapFrame(c, {x.lower, x.upper, y.lower, y.upper}, pixels, pmax);
-    const double top = frame.top > 0.0 ? frame.top : 1.0;
+    // One colour, one power: up to Pmax wherever the view goes, unless the
+    // teacher asks for the largest power in view, or there is no Pmax.
+    const bool toPmax = pmax && colours_->currentIndex() == 0;
+    MapFrame frame =
+        RenderMapFrame(c, AreaOf(x, y), pixels, pmax, toPmax ? pmax : std::optional<double>());
+    const double top = frame.scaleTop;
     // Powers beyond what the plot can put on an axis (E = 1e130, or 1e-160)
     // would leave the scale and the sections of the last circuit on screen.
     if (!QCPRange::validRange(0.0, top * 1.25) ||
@@ -326,7 +409,8 @@ void PowerMapWindow::RenderVisible() {
         return;
     }
     scale_->setDataRange(QCPRange(0.0, top));
-    scaleWidget_->setAccessibleDescription(tr("da 0 a %1 W").arg(GeneralText(top, 6)));
+    scale_->setLabel(toPmax ? QStringLiteral("P [W]") : tr("P [W], fino al massimo visibile"));
+    scaleWidget_->setAccessibleDescription(tr("da 0 a %1 W").arg(ShortText(top)));
     layer_->SetFrame(std::move(frame));
     plot_->replot(QCustomPlot::rpQueuedRefresh);
 }
@@ -337,6 +421,7 @@ void PowerMapWindow::UpdateMarkers() {
     if (map::TheoreticalMaximum(c))
         theory_->addData(circuit_->Re, -circuit_->Xe);
     grid_->data()->clear();
+    // A grid of another circuit is told in the panel, not drawn on this map.
     const auto& run = session_.LastRun();
     const bool gridHere = run && RunOfCircuit(*run, *circuit_);
     if (gridHere)
@@ -359,10 +444,21 @@ void PowerMapWindow::UpdateMarkers() {
 void PowerMapWindow::UpdatePanel() {
     const map::MapFigures f = map::ComputeMapFigures(MapCircuitOf(*circuit_), circuit_->RL,
                                                      circuit_->XL, session_.LastRun());
-    const QString text = PanelText(*circuit_, f, session_.LastRun());
+    const QString text = PanelText({*circuit_, f, session_.LastRun(), 6});
     if (panel_->toPlainText() != text)
         panel_->setPlainText(text);
     panel_->setAccessibleDescription(text);
+}
+
+void PowerMapWindow::CopyExactValues() {
+    const LiveResult live = ReadLiveCircuit(session_.Entries());
+    if (!live.circuit) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(live.message));
+        return;
+    }
+    const map::MapFigures f = map::ComputeMapFigures(MapCircuitOf(*live.circuit), live.circuit->RL,
+                                                     live.circuit->XL, session_.LastRun());
+    QGuiApplication::clipboard()->setText(PanelText({*live.circuit, f, session_.LastRun(), 17}));
 }
 
 void PowerMapWindow::UpdateSections() {
@@ -371,14 +467,80 @@ void PowerMapWindow::UpdateSections() {
     ShowSection(*sectionXL_, c, SectionAxis::XL, plot_->yAxis->range());
 }
 
+void PowerMapWindow::UpdateStatus() {
+    const QRect r = plot_->axisRect()->rect();
+    if (!circuit_ || !pointer_ || !r.contains(*pointer_)) {
+        status_->clear();
+        plot_->setAccessibleDescription(QString());
+        return;
+    }
+    // The centre of the pixel under the pointer, with the digits a pixel
+    // of this view needs.
+    const QCPRange x = plot_->xAxis->range(), y = plot_->yAxis->range();
+    const double RL = plot_->xAxis->pixelToCoord(pointer_->x() + 0.5);
+    const double XL = plot_->yAxis->pixelToCoord(pointer_->y() + 0.5);
+    const int rlDigits =
+        DigitsFor(std::max(std::fabs(x.lower), std::fabs(x.upper)), x.size() / r.width(), 6);
+    const int xlDigits =
+        DigitsFor(std::max(std::fabs(y.lower), std::fabs(y.upper)), y.size() / r.height(), 6);
+    const QString text = PointerText(MapCircuitOf(*circuit_), RL, XL, rlDigits, xlDigits);
+    status_->setText(text);
+    plot_->setAccessibleDescription(text);
+}
+
+map::MapArea PowerMapWindow::HomeView() const {
+    const map::MapArea area = map::WithMargin(
+        map::InitialArea(circuit_->Re, circuit_->Xe, circuit_->k), map::kViewMargin);
+    const QRect r = plot_->axisRect()->rect();
+    if (!sameScale_->isChecked() || r.isEmpty())
+        return area;
+    return map::EqualScaleView(area, r.width(), r.height());
+}
+
+void PowerMapWindow::SetView(const map::MapArea& view) {
+    inRangeFix_ = true;
+    plot_->xAxis->setRange(view.rlMin, view.rlMax);
+    plot_->yAxis->setRange(view.xlMin, view.xlMax);
+    inRangeFix_ = false;
+}
+
+void PowerMapWindow::FitView() {
+    const QRect r = plot_->axisRect()->rect();
+    if (!circuit_ || !viewSet_ || r.isEmpty())
+        return;
+    const map::MapArea now = AreaOf(plot_->xAxis->range(), plot_->yAxis->range());
+    map::MapArea view = now;
+    if (atHome_)
+        view = HomeView();
+    else if (sameScale_->isChecked())
+        view = map::KeepHorizontalScale(now, r.width(), r.height());
+    const double w = now.rlMax - now.rlMin, h = now.xlMax - now.xlMin;
+    if (!Drawable(view) || !(Moved(view.rlMin, now.rlMin, w) || Moved(view.rlMax, now.rlMax, w) ||
+                             Moved(view.xlMin, now.xlMin, h) || Moved(view.xlMax, now.xlMax, h)))
+        return;
+    SetView(view);
+    ScheduleRefresh();
+}
+
 void PowerMapWindow::ResetView() {
     viewSet_ = false;
     Refresh();
 }
 
+void PowerMapWindow::SameScaleToggled(bool on) {
+    QSettings().setValue(kSameScaleKey, on);
+    ResetView();
+}
+
+void PowerMapWindow::ColoursChosen(int index) {
+    QSettings().setValue(kColoursKey, index);
+    ScheduleRefresh();
+}
+
 void PowerMapWindow::KeepDrawable(QCPRange& range, const QCPRange& previous, bool horizontal) {
     if (inRangeFix_)
         return;
+    atHome_ = false; // zoomed or panned by the user
     QCPAxis* axis = horizontal ? plot_->xAxis : plot_->yAxis;
     if (!map::DrawableRange(range.lower, range.upper) &&
         map::DrawableRange(previous.lower, previous.upper)) {
@@ -393,60 +555,41 @@ void PowerMapWindow::KeepDrawable(QCPRange& range, const QCPRange& previous, boo
 }
 
 void PowerMapWindow::PointerMoved(const QPoint& at) {
-    if (!circuit_ || !plot_->axisRect()->rect().contains(at)) {
-        status_->clear();
-        return;
-    }
-    // The centre of the pixel under the pointer.
-    const double RL = plot_->xAxis->pixelToCoord(at.x() + 0.5);
-    const double XL = plot_->yAxis->pixelToCoord(at.y() + 0.5);
-    const QString text = PointerText(MapCircuitOf(*circuit_), RL, XL);
-    status_->setText(text);
-    plot_->setAccessibleDescription(text);
+    pointer_ = at;
+    UpdateStatus();
 }
 
 void PowerMapWindow::ExportData() { ExportGridData(this, session_.State(), session_.LastRun()); }
 
 void PowerMapWindow::PlaceScaleWidget() { scaleWidget_->setGeometry(scale_->outerRect()); }
 
+std::optional<Picture> PowerMapWindow::PictureFor(PictureCommand command) {
+    if (command == PictureCommand::Copy)
+        return MapPicture();
+    const bool print = command == PictureCommand::Print;
+    const auto kind = AskPictureKind(this, print ? tr("Stampa") : tr("Salva immagine"),
+                                     print ? MapPictureKind::WholeFigure : MapPictureKind::Map);
+    if (!kind)
+        return std::nullopt;
+    return *kind == MapPictureKind::WholeFigure ? FigurePicture() : MapPicture();
+}
+
 Picture PowerMapWindow::MapPicture() const {
-    Picture picture;
-    picture.size = plot_->size();
+    Picture picture = MapPlotPicture(*plot_, *layer_, [this]() -> std::optional<map::MapCircuit> {
+        if (!circuit_)
+            return std::nullopt;
+        return MapCircuitOf(*circuit_);
+    });
     picture.baseName = tr("mappa-della-potenza");
     if (circuit_)
         picture.caption = CaptionText(*circuit_, session_.LastRun());
-    QCustomPlot* plot = plot_;
-    picture.paint = [this, plot](QPainter& painter, const QRect& target) {
-        QTransform onDevice = QTransform::fromTranslate(target.left(), target.top());
-        onDevice.scale(double(target.width()) / plot->width(),
-                       double(target.height()) / plot->height());
-        onDevice *= painter.deviceTransform();
-        // On a device finer than the screen (a 4x image, a page) the colours
-        // are computed for its pixels, not enlarged from the screen's.
-        const MapFrame screen = layer_->Frame();
-        const QSize pixels = FinerPixels(onDevice.mapRect(QRectF(plot->axisRect()->rect())).size(),
-                                         screen.image.size());
-        if (circuit_ && !pixels.isEmpty()) {
-            MapFrame fine = screen;
-            fine.image = RenderMapImage(MapCircuitOf(*circuit_), screen.area, pixels,
-                                        screen.top > 0.0 ? screen.top : 1.0);
-            layer_->SetFrame(std::move(fine));
-        }
-        // Recorded at the plot's size, then laid onto the target.
-        QPicture recorded;
-        {
-            QCPPainter recorder(&recorded);
-            plot->toPainter(&recorder, plot->width(), plot->height());
-        }
-        layer_->SetFrame(screen);
-        painter.save();
-        painter.translate(target.topLeft());
-        painter.scale(double(target.width()) / plot->width(),
-                      double(target.height()) / plot->height());
-        painter.drawPicture(0, 0, recorded);
-        painter.restore();
-    };
     return picture;
+}
+
+Picture PowerMapWindow::FigurePicture() const {
+    Picture whole = WholeFigurePicture(MapPicture(), *sectionRL_, *sectionXL_, palette());
+    whole.baseName = QStringLiteral("figura-della-potenza");
+    return whole;
 }
 
 } // namespace potmax

@@ -5,9 +5,13 @@
 #include <optional>
 
 #include "commands/CommandFront.h"
+#include "core/map/PowerField.h"
 #include "ui/common/Session.h"
+#include "ui/export/ExportCommands.h"
 #include "ui/export/Picture.h"
 
+class QCheckBox;
+class QComboBox;
 class QCustomPlot;
 class QCPColorScale;
 class QCPGraph;
@@ -29,14 +33,17 @@ public:
     explicit PowerMapWindow(Session& session, QWidget* parent = nullptr);
     ~PowerMapWindow() override;
 
-    // The map, its colour scale and the caption, for saving and printing.
+    // The map and its colour scale, for saving and printing.
     Picture MapPicture() const;
+    // The map, its scale, both sections and the caption line.
+    Picture FigurePicture() const;
 
     // Shown in place of the map when its powers cannot be put on an axis.
     static const QString kPowersOutOfScale;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ScheduleRefresh();
@@ -45,18 +52,28 @@ private:
     void UpdateMarkers();
     void UpdatePanel();
     void UpdateSections();
+    void UpdateStatus();
     void RenderVisible();
     void ResetView();
+    void FitView();
+    map::MapArea HomeView() const;
+    void SetView(const map::MapArea& view);
     void KeepDrawable(QCPRange& range, const QCPRange& previous, bool horizontal);
     void PointerMoved(const QPoint& at);
     void ExportData();
     void PlaceScaleWidget();
+    void SameScaleToggled(bool on);
+    void ColoursChosen(int index);
+    void CopyExactValues();
+    std::optional<Picture> PictureFor(PictureCommand command);
 
     Session& session_;
     std::optional<LiveCircuit> circuit_; // the circuit shown, empty when an entry is refused
     QTimer refresh_;
     bool inRangeFix_ = false;
     bool viewSet_ = false;
+    bool atHome_ = true;            // the first view, refitted to the plot's size
+    std::optional<QPoint> pointer_; // over the plot
 
     QStackedWidget* stack_ = nullptr;
     QLabel* message_ = nullptr;
@@ -71,6 +88,8 @@ private:
     QCustomPlot* sectionXL_ = nullptr;
     QPlainTextEdit* panel_ = nullptr;
     QLabel* status_ = nullptr;
+    QCheckBox* sameScale_ = nullptr;
+    QComboBox* colours_ = nullptr;
     QPushButton* home_ = nullptr;
     QPushButton* export_ = nullptr;
 };

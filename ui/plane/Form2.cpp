@@ -50,6 +50,9 @@ QString GeneratorText(const std::function<QString()>& entry) { return entry ? en
 const QColor kGrey(224, 224, 224);
 const QColor kPlot(255, 255, 192);
 const QColor kWhite(255, 255, 255);
+// The strip of the axis labels: the classic button face, black on it in every
+// theme, as on the window's other fixed grounds.
+const QColor kStrip(240, 240, 240);
 
 } // namespace
 
@@ -67,14 +70,14 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     picture2_ = new DrawingSurface(this);
     picture2_->setObjectName(QStringLiteral("Picture2"));
     picture2_->setGeometry(TwipsRect(120, 120, 1215, 9855));
-    picture2_->SetBackColor(ButtonFace(*picture2_));
-    label4_ =
-        MakeLabel(*picture2_, "Label4", QStringLiteral("Label4"), TwipsRect(120, 120, 855, 255),
-                  8.25, ButtonFace(*picture2_), Qt::AlignHCenter);
-    label3_ = MakeLabel(*picture2_, "Label3", QStringLiteral("Label3"),
-                        TwipsRect(120, 4800, 615, 255), 8.25, ButtonFace(*picture2_));
-    label5_ = MakeLabel(*picture2_, "Label5", QStringLiteral("Label5"),
-                        TwipsRect(0, 9360, 855, 255), 8.25, ButtonFace(*picture2_));
+    picture2_->SetBackColor(kStrip);
+    picture2_->SetForeColor(Qt::black);
+    label4_ = MakeFixedLabel(*picture2_, "Label4", QStringLiteral("Label4"),
+                             TwipsRect(120, 120, 855, 255), 8.25, kStrip, Qt::AlignHCenter);
+    label3_ = MakeFixedLabel(*picture2_, "Label3", QStringLiteral("Label3"),
+                             TwipsRect(120, 4800, 615, 255), 8.25, kStrip);
+    label5_ = MakeFixedLabel(*picture2_, "Label5", QStringLiteral("Label5"),
+                             TwipsRect(0, 9360, 855, 255), 8.25, kStrip);
 
     picture1_ = new DrawingSurface(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));

@@ -23,37 +23,60 @@ TEST(AnswerRight, OnePercentOrAHundredthOfAZero) {
 
 TEST(ScoreSeries, FirstCheckCountsSolutionScoresNoneFiveMakeASeries) {
     ScoreSeries s;
-    s.StartExercise();
+    s.StartExercise(1);
     s.Checked(false); // wrong at first
     s.Checked(true);  // right at the second try: no point
     EXPECT_EQ(s.Done(), 1);
     EXPECT_EQ(s.Points(), 0);
 
-    s.StartExercise();
+    s.StartExercise(2);
+    EXPECT_FALSE(s.CurrentCounted());
     s.Checked(true);
+    EXPECT_TRUE(s.CurrentCounted());
     s.SolutionShown(); // after a check, nothing changes
     EXPECT_EQ(s.Done(), 2);
     EXPECT_EQ(s.Points(), 1);
 
-    s.StartExercise();
+    s.StartExercise(3);
     s.SolutionShown();
     s.Checked(true); // the solution was seen first
     EXPECT_EQ(s.Done(), 3);
     EXPECT_EQ(s.Points(), 1);
 
-    s.StartExercise(); // left without an answer: not counted
-    s.StartExercise();
+    // The same exercise again, its solution seen: still no point.
+    s.StartExercise(3);
+    EXPECT_TRUE(s.CurrentCounted());
     s.Checked(true);
-    s.StartExercise();
+    EXPECT_EQ(s.Done(), 3);
+    EXPECT_EQ(s.Points(), 1);
+
+    s.StartExercise(4); // left without an answer: not counted
+    s.StartExercise(5);
+    s.Checked(true);
+    s.StartExercise(6);
     s.Checked(true);
     EXPECT_TRUE(s.Complete());
     EXPECT_EQ(s.Done(), 5);
     EXPECT_EQ(s.Points(), 3);
-    s.Checked(true); // a finished series stays as it is
-    EXPECT_EQ(s.Points(), 3);
-
-    s.StartExercise(); // the next series
+    s.StartExercise(7); // the next series starts here
     EXPECT_FALSE(s.Complete());
     EXPECT_EQ(s.Done(), 0);
     EXPECT_EQ(s.Points(), 0);
+    s.StartExercise(3); // an exercise of the last series counts again in this one
+    s.Checked(true);
+    EXPECT_EQ(s.Done(), 1);
+    EXPECT_EQ(s.Points(), 1);
+}
+
+TEST(ScoreSeries, AFinishedSeriesStaysAsItIsUntilTheNextExercise) {
+    ScoreSeries s;
+    for (std::uint64_t key = 1; key <= 5; ++key) {
+        s.StartExercise(key);
+        s.Checked(true);
+    }
+    EXPECT_TRUE(s.Complete());
+    s.Checked(true);
+    s.SolutionShown();
+    EXPECT_EQ(s.Done(), 5);
+    EXPECT_EQ(s.Points(), 5);
 }

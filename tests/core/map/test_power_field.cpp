@@ -149,6 +149,41 @@ TEST(MapView, InitialAreaNeverCollapses) {
     }
 }
 
+// One ohm as long on both axes: the area fits one way and is centred the
+// other, at every shape of the plot.
+TEST(MapView, EqualScaleViewHoldsTheAreaCentred) {
+    struct {
+        MapArea area;
+        double width, height;
+        MapArea view;
+    } const cases[] = {
+        {{0, 500, -200, 200}, 500, 800, {0, 500, -400, 400}},      // a tall plot
+        {{0, 500, -200, 200}, 500, 200, {-250, 750, -200, 200}},   // a wide one
+        {{0, 500, -200, 200}, 1000, 200, {-750, 1250, -200, 200}}, // wider
+        {{0, 500, -500, 500}, 500, 500, {-250, 750, -500, 500}},
+        {{0, 100, -40, 40}, 100, 80, {0, 100, -40, 40}}, // already equal
+        {{0, 100, -40, 40}, 0, 80, {0, 100, -40, 40}},   // no plot yet
+    };
+    for (const auto& c : cases) {
+        const MapArea v = EqualScaleView(c.area, c.width, c.height);
+        EXPECT_EQ(v.rlMin, c.view.rlMin);
+        EXPECT_EQ(v.rlMax, c.view.rlMax);
+        EXPECT_EQ(v.xlMin, c.view.xlMin);
+        EXPECT_EQ(v.xlMax, c.view.xlMax);
+    }
+    const MapArea m = WithMargin({0, 500, -200, 200}, 0.04);
+    EXPECT_EQ(m.rlMin, -20.0);
+    EXPECT_EQ(m.rlMax, 520.0);
+    EXPECT_EQ(m.xlMin, -216.0);
+    EXPECT_EQ(m.xlMax, 216.0);
+    // A wider window: the same ohm per pixel across, more of XL shown.
+    const MapArea k = KeepHorizontalScale({0, 500, -100, 100}, 500, 300);
+    EXPECT_EQ(k.rlMin, 0.0);
+    EXPECT_EQ(k.rlMax, 500.0);
+    EXPECT_EQ(k.xlMin, -150.0);
+    EXPECT_EQ(k.xlMax, 150.0);
+}
+
 TEST(MapView, DrawableRanges) {
     struct {
         double lower, upper;
@@ -200,4 +235,38 @@ TEST(MapFigures, NoMaximumWithoutAPositiveResistance) {
     const MapFigures f = ComputeMapFigures({100, -50, 20}, 50, -20, std::nullopt);
     EXPECT_FALSE(f.loadPower);
     EXPECT_FALSE(f.efficiency);
+    EXPECT_EQ(f.load, LoadOutcome::ZeroImpedance);
+}
+
+// Each missing figure with its own cause: a zero impedance only when it is
+// zero, numbers past a double's range named as such, a generator with a
+// negative resistance as not passive, and no efficiency for it.
+TEST(MapFigures, CausesNamedTruly) {
+    struct {
+        const char* what;
+        MapCircuit c;
+        double RL, XL;
+        Theory theory;
+        LoadOutcome load;
+        bool efficiency;
+    } const cases[] = {
+        {"defaults", {100, 50, 20}, 50, -20, Theory::Defined, LoadOutcome::Ok, true},
+        {"E = 1e155", {1e155, 50, 20}, 50, -20, Theory::TooLarge, LoadOutcome::Ok, true},
+        {"E = 1.5e154", {1.5e154, 50, 20}, 50, -20, Theory::TooLarge, LoadOutcome::Ok, true},
+        {"E = 1e308", {1e308, 50, 20}, 50, -20, Theory::TooLarge, LoadOutcome::TooLarge, true},
+        {"huge load", {100, 50, 20}, 1e308, -1e308, Theory::Defined, LoadOutcome::TooLarge, true},
+        {"tiny impedance", {100, 1e-200, 0}, 0, 1e-200, Theory::Defined, LoadOutcome::TooSmall,
+         true},
+        {"zero impedance", {100, 0, 20}, 0, -20, Theory::NoMaximum, LoadOutcome::ZeroImpedance,
+         false},
+        {"Re < 0", {100, -5, 20}, 50, -20, Theory::NotPassive, LoadOutcome::Ok, false},
+    };
+    for (const auto& c : cases) {
+        const MapFigures f = ComputeMapFigures(c.c, c.RL, c.XL, std::nullopt);
+        EXPECT_EQ(f.theory, c.theory) << c.what;
+        EXPECT_EQ(f.theoryDefined, c.theory == Theory::Defined) << c.what;
+        EXPECT_EQ(f.load, c.load) << c.what;
+        EXPECT_EQ(f.loadPower.has_value(), c.load == LoadOutcome::Ok) << c.what;
+        EXPECT_EQ(f.efficiency.has_value(), c.efficiency) << c.what;
+    }
 }

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -91,6 +93,18 @@ private slots:
         const std::uint32_t number = window_->Current().number;
         QVERIFY(number >= 1 && number <= exercises::kLastExerciseNumber);
         QCOMPARE(Child<QLineEdit>(window_, "ExerciseNumber")->text(), QString::number(number));
+        // F1 opens the guide, as in the other windows.
+        QTest::keyClick(window_, Qt::Key_F1);
+        QWidget* help = nullptr;
+        QTRY_VERIFY((help = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("HelpWindow") && w->isVisible())
+                    return w;
+            return static_cast<QWidget*>(nullptr);
+        }()));
+        help->close();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
         QTest::keyClick(window_, Qt::Key_Escape);
         QTRY_VERIFY(!owner_->Window());
     }
@@ -189,6 +203,12 @@ private slots:
         // A new exercise hides the steps again.
         TypeNumber(QStringLiteral("2"));
         QVERIFY(!steps->isVisible());
+        // The same exercise typed again scores no point once its solution was seen.
+        TypeNumber(QStringLiteral("1"));
+        Answer({QStringLiteral("137,132"), QStringLiteral("74,7991"), QStringLiteral("13,8135")});
+        Click("Check");
+        QCOMPARE(MarkText(3), QStringLiteral("✓ giusto"));
+        QCOMPARE(Score(), QStringLiteral("Serie: esercizi fatti 1 su 5, punteggio 0."));
     }
 
     void seriesOfFive() {
@@ -257,6 +277,30 @@ private slots:
         Shot("exercise-dark.png");
         owner_.reset();
         QApplication::setPalette(light);
+    }
+
+    // The preview shows the same pages as the PDF: the exercises, then their solutions.
+    void sheetsPreviewedForPrinting() {
+        Choose(QStringLiteral("carico resistivo"));
+        TypeNumber(QStringLiteral("2"));
+        int pages = -1;
+        WhenModal<QDialog>([&](QDialog* dialog) {
+            auto* count = Child<QSpinBox>(dialog, "SheetCount");
+            count->setFocus();
+            count->selectAll();
+            QTest::keyClicks(count, QStringLiteral("4"));
+            WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
+                auto* widget = preview->findChild<QPrintPreviewWidget*>();
+                QVERIFY(widget);
+                QTRY_VERIFY(widget->pageCount() > 0);
+                pages = widget->pageCount();
+                preview->reject();
+            });
+            QTest::mouseClick(Child<QPushButton>(dialog, "PrintSheetsButton"), Qt::LeftButton);
+            dialog->reject();
+        });
+        Click("PrintSheets");
+        QCOMPARE(pages, 8);
     }
 
     void sheetsSavedAsPdfThroughTheDialog() {

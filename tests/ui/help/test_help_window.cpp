@@ -341,8 +341,10 @@ private slots:
                                          ComputeStatus::InvalidSampleCount}) {
                 messages << FailureMessage(computation, status);
             }
-        messages << NoMaximumSentence()
-                 << QCoreApplication::translate("potmax::PowerMapWindow",
+        for (map::Theory why :
+             {map::Theory::NoMaximum, map::Theory::NotPassive, map::Theory::TooLarge})
+            messages << NoMaximumSentence(why);
+        messages << QCoreApplication::translate("potmax::PowerMapWindow",
                                                 PowerMapWindow::kPowersOutOfScale.toUtf8())
                  << QCoreApplication::translate("potmax::PlaneWindow", kPlaneMemoryMessage)
                  << NoGridMessage();

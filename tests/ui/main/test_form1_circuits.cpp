@@ -277,6 +277,9 @@ private slots:
         QTest::newRow("64 KiB exactly") << full;
         QTest::newRow("title and note") << Circuit(R"("titolo": "Rete A", "nota": "per giovedì",)");
         QTest::newRow("unknown fields") << Circuit(R"("autore": 12,)", R"(, "f": 50)");
+        // As some editors on other systems save it.
+        QTest::newRow("byte order mark, CRLF")
+            << QByteArray("\xef\xbb\xbf") + QByteArray(Circuit()).replace(", ", ",\r\n");
     }
     void acceptedFiles() {
         QFETCH(QByteArray, bytes);

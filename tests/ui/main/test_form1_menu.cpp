@@ -104,6 +104,39 @@ private slots:
         QCOMPARE(triggered.count(), 1);
     }
 
+    // Ctrl+S in the plane and map windows saves their picture, as before.
+    void otherWindowsKeepCtrlS_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("plane") << "Command3"
+                               << "Form2";
+        QTest::newRow("map") << "MapButton"
+                             << "PowerMap";
+    }
+    void otherWindowsKeepCtrlS() {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QCOMPARE(Press(button.toLatin1().constData()), QStringList());
+        QTRY_COMPARE(Visible(window.toLatin1().constData()).size(), 1);
+        QWidget* other = Visible(window.toLatin1().constData()).first();
+        other->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(other));
+        QSignalSpy circuit(Item(*form_, "SaveCircuit"), &QAction::triggered);
+        QString title;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&title] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                title = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        poll.start(10);
+        QTest::keyClick(other, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(title, QStringLiteral("Salva immagine"));
+        QCOMPARE(circuit.count(), 0);
+        other->close();
+    }
+
     void quitClosesTheWindow() {
         ChooseInMenu(*form_, {"Esci"});
         QTRY_VERIFY(!form_->isVisible());

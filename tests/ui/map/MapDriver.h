@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
@@ -46,6 +47,10 @@ struct Brightest {
 class MapFixture : public MainWindowFixture {
 protected:
     bool OpenMap() {
+        // Each test starts from the window's own choices.
+        QSettings settings;
+        settings.remove(QStringLiteral("MappaDellaPotenza/stessaScala"));
+        settings.remove(QStringLiteral("MappaDellaPotenza/colori"));
         if (!OpenMainWindow())
             return false;
         QTest::mouseClick(Child<QPushButton>(*form_, "MapButton"), Qt::LeftButton);

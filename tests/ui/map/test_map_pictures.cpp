@@ -3,7 +3,9 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QAction>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QPrintPreviewDialog>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <set>
@@ -28,6 +30,19 @@ QPalette DarkPalette() {
     p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
     p.setColor(QPalette::Mid, QColor(90, 90, 90));
     return p;
+}
+
+// Answers the map's question "mappa" or "figura completa" once it is asked.
+void ChoosePictureWhenAsked(const char* choice) {
+    WhenModal<QDialog>([choice](QDialog* dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("PotmaxPictureChoice"));
+        auto* button = dialog->findChild<QRadioButton*>(QLatin1String(choice));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* box = dialog->findChild<QDialogButtonBox*>();
+        QVERIFY(box);
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
 }
 
 int CountOf(const QImage& image, QRgb colour, const QRect& r) {
@@ -90,6 +105,7 @@ private slots:
             seen = preview->objectName();
             preview->reject();
         });
+        ChoosePictureWhenAsked("ChoiceFigure");
         QTest::mouseClick(Child<QPushButton>(map_, "PrintPicture"), Qt::LeftButton);
         QTRY_COMPARE(seen, QStringLiteral("PotmaxPrintPreview"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -101,6 +117,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("mappa.png"));
+        ChoosePictureWhenAsked("ChoiceMap");
         SaveWhenAsked(QStringLiteral("PNG 4× (*.png)"), path);
         QTest::mouseClick(Child<QPushButton>(map_, "SavePicture"), Qt::LeftButton);
         QTRY_VERIFY(!QApplication::activeModalWidget());

@@ -1,6 +1,7 @@
 // The power map as a window: its button, one window at a time, Esc, the
 // names a screen reader speaks, zoom and pan and the way back.
 #define QTEST_QPA_MOUSE_HANDLING
+#include <QComboBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -80,25 +81,26 @@ private slots:
     }
 
     void dragPansAndTheFirstViewComesBack() {
+        const QCPRange homeX = plot_->xAxis->range(), homeY = plot_->yAxis->range();
         const QPoint from = plot_->axisRect()->rect().center();
         QTest::mousePress(plot_, Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(plot_, from + QPoint(60, 30));
         QTest::mouseRelease(plot_, Qt::LeftButton, Qt::NoModifier, from + QPoint(60, 30));
         QTRY_VERIFY(plot_->xAxis->range().lower < -1.0);
-        QVERIFY(plot_->yAxis->range().lower > -200.0); // the loads follow the pointer down
+        QVERIFY(plot_->yAxis->range().lower > homeY.lower); // the loads follow the pointer down
         // Left of RL = 0 the load takes power from the circuit: grey.
         QTRY_VERIFY(IsGrey(Grab().pixel(Pixel(-5, -20).toPoint())));
 
         QTest::mouseClick(Child<QPushButton>(map_, "HomeView"), Qt::LeftButton);
-        QTRY_COMPARE(plot_->xAxis->range().lower, 0.0);
-        QCOMPARE(plot_->xAxis->range().upper, 500.0);
-        QCOMPARE(plot_->yAxis->range().lower, -200.0);
+        QTRY_COMPARE(plot_->xAxis->range().lower, homeX.lower);
+        QCOMPARE(plot_->xAxis->range().upper, homeX.upper);
+        QCOMPARE(plot_->yAxis->range().lower, homeY.lower);
 
         Wheel(from, 5);
-        QTRY_VERIFY(plot_->xAxis->range().size() < 400.0);
+        QTRY_VERIFY(plot_->xAxis->range().size() < 0.8 * homeX.size());
         QTest::mouseDClick(plot_, Qt::LeftButton, Qt::NoModifier, from);
-        QTRY_COMPARE(plot_->xAxis->range().size(), 500.0);
-        QCOMPARE(plot_->yAxis->range().size(), 400.0);
+        QTRY_COMPARE(plot_->xAxis->range().size(), homeX.size());
+        QCOMPARE(plot_->yAxis->range().size(), homeY.size());
     }
 
     // Zoom about the pointer: the load under it stays under it, and the map
@@ -117,6 +119,7 @@ private slots:
         };
         const QPoint at = Pixel(50, -20).toPoint();
         const double under = plot_->xAxis->pixelToCoord(at.x());
+        const double home = plot_->xAxis->range().size();
         for (int n = 0; n < 60; ++n) {
             Wheel(at, 1);
             QApplication::processEvents();
@@ -129,19 +132,24 @@ private slots:
             Wheel(at, -1);
             QApplication::processEvents();
         }
-        QVERIFY(std::fabs(plot_->xAxis->range().size() - 500) < 1e-6);
+        QVERIFY(std::fabs(plot_->xAxis->range().size() - home) < 1e-6);
         QVERIFY(WaitForMap());
         QVERIFY2(mapShare() > 0.8, qPrintable(QString::number(mapShare())));
     }
 
-    // Zoomed in far from the optimum, the colours span what is visible: the
-    // scale ends at the largest power in view and the top colour is there.
+    // With "fino al massimo visibile", zoomed in far from the optimum, the
+    // colours span what is visible: the scale ends at the largest power in
+    // view and the top colour is there.
     void zoomRecomputesForTheVisibleLoads() {
+        auto* colours = Child<QComboBox>(map_, "Colours");
+        QCOMPARE(colours->itemText(1), QStringLiteral("fino al massimo visibile"));
+        colours->setCurrentIndex(1);
         const QPoint at = Pixel(400, 150).toPoint();
         for (int n = 0; n < 20; ++n)
             Wheel(at, 1);
         auto* scale = Child<QWidget>(map_, "ColourScale");
-        QTRY_VERIFY(!scale->accessibleDescription().contains(QStringLiteral("a 49,9")));
+        QTRY_VERIFY(!scale->accessibleDescription().contains(QStringLiteral("a 49,9")) &&
+                    scale->accessibleDescription() != QStringLiteral("da 0 a 50 W"));
         const auto top = QRegularExpression(QStringLiteral("^da 0 a (\\S+) W$"))
                              .match(scale->accessibleDescription());
         const double shown = QLocale().toDouble(top.captured(1));
@@ -168,8 +176,10 @@ private slots:
         QVERIFY(window);
         QTRY_VERIFY(window->MapPicture().caption.contains(QStringLiteral("N = 300")));
         const Picture picture = window->MapPicture();
-        QCOMPARE(picture.caption.left(48),
-                 QStringLiteral("E = 100 V, Re = 50 \u03a9, Xe = 20 \u03a9, k = 10; N = 300"));
+        QCOMPARE(picture.caption,
+                 QStringLiteral("E = 100 Veff, Re = 50 \u03a9, Xe = 20 \u03a9; RL = 50 \u03a9, "
+                                "XL = \u221220 \u03a9; Pmax teorico = 50 W; k = 10; griglia "
+                                "N = 300, k = 10"));
         QImage image(picture.size * 2, QImage::Format_RGB32);
         image.fill(Qt::black);
         QPainter painter(&image);

@@ -29,7 +29,8 @@ double NumberAfter(const QString& text, const char* name) {
     const QRegularExpression re(QStringLiteral("%1 = (\\S+) \u03a9").arg(QString::fromUtf8(name)));
     const auto match = re.match(text);
     bool ok = false;
-    const double v = QLocale().toDouble(match.captured(1), &ok);
+    const double v =
+        QLocale().toDouble(match.captured(1).replace(QChar(u'\u2212'), QLatin1Char('-')), &ok);
     return ok ? v : std::nan("");
 }
 
@@ -74,9 +75,9 @@ private slots:
         QVERIFY(std::abs(grid.x() - optimum.x()) <= 2 && std::abs(grid.y() - optimum.y()) <= 2);
 
         QVERIFY(Panel().contains(QStringLiteral("Pmax = E\u00b2/(4\u00b7Re) = 50 W")));
-        QVERIFY(Panel().contains(QStringLiteral("XL = \u2212Xe = -20 \u03a9")));
-        QVERIFY(Panel().contains(QStringLiteral("P = 50 W (100,00 % di Pmax)")));
-        QVERIFY(Panel().contains(QStringLiteral("\u03b7 = RL/(Re + RL) = 50,00 %")));
+        QVERIFY(Panel().contains(QStringLiteral("XL = \u2212Xe = \u221220 \u03a9")));
+        QVERIFY(Panel().contains(QStringLiteral("P = 50 W (100 % di Pmax)")));
+        QVERIFY(Panel().contains(QStringLiteral("\u03b7 = RL/(Re + RL) = 50 %")));
     }
 
     void halfPowerLinePassesThroughHalfPowerLoads() {
@@ -103,7 +104,8 @@ private slots:
     }
 
     // The optimum -Xe lies above XL = 0 for a capacitive generator, on it
-    // for a resistive one, and the vertical axis grows upwards.
+    // for a resistive one, and the vertical axis grows upwards. The view
+    // holds the whole area with its margin, one ohm as long on both axes.
     void axesForEverySignOfXe_data() {
         QTest::addColumn<QString>("Xe");
         QTest::addColumn<double>("xlTop");
@@ -115,8 +117,13 @@ private slots:
         QFETCH(QString, Xe);
         QFETCH(double, xlTop);
         Type(*form_, "Text3", Xe);
-        QTRY_COMPARE(plot_->yAxis->range().upper, xlTop);
-        QCOMPARE(plot_->yAxis->range().lower, -xlTop);
+        QTRY_VERIFY(plot_->yAxis->range().upper >= xlTop * 1.04 * (1 - 1e-12));
+        QCOMPARE(plot_->yAxis->range().lower, -plot_->yAxis->range().upper);
+        QVERIFY(plot_->xAxis->range().lower <= -500 * 0.04 * (1 - 1e-12));
+        QVERIFY(plot_->xAxis->range().upper >= 500 * 1.04 * (1 - 1e-12));
+        const QRect rect = plot_->axisRect()->rect();
+        QCOMPARE(plot_->xAxis->range().size() / rect.width(),
+                 plot_->yAxis->range().size() / rect.height());
         const double optimumXL = -QLocale::c().toDouble(Xe);
         QTRY_COMPARE(FindBrightest(Grab()).step, 255);
         const QImage image = Grab();
@@ -134,10 +141,10 @@ private slots:
         // The pointer over the brightest pixel reads the optimum.
         QTest::mouseMove(plot_, b.at.toPoint());
         QTRY_VERIFY(Status().contains(QStringLiteral("di Pmax")));
-        const double pixelOhm = 2 * xlTop / area.height();
+        const double pixelOhm = plot_->yAxis->range().size() / area.height();
         QVERIFY2(std::fabs(NumberAfter(Status(), "XL") - optimumXL) <= pixelOhm,
                  qPrintable(Status()));
-        QVERIFY(std::fabs(NumberAfter(Status(), "RL") - 50) <= 500.0 / area.width());
+        QVERIFY(std::fabs(NumberAfter(Status(), "RL") - 50) <= pixelOhm);
         QCOMPARE(NumberAfter(Panel(), "XL = \u2212Xe"), optimumXL);
     }
 
@@ -163,7 +170,8 @@ private slots:
         const QImage before = Grab();
         Type(*form_, "Text2", QStringLiteral("80"));
         // A new plane for a new Re: RL up to 800 ohm, the peak at 80 ohm.
-        QTRY_COMPARE(plot_->xAxis->range().upper, 800.0);
+        QTRY_VERIFY(plot_->xAxis->range().upper >= 832.0 * (1 - 1e-12));
+        const QCPRange view = plot_->xAxis->range();
         QTRY_VERIFY(Grab() != before);
         const Brightest b = FindBrightest(Grab());
         QVERIFY(std::abs(b.at.x() - Pixel(80, -20).x()) <= 1);
@@ -172,7 +180,7 @@ private slots:
         // E alone keeps the view and scales the power.
         Type(*form_, "Text1", QStringLiteral("200"));
         QTRY_VERIFY(Panel().contains(QStringLiteral("= 125 W")));
-        QCOMPARE(plot_->xAxis->range().upper, 800.0);
+        QCOMPARE(plot_->xAxis->range(), view);
     }
 
     void refusedEntryShowsItsMessage_data() {

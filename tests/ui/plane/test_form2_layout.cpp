@@ -94,7 +94,7 @@ private slots:
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<int>("horizontal");
         QTest::addColumn<QColor>("background");
-        const QColor face = QApplication::palette().color(QPalette::Button);
+        const QColor face(240, 240, 240); // the strip's own ground in every theme
         const auto row = [](const char* name, const char* caption, int px, Qt::Alignment a,
                             QColor back) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption) << px
@@ -154,8 +154,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QColor>("background");
         QTest::newRow("Picture1") << QStringLiteral("Picture1") << QColor(255, 255, 192);
-        QTest::newRow("Picture2") << QStringLiteral("Picture2")
-                                  << QApplication::palette().color(QPalette::Button);
+        QTest::newRow("Picture2") << QStringLiteral("Picture2") << QColor(240, 240, 240);
     }
     void picturesHaveASunkenBorderAndTheirColours() {
         QFETCH(QString, name);
@@ -250,15 +249,14 @@ private slots:
         QVERIFY(FindForm2() == nullptr);
     }
 
-    // A dark desktop: black text on the window's own grounds, the desktop's
-    // colours on the strip, which takes them from the desktop.
+    // A dark desktop: black text on the window's own grounds, the strip of
+    // the axis labels included, as on the panel beside the plot.
     void darkThemeKeepsTheTextsReadable_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("fixedGround");
-        for (const char* name : {"Label1", "Label2", "Label6", "Label7", "Label8"})
+        for (const char* name :
+             {"Label1", "Label2", "Label6", "Label7", "Label8", "Label3", "Label4", "Label5"})
             QTest::newRow(name) << QString::fromLatin1(name) << true;
-        for (const char* name : {"Label3", "Label4", "Label5"})
-            QTest::newRow(name) << QString::fromLatin1(name) << false;
     }
     void darkThemeKeepsTheTextsReadable() {
         QFETCH(QString, name);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <qcustomplot.h>
+
+namespace potmax {
+
+// Ticks at whole multiples of the step, the ends of the range included
+// when they lie on one within rounding, labelled through ShortText with as
+// many digits as two neighbouring ticks need to differ (a deep zoom), powers
+// of ten as "·10⁶".
+class MapTicker : public QCPAxisTicker {
+public:
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
+                  QVector<double>& ticks, QVector<double>* subTicks,
+                  QVector<QString>* tickLabels) override;
+};
+
+// The ticker on every axis of plot.
+void UseMapTicker(QCustomPlot& plot);
+
+} // namespace potmax
