@@ -280,6 +280,17 @@
     </message>
 </context>
 <context>
+    <name>ExportCommands</name>
+    <message>
+        <source>La pagina non è stata stampata: %1.</source>
+        <translation>The page was not printed: %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine non è stata copiata: %1.</source>
+        <translation>The picture was not copied: %1.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Italiano</source>
@@ -360,6 +371,10 @@
         <translation>Grid optimum (another circuit)</translation>
     </message>
     <message>
+        <source>Nessuna griglia: esegui «calcola Pmax, RLott, XLott» o «piano delle potenze».</source>
+        <translation>No grid: run “compute Pmax, RLopt, XLopt” or “power plane”.</translation>
+    </message>
+    <message>
         <source>Pmax teorico di quel circuito = </source>
         <translation>Theoretical Pmax of that circuit = </translation>
     </message>
@@ -407,16 +422,12 @@
         <source>griglia</source>
         <translation>grid</translation>
     </message>
-    <message>
-        <source>Nessuna griglia: esegui «calcola Pmax, RLott, XLott» o «piano delle potenze».</source>
-        <translation>No grid: run “compute Pmax, RLopt, XLopt” or “power plane”.</translation>
-    </message>
 </context>
 <context>
     <name>PhasorTexts</name>
     <message>
         <source>tensioni in V; corrente su scala propria, 1 A come %1 V</source>
-        <translation>voltages in V; current on its own scale, 1 A as %1 V</translation>
+        <translation>voltages in V; current on a scale of its own, 1 A as %1 V</translation>
     </message>
     <message>
         <source>%1 ott.</source>
@@ -448,7 +459,7 @@
     </message>
     <message>
         <source>potenza attiva erogata dal generatore</source>
-        <translation>active power delivered by the generator</translation>
+        <translation>active power given out by the generator</translation>
     </message>
     <message>
         <source>rendimento, P del carico su P del generatore</source>
@@ -460,23 +471,23 @@
     </message>
     <message>
         <source>valore efficace della tensione sul carico</source>
-        <translation>rms value of the voltage across the load</translation>
+        <translation>rms value of the load voltage</translation>
     </message>
     <message>
         <source>non definito</source>
-        <translation>undefined</translation>
+        <translation>not defined</translation>
     </message>
     <message>
         <source>L&apos;impedenza totale (Re + RL) + j(Xe + XL) è nulla: la corrente non è definita e non ci sono fasori da disegnare.</source>
-        <translation>The total impedance (Re + RL) + j(Xe + XL) is zero: the current is undefined and there are no phasors to draw.</translation>
+        <translation>The total impedance (Re + RL) + j(Xe + XL) is zero: the current is not defined and there are no phasors to draw.</translation>
     </message>
     <message>
         <source>Con Re + RL = 0 l&apos;impedenza totale è puramente reattiva: senza resistenza nel circuito il regime sinusoidale non si raggiunge, e i fasori e le forme d&apos;onda non si possono disegnare.</source>
-        <translation>With Re + RL = 0 the total impedance is purely reactive: without resistance in the circuit the sinusoidal steady state is never reached, and the phasors and the waveforms cannot be drawn.</translation>
+        <translation>With Re + RL = 0 the total impedance is purely reactive: without resistance in the circuit the sinusoidal steady state is never reached, and the phasors and waveforms cannot be drawn.</translation>
     </message>
     <message>
         <source>Con questi valori le grandezze del circuito escono dall&apos;intervallo dei numeri che il programma sa calcolare.</source>
-        <translation>With these values the quantities of the circuit leave the range of numbers that the program can compute.</translation>
+        <translation>With these values the quantities of the circuit leave the range of numbers the program can compute.</translation>
     </message>
     <message>
         <source>Con questi valori le grandezze sono troppo grandi o troppo piccole per essere disegnate.</source>
@@ -496,11 +507,11 @@
     </message>
     <message>
         <source>a tratti negativa: energia che torna al generatore</source>
-        <translation>negative at times: energy that goes back to the generator</translation>
+        <translation>negative at times: energy flowing back to the generator</translation>
     </message>
     <message>
         <source>mai negativa: nessuna energia torna al generatore</source>
-        <translation>never negative: no energy goes back to the generator</translation>
+        <translation>never negative: no energy flows back to the generator</translation>
     </message>
     <message>
         <source>E = %1 V, Re = %2 Ω, Xe = %3 Ω, RL = %4 Ω, XL = %5 Ω; P = %6 W, Q = %7 var, cos φ = %8</source>
@@ -538,6 +549,36 @@
     </message>
 </context>
 <context>
+    <name>PictureFiles</name>
+    <message>
+        <source>la codifica %1 non è riuscita</source>
+        <translation>the %1 encoding failed</translation>
+    </message>
+    <message>
+        <source>la memoria non basta per un&apos;immagine di %1 × %2 pixel</source>
+        <translation>there is not enough memory for a picture of %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>la memoria non basta per disegnare l&apos;immagine</source>
+        <translation>there is not enough memory to draw the picture</translation>
+    </message>
+    <message>
+        <source>l&apos;immagine è vuota</source>
+        <translation>the picture is empty</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>la stampa non si è potuta avviare</source>
+        <translation>the printing could not be started</translation>
+    </message>
+    <message>
+        <source>la pagina non si è potuta stampare</source>
+        <translation>the page could not be printed</translation>
+    </message>
+</context>
+<context>
     <name>WaveformPlots</name>
     <message>
         <source>tensione [V]</source>
@@ -549,7 +590,7 @@
     </message>
     <message>
         <source>i(t), asse destro</source>
-        <translation>i(t), right axis</translation>
+        <translation>i(t), right-hand axis</translation>
     </message>
     <message>
         <source>vL(t) ottimo</source>
@@ -733,15 +774,15 @@ The full manual: man potmax
     </message>
     <message>
         <source>&amp;Mostra</source>
-        <translation>S&amp;how</translation>
+        <translation>&amp;Show</translation>
     </message>
     <message>
         <source>&amp;Nuovo esercizio</source>
-        <translation>&amp;New exercise</translation>
+        <translation>Ne&amp;w exercise</translation>
     </message>
     <message>
         <source>Stampa s&amp;chede…</source>
-        <translation>Print s&amp;heets…</translation>
+        <translation>&amp;Print sheets…</translation>
     </message>
     <message>
         <source>Messaggio sul numero</source>
@@ -1145,6 +1186,14 @@ The full manual: man potmax
     <message>
         <source>%1, carico ottimo, %2 = %3</source>
         <translation>%1, optimum load, %2 = %3</translation>
+    </message>
+    <message>
+        <source>Diagramma dei fasori e forme d&apos;onda</source>
+        <translation>Phasor diagram and waveforms</translation>
+    </message>
+    <message>
+        <source>Grandezze del carico</source>
+        <translation>Quantities of the load</translation>
     </message>
 </context>
 <context>
