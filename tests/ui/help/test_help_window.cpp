@@ -263,7 +263,9 @@ private slots:
         form1_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
         QTest::keyClick(form1_.get(), Qt::Key_F1);
-        QTest::qWait(50);
+        // A second window would have been asked for by now, or be in the queue.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(HelpWindows().size(), 1);
         QCOMPARE(HelpWindows().first(), first.data());
     }
