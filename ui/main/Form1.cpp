@@ -4,14 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <climits>
 #include <utility>
@@ -33,6 +31,7 @@
 #include "ui/help/HelpShortcut.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/CircuitPicture.h"
+#include "ui/main/FileDrop.h"
 #include "ui/main/GridJob.h"
 #include "ui/main/LanguageMenu.h"
 #include "ui/main/ResultBox.h"
@@ -158,13 +157,17 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     connect(mapButton_, &QPushButton::clicked, this, &Form1::MapButtonClick);
 
     AddExamples();
-    setAcceptDrops(true);
+    AcceptFileDrops(*this, [this](const QString& path) { OpenCircuitFile(path); });
     connect(menu_.open, &QAction::triggered, this, &Form1::OpenCircuitClick);
     connect(menu_.save, &QAction::triggered, this, &Form1::SaveCircuitClick);
     connect(menu_.exercises, &QAction::triggered, this, &Form1::OpenExercises);
     connect(menu_.help, &QAction::triggered, this, [] { ShowHelp(); });
     connect(menu_.about, &QAction::triggered, this, &Form1::ShowAboutBox);
     connect(menu_.quit, &QAction::triggered, this, &QWidget::close);
+    // The phasor window: Ctrl+F here, its button and Ctrl+F in the map.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            [this] { phasors_.Open(); });
+    connect(&session_, &Session::PhasorsRequested, this, [this] { phasors_.Open(); });
 }
 
 Form1::~Form1() = default;
@@ -225,20 +228,6 @@ void Form1::AddExamples() {
     }
 }
 
-void Form1::dragEnterEvent(QDragEnterEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.first().isLocalFile())
-        event->acceptProposedAction();
-}
-
-void Form1::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() != 1 || !urls.first().isLocalFile())
-        return;
-    event->acceptProposedAction();
-    OpenCircuitFile(urls.first().toLocalFile());
-}
-
 void Form1::OpenExercises() { exercises_.Open(); }
 
 void Form1::ShowAboutBox() { ShowAbout(this); }
@@ -248,6 +237,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     plane_.Close();
     map_.Close();
     exercises_.Close();
+    phasors_.Close();
     QWidget::closeEvent(event);
 }
 

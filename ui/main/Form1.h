@@ -17,6 +17,7 @@
 #include "ui/main/FailureMessage.h"
 #include "ui/main/MainMenu.h"
 #include "ui/map/PowerMapOwner.h"
+#include "ui/phasors/PhasorWindowOwner.h"
 #include "ui/plane/PlaneWindow.h"
 
 class QAction;
@@ -59,9 +60,6 @@ public:
 protected:
     // The program ends with its main window, the plane window included.
     void closeEvent(QCloseEvent* event) override;
-    // A file dropped on the window is opened as a circuit.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     void Command1Click();
@@ -120,6 +118,7 @@ private:
         SetEntryTexts(texts);
         map_.Open();
     }};
+    PhasorWindowOwner phasors_{session_};
 };
 
 } // namespace potmax

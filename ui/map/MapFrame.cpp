@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <utility>
 
 #include "core/kernel/WorkerPool.h"
 #include "core/map/Contours.h"
@@ -40,8 +42,11 @@ QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleT
     int slot = -1;
     QImage image = reuse ? TakeSpare(pixels, slot)
                          : QImage(pixels, QImage::Format_RGB32); // opaque: the fastest to draw
+    if (image.isNull())
+        throw std::bad_alloc(); // no pixels to colour: as any allocation that fails
     const auto width = static_cast<std::size_t>(pixels.width());
-    // The pixels are reached once here: the threads only write them.
+    // The pixels are reached once here: the threads only write them. The
+    // image is nobody else's meanwhile, so bits() copies nothing.
     uchar* const bits = image.bits();
     const double* const powers = field.data(); // the caller's buffer, not each worker's
     const auto stride = static_cast<std::size_t>(image.bytesPerLine());

@@ -25,6 +25,7 @@
 #include "core/map/Viridis.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/NumberText.h"
+#include "ui/common/PhasorsButton.h"
 #include "ui/common/QtFreeText.h"
 #include "ui/common/WindowGeometry.h"
 #include "ui/help/HelpShortcut.h"
@@ -244,6 +245,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     side->addLayout(coloursRow);
     side->addWidget(home_);
     side->addWidget(export_);
+    side->addWidget(NewPhasorsButton(*this, session_));
     // The picture commands, in sight: the same actions as their keys and the
     // plot's context menu.
     for (const auto& [action, name, spoken] :
