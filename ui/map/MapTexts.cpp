@@ -65,8 +65,8 @@ PanelBlock GridBlock(const PanelInput& in) {
                  {}};
     if (!run) {
         b.lines << QCoreApplication::translate(
-            "MapTexts", "Nessuna griglia: esegui \u00abcalcola Pmax, RLott, XLott\u00bb o "
-                        "\u00abpiano delle potenze\u00bb.");
+            "MapTexts", "Nessuna griglia: esegui «calcola Pmax, RLott, XLott» o "
+                        "«piano delle potenze».");
         return b;
     }
     const int d = in.digits;

@@ -26,6 +26,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/main/FailureMessage.h"
 #include "ui/main/Form1.h"
+#include "ui/map/ConstraintTexts.h"
 #include "ui/map/MapTexts.h"
 #include "ui/map/PowerMapWindow.h"
 #include "ui/phasors/PhasorTexts.h"
@@ -62,7 +63,9 @@ const HelpTexts& Texts() {
                                    "Gli esercizi",
                                    ". Puoi",
                                    "Informazioni su potmax",
-                                   {"Nda100a300"}};
+                                   {"Nda100a300", "RL=√(Re²+(Xe+XL)²)", "P=E²/(2·(Re+|Ze|))",
+                                    "|ZL|=|Ze|", "P=E²·cosθ/(2·(|Ze|+Re·cosθ+Xe·senθ))",
+                                    "RL=9·Re"}};
     static const HelpTexts english{Language::English,
                                    "Guide",
                                    "/potmax/help/guide_en.html",
@@ -260,7 +263,9 @@ private slots:
         form1_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
         QTest::keyClick(form1_.get(), Qt::Key_F1);
-        QTest::qWait(50);
+        // A second window would have been asked for by now, or be in the queue.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(HelpWindows().size(), 1);
         QCOMPARE(HelpWindows().first(), first.data());
     }
@@ -375,6 +380,11 @@ private slots:
                                                 PowerMapWindow::kPowersOutOfScale.toUtf8())
                  << QCoreApplication::translate("potmax::PlaneWindow", kPlaneMemoryMessage)
                  << NoGridMessage();
+        // The constrained optima have their section in the Italian guide only, so far.
+        if (Texts().language == Language::Italian)
+            for (map::NoOptimum reason : {map::NoOptimum::ReNotPositive, map::NoOptimum::ZeroLoad,
+                                          map::NoOptimum::NoActivePower, map::NoOptimum::TooLarge})
+                messages << NoOptimumText(reason);
         for (phasors::PhasorStatus status :
              {phasors::PhasorStatus::ZeroImpedance, phasors::PhasorStatus::PurelyReactive,
               phasors::PhasorStatus::NotFinite})
