@@ -9,8 +9,7 @@ namespace potmax {
 
 namespace {
 
-// Qt's standard options, which QApplication takes out of the arguments after
-// this parser has looked at them.
+// Qt's standard options.
 const char* const kQtOptionsWithValue[] = {
     "platform",      "platformpluginpath",
     "platformtheme", "plugin",
@@ -24,16 +23,22 @@ const char* const kQtOptionsWithValue[] = {
 const char* const kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
 QString HelpText() {
-    return QStringLiteral(
-        "Uso: potmax [opzioni]\n"
+    return TranslateAtStart(
+        "potmax::CommandLine",
+        "Uso: potmax [opzioni] [FILE.potmax]\n"
         "\n"
         "Potenza massima al carico: il trasferimento della massima potenza attiva da un\n"
         "generatore sinusoidale a un carico. Il programma apre la sua finestra principale;\n"
         "nel programma, F1 apre la guida.\n"
         "\n"
+        "FILE.potmax, un circuito salvato con «Salva circuito…», mette i suoi dati nelle\n"
+        "caselle della finestra principale, senza calcolare nulla.\n"
+        "\n"
         "Opzioni:\n"
         "  -h, --help          mostra questo aiuto ed esce\n"
         "  -v, --version       mostra la versione, la licenza e le librerie ed esce\n"
+        "  --lingua it|en      la lingua delle finestre: it (italiano, la scelta di partenza)\n"
+        "                      o en (inglese); vale al posto di quella scelta nel menu\n"
         "\n"
         "Sono accettate anche le opzioni comuni dei programmi Qt, tra cui:\n"
         "  -style NOME         lo stile delle finestre (Fusion, Adwaita-Dark, ...)\n"
@@ -58,44 +63,82 @@ QString AsTyped(const QStringList& arguments, const QString& name) {
 }
 
 CommandLineChoice Refuse(const QString& line) {
-    return {CommandLineChoice::Action::Error,
-            QStringLiteral("potmax: %1 (potmax --help elenca le opzioni)\n").arg(line),
-            {},
-            {}};
+    return {
+        CommandLineChoice::Action::Error,
+        TranslateAtStart("potmax::CommandLine", "potmax: %1 (potmax --help elenca le opzioni)\n")
+            .arg(line),
+        {},
+        {},
+        {},
+        {}};
 }
 
-} // namespace
-
-CommandLineChoice ParseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
+// The program's options and Qt's, which QApplication takes out of the
+// arguments after this parser has looked at them.
+void AddOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOption(help);
-    parser.addOption(version);
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    parser.addOption(
+        QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")}));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("lingua"), QString(), QStringLiteral("it|en")));
     for (const char* name : kQtOptionsWithValue)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("valore")));
     for (const char* name : kQtFlags)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+}
 
+const QString kLanguageOption = QStringLiteral("lingua");
+
+} // namespace
+
+CommandLineChoice ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    AddOptions(parser);
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return Refuse(QStringLiteral("opzione sconosciuta «%1»")
+            return Refuse(TranslateAtStart("potmax::CommandLine", "opzione sconosciuta «%1»")
                               .arg(AsTyped(arguments, unknown.first())));
         // Only an option standing last can lack its value.
-        return Refuse(QStringLiteral("manca il valore dell'opzione «%1»").arg(arguments.last()));
+        return Refuse(TranslateAtStart("potmax::CommandLine", "manca il valore dell'opzione «%1»")
+                          .arg(arguments.last()));
     }
-    if (!parser.positionalArguments().isEmpty())
+    // One circuit file at most: the window holds one circuit.
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
         return Refuse(
-            QStringLiteral("argomento inatteso «%1»").arg(parser.positionalArguments().first()));
-    if (parser.isSet(help))
-        return {CommandLineChoice::Action::Help, HelpText(), {}, {}};
-    if (parser.isSet(version))
-        return {CommandLineChoice::Action::Version, VersionText(), {}, {}};
-    return {CommandLineChoice::Action::Run, QString(), parser.value(QStringLiteral("platform")),
-            parser.value(QStringLiteral("display"))};
+            TranslateAtStart("potmax::CommandLine", "argomento inatteso «%1»").arg(files[1]));
+    std::optional<Language> chosen;
+    if (parser.isSet(kLanguageOption)) {
+        chosen = LanguageFromCode(parser.value(kLanguageOption));
+        if (!chosen)
+            return Refuse(TranslateAtStart("potmax::CommandLine",
+                                           "lingua sconosciuta «%1»: le lingue sono it ed en")
+                              .arg(parser.value(kLanguageOption)));
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        return {CommandLineChoice::Action::Help, HelpText(), {}, {}, chosen, {}};
+    if (parser.isSet(QStringLiteral("version")))
+        return {CommandLineChoice::Action::Version, VersionText(), {}, {}, chosen, {}};
+    return {CommandLineChoice::Action::Run,
+            QString(),
+            parser.value(QStringLiteral("platform")),
+            parser.value(QStringLiteral("display")),
+            chosen,
+            files.value(0)};
+}
+
+std::optional<Language> LanguageOnCommandLine(const QStringList& arguments) {
+    // The same parser, so that "-style --lingua=en" is a style here too; it
+    // reads on past an unknown option, which ParseCommandLine then refuses.
+    QCommandLineParser parser;
+    AddOptions(parser);
+    parser.parse(arguments);
+    if (!parser.isSet(kLanguageOption))
+        return std::nullopt;
+    return LanguageFromCode(parser.value(kLanguageOption));
 }
 
 int ExitStatus(CommandLineChoice::Action action) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/common/Language.h"
+
 namespace potmax {
 
 namespace {
@@ -53,7 +55,7 @@ bool DisplayNamed(const QString& platformArgument, const QString& displayArgumen
 QString UnreachableLine(const QString& platform, const QString& display, const QString& wayland) {
     QString asked;
     if (!platform.isEmpty()) {
-        asked = QStringLiteral("piattaforma «%1»").arg(platform);
+        asked = TranslateAtStart("potmax::StartUp", "piattaforma «%1»").arg(platform);
     } else {
         QStringList names;
         if (!display.isEmpty())
@@ -62,8 +64,9 @@ QString UnreachableLine(const QString& platform, const QString& display, const Q
             names << QStringLiteral("WAYLAND_DISPLAY=%1").arg(wayland);
         asked = names.join(QStringLiteral(", "));
     }
-    return QStringLiteral("potmax: il sistema di finestre non è raggiungibile (%1): il programma "
-                          "non può aprire le sue finestre\n")
+    return TranslateAtStart("potmax::StartUp",
+                            "potmax: il sistema di finestre non è raggiungibile (%1): il programma "
+                            "non può aprire le sue finestre\n")
         .arg(asked);
 }
 

@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "app/FirstWindow.h"
 #include "app/StartUp.h"
 #include "core/CircuitState.h"
+#include "ui/common/Language.h"
 #include "ui/main/Form1.h"
 
 namespace {
@@ -25,27 +27,33 @@ QStringList Arguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using potmax::CommandLineChoice;
+    // The settings' names first: they hold the language chosen in the menu.
+    potmax::SetApplicationIdentity();
+    const QStringList arguments = Arguments(argc, argv);
+    // Loaded before anything is said, so that --help speaks the language too.
+    potmax::Translations translations(
+        potmax::ChooseLanguage(potmax::LanguageOnCommandLine(arguments)));
     // Read before any window system is opened: --help needs no display.
-    const CommandLineChoice choice = potmax::ParseCommandLine(Arguments(argc, argv));
+    const CommandLineChoice choice = potmax::ParseCommandLine(arguments);
     if (choice.action != CommandLineChoice::Action::Run) {
         Print(choice.action == CommandLineChoice::Action::Error ? stderr : stdout, choice.text);
         return potmax::ExitStatus(choice.action);
     }
     if (!potmax::DisplayNamed(choice.platform, choice.display)) {
-        std::fputs(
-            "potmax: nessun display disponibile (DISPLAY e WAYLAND_DISPLAY non sono impostati)\n",
-            stderr);
+        Print(stderr, potmax::TranslateAtStart("potmax::StartUp",
+                                               "potmax: nessun display disponibile (DISPLAY e "
+                                               "WAYLAND_DISPLAY non sono impostati)\n"));
         return EXIT_FAILURE;
     }
 
     potmax::WindowSystemGuard guard(choice.platform, choice.display);
     QApplication app(argc, argv);
     guard.Release();
-    potmax::SetApplicationIdentity();
+    translations.Install();
     QGuiApplication::setDesktopFileName(QStringLiteral(POTMAX_APP_ID));
 
     potmax::CircuitState state;
     potmax::Form1 form1(state);
-    form1.show();
+    potmax::ShowFirstWindow(form1, choice);
     return app.exec();
 }

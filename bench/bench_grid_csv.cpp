@@ -1,7 +1,7 @@
 // The grid's CSV writer against the write bound: the same bytes, already
 // formatted, written in the same pieces to the same file. Each iteration
-// times both, one after the other; the iteration time is the writer's, and
-// ratio_to_write_bound is writer / bound over the run.
+// times both, in alternating order; the iteration time is the writer's, and
+// ratio_to_write_bound is the median of the iterations' writer / bound.
 //
 //   POTMAX_BENCH_DIR=/some/disk build/release/bench/bench_grid_csv
 //
@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -84,8 +85,24 @@ void GridCsvAgainstWriteBound(benchmark::State& state) {
             control);
     }
     const std::string path = Target();
-    double writer = 0, bound = 0;
+    double bound = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
+        const bool boundFirst = ratios.size() % 2 == 1;
+        double b = 0;
+        const auto writeBound = [&] {
+            return Seconds(path, [&](int fd) {
+                std::size_t at = 0;
+                for (std::size_t n : pieces) {
+                    if (!WriteAll(fd, bytes.data() + at, n))
+                        return false;
+                    at += n;
+                }
+                return true;
+            });
+        };
+        if (boundFirst)
+            b = writeBound();
         const double w = Seconds(path, [&](int fd) {
             csv::CsvControl control;
             return csv::WriteGridCsv(
@@ -93,24 +110,18 @@ void GridCsvAgainstWriteBound(benchmark::State& state) {
                        [fd](const char* p, std::size_t n) { return WriteAll(fd, p, n); }, control)
                        .status == csv::CsvStatus::Done;
         });
-        const double b = Seconds(path, [&](int fd) {
-            std::size_t at = 0;
-            for (std::size_t n : pieces) {
-                if (!WriteAll(fd, bytes.data() + at, n))
-                    return false;
-                at += n;
-            }
-            return true;
-        });
+        if (!boundFirst)
+            b = writeBound();
         state.SetIterationTime(w);
-        writer += w;
         bound += b;
+        ratios.push_back(w / b);
     }
     std::filesystem::remove(path);
     state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
     state.counters["rows"] = static_cast<double>(csv::GridCsvRowCount(run));
     state.counters["write_bound_s"] = bound / state.iterations();
-    state.counters["ratio_to_write_bound"] = writer / bound;
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio_to_write_bound"] = ratios[ratios.size() / 2];
 }
 
 } // namespace

@@ -1,12 +1,10 @@
-// Grid fill and maximum search against the machine's limits, measured in the
-// same run (bench/grid/Limits.h). Items are grid cells; each grid case
-// prints `ratio`, its time per cell over that of its limit:
-//   one thread:  the division limit on one thread;
-//   all threads: the larger of the division limit on all threads, dealt out
-//                in small chunks, and the write limit at that N (the read
-//                limit for the search alone).
-// Limits run first, so a filter that leaves them out leaves out the ratios.
-// About half a minute; the N = 32766 cases need 9 GB of memory.
+// The grid's fused fill and search against the machine's division limit,
+// measured interleaved with each case (bench/grid/Limits.h). Items are grid
+// cells; each case prints `ratio`, the median over its rounds of its time per
+// cell over the limit's:
+//   one_thread, scalar_one_thread, reference: the limit on one thread;
+//   all_threads, as_program (from kThreadedCellCount cells): on all threads.
+// The pass stores no cell, so no write limit applies. About a minute.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/grid/Limits.h"
 #include "core/FillControl.h"
@@ -39,30 +38,7 @@ void Defaults(CircuitState& s, int n) {
     s.N = static_cast<Integer>(n);
 }
 
-// One record for every run of a benchmark, as the program keeps one for its
-// whole life; a new N creates its grid anew, a repeated one refills it.
-CircuitState& SharedRecord() {
-    static CircuitState s;
-    return s;
-}
-
-// The record with a grid of side n + 1 already in place, filled once untimed:
-// the first touch of new memory (several times dearer on a virtual machine)
-// is measured on its own by the new_grid cases.
-CircuitState& RecordFor(int n) {
-    CircuitState& s = SharedRecord();
-    Defaults(s, n);
-    if (s.PowerGrid.Side() != static_cast<std::size_t>(n) + 1) {
-        s.PowerGrid.Release(); // never two large grids at once
-        (void)ComputePowerGrid(s);
-    }
-    return s;
-}
-
-// ---------------------------------------------------------------------------
-// Grid cases
-
-enum class Way { OneThread, AllThreads, Program, NewGrid, ScalarOneThread, Reference };
+enum class Way { OneThread, AllThreads, Program, ScalarOneThread, Avx2OneThread, Reference };
 
 struct WayName {
     Way way;
@@ -70,38 +46,39 @@ struct WayName {
 };
 
 const WayName kWays[] = {
-    {Way::OneThread, "one_thread"},   // vector kernel, calling thread, maximum from the fill
-    {Way::AllThreads, "all_threads"}, // likewise on every thread of the pool
-    {Way::Program, "as_program"},     // ComputePowerGrid + FindMaximumPower
-    {Way::NewGrid, "new_grid"},       // the same, alternating N and N - 1: new memory
+    {Way::OneThread, "one_thread"},              // widest rows, calling thread
+    {Way::AllThreads, "all_threads"},            // likewise on every thread of the pool
+    {Way::Program, "as_program"},                // ComputePowerGrid + FindMaximumPower
     {Way::ScalarOneThread, "scalar_one_thread"}, // one cell at a time, calling thread
+    {Way::Avx2OneThread, "avx2_one_thread"},     // four cells at a time, calling thread
     {Way::Reference, "reference"},               // through the record, literal search
 };
 
 void FillAndSearch(benchmark::State& state, int n, Way way) {
+    if (way == Way::Avx2OneThread && !kernel::Avx2Supported()) {
+        state.SkipWithError("no AVX2");
+        return;
+    }
+    CircuitState s;
+    Defaults(s, n);
+    std::vector<double> referenceCells;
     const unsigned all = AllThreads();
-    CircuitState& s = RecordFor(n);
-    bool odd = false;
-    const double seconds = TimedLoop(state, [&] {
+    bool ok = true;
+    const auto body = [&] {
         ComputeStatus st = ComputeStatus::Ok;
         switch (way) {
-            case Way::NewGrid:
-                odd = !odd;
-                s.N = static_cast<Integer>(odd ? n - 1 : n);
-                st = ComputePowerGrid(s);
-                FindMaximumPower(s);
-                break;
             case Way::OneThread:
             case Way::AllThreads:
+                st = kernel::FillPowerGrid(s, kernel::Variant::Best,
+                                           way == Way::AllThreads ? all : 1);
+                FindMaximumPower(s);
+                break;
             case Way::ScalarOneThread:
+            case Way::Avx2OneThread:
                 st = kernel::FillPowerGrid(s,
                                            way == Way::ScalarOneThread ? kernel::Variant::Scalar
-                                                                       : kernel::Variant::Best,
-                                           way == Way::AllThreads ? all : 1);
-                // The maximum found during the fill; without it the search
-                // below would scan on every thread and measure something else.
-                if (!s.PowerGrid.RecordedMaximum())
-                    state.SkipWithError("no maximum recorded by the fill");
+                                                                       : kernel::Variant::Avx2,
+                                           1);
                 FindMaximumPower(s);
                 break;
             case Way::Program:
@@ -109,38 +86,23 @@ void FillAndSearch(benchmark::State& state, int n, Way way) {
                 FindMaximumPower(s);
                 break;
             case Way::Reference:
-                st = ComputePowerGridReference(s);
-                oracle::LiteralMaximumSearch(s);
+                st = ComputePowerGridReference(s, referenceCells);
+                oracle::LiteralMaximumSearch(s, referenceCells);
                 break;
         }
-        if (st != ComputeStatus::Ok)
-            state.SkipWithError("grid not computed");
+        ok = ok && st == ComputeStatus::Ok;
         benchmark::DoNotOptimize(s.Pmax);
-    });
-    const double cells = way == Way::NewGrid ? (Cells(n) + Cells(n - 1)) / 2 : Cells(n);
-    const bool threaded = way == Way::AllThreads || ((way == Way::Program || way == Way::NewGrid) &&
-                                                     Cells(n) >= kernel::kThreadedCellCount);
-    if (threaded)
-        Ratio(state, seconds, cells, {LimitKey("division", 0, true), LimitKey("write", n, true)});
-    else
-        Ratio(state, seconds, cells, {LimitKey("division", 0, false)});
-}
-
-// The scan FindMaximumPower falls back on once cells were written after the fill.
-void SearchOnly(benchmark::State& state, int n, bool all) {
-    CircuitState& s = RecordFor(n);
-    const GridArray& grid = s.PowerGrid;
-    const std::size_t side = grid.Side();
-    const unsigned threads = all ? AllThreads() : 1;
-    const double seconds = TimedLoop(state, [&] {
-        benchmark::DoNotOptimize(
-            kernel::FindGridMaximum(grid.Row(0), side * side, kernel::Variant::Best, threads));
-    });
-    Ratio(state, seconds, Cells(n), {LimitKey("read", n, all)});
+    };
+    const bool threaded =
+        way == Way::AllThreads || (way == Way::Program && Cells(n) >= kernel::kThreadedCellCount);
+    Interleaved(state, Cells(n), threaded, body);
+    if (!ok)
+        state.SkipWithError("grid not computed");
 }
 
 // ---------------------------------------------------------------------------
-// Peak resident memory of a N = 10000 fill against the grid itself.
+// Peak resident memory of the largest grid: the pass keeps the column terms
+// and nothing a cell.
 
 long StatusKiB(const char* field) {
     std::ifstream status("/proc/self/status");
@@ -153,11 +115,10 @@ long StatusKiB(const char* field) {
 }
 
 void PeakMemory(benchmark::State& state) {
-    SharedRecord().PowerGrid.Release();
     double peakMiB = 0, baseMiB = 0;
     for (auto _ : state) {
         CircuitState s;
-        Defaults(s, 10000);
+        Defaults(s, 32766);
         {
             std::ofstream reset("/proc/self/clear_refs");
             reset << "5"; // the peak restarts from the current resident size
@@ -168,16 +129,12 @@ void PeakMemory(benchmark::State& state) {
         FindMaximumPower(s);
         peakMiB = StatusKiB("VmHWM:") / 1024.0;
     }
-    const double gridMiB = Cells(10000) * sizeof(double) / (1024.0 * 1024.0);
-    state.counters["grid_MiB"] = gridMiB;
     state.counters["peak_over_start_MiB"] = peakMiB - baseMiB;
-    state.counters["beyond_grid_MiB"] = peakMiB - baseMiB - gridMiB;
 }
 
-// From cancel to the return of a fill on one thread, mid-grid: what a user
+// From cancel to the return of a run on one thread, mid-grid: what a user
 // waits for after pressing Cancel.
 void CancelDelay(benchmark::State& state, int n) {
-    SharedRecord().PowerGrid.Release();
     CircuitState s;
     Defaults(s, n);
     for (auto _ : state) {
@@ -204,33 +161,26 @@ std::string Name(const char* what, int n, const char* way) {
 
 void Register() {
     using benchmark::RegisterBenchmark;
-    RegisterLimits(kSizes);
-    const struct {
-        bool all;
-        const char* name;
-    } threading[] = {{false, "one_thread"}, {true, "all_threads"}};
+    RegisterLimits();
     for (int n : kSizes) {
         for (const WayName& w : kWays) {
-            // The slow ways and new memory on every run stop where they would
-            // take the whole run.
+            // The slow ways stop where they would take the whole run.
             if ((w.way == Way::Reference && n > 1000) ||
-                (w.way == Way::ScalarOneThread && n > 3000) || (w.way == Way::NewGrid && n > 10000))
+                (w.way == Way::ScalarOneThread && n > 3000) ||
+                (w.way == Way::Avx2OneThread && n > 10000))
                 continue;
             Timed(RegisterBenchmark(
-                Name("FillAndSearch", n, w.name).c_str(),
-                [n, way = w.way](benchmark::State& s) { FillAndSearch(s, n, way); }));
+                      Name("FillAndSearch", n, w.name).c_str(),
+                      [n, way = w.way](benchmark::State& s) { FillAndSearch(s, n, way); }))
+                ->MinTime(0.5);
         }
-        for (const auto& t : threading)
-            Timed(RegisterBenchmark(
-                Name("SearchOnly", n, t.name).c_str(),
-                [n, all = t.all](benchmark::State& s) { SearchOnly(s, n, all); }));
     }
     RegisterBenchmark(Name("CancelDelay", kSizes[4], "one_thread").c_str(),
                       [](benchmark::State& s) { CancelDelay(s, kSizes[4]); })
         ->Iterations(5)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("PeakMemory/N:10000", PeakMemory)
+    RegisterBenchmark("PeakMemory/N:32766", PeakMemory)
         ->Iterations(1)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 
 #include "commands/EntryTexts.h"
 #include "core/CircuitState.h"
+#include "input/TranslatableText.h"
 #include "input/ValidateEntry.h"
 
 // The parts of the three commands before any computation, without widgets:
@@ -21,8 +22,10 @@
 //                        // and s.k is 0.5 all the same
 namespace potmax {
 
-inline constexpr std::string_view kCommand2KMessage = "k deve essere maggiore di 1!";
-inline constexpr std::string_view kCommand3KMessage = "k deve essere maggiore di 1 !";
+inline constexpr std::string_view kCommand2KMessage =
+    POTMAX_TR_NOOP("potmax::Messages", "k deve essere maggiore di 1!");
+inline constexpr std::string_view kCommand3KMessage =
+    POTMAX_TR_NOOP("potmax::Messages", "k deve essere maggiore di 1 !");
 
 // Checks E, Re, Xe, RL and XL in this order and, when all pass, reads the five
 // into the record. False once a check has sent its message to show.
@@ -45,7 +48,8 @@ struct LiveCircuit {
     double k = 0.0;
 };
 
-inline constexpr std::string_view kLiveKMessage = "k deve essere maggiore di 0";
+inline constexpr std::string_view kLiveKMessage =
+    POTMAX_TR_NOOP("potmax::Messages", "k deve essere maggiore di 0");
 
 // The entry checks of E, Re, Xe, RL, XL and k in this order, run silently on
 // a scratch record: the circuit when all pass and k > 0, otherwise the first

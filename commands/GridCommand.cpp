@@ -9,16 +9,12 @@ namespace potmax {
 
 GridInputs GridInputsOf(const CircuitState& s) { return GridInputs{s.E, s.Re, s.Xe, s.N, s.k}; }
 
-GridArray TakeGrid(CircuitState& s) { return std::move(s.PowerGrid); }
-
 GridOutcome ComputeGridCommand(const GridInputs& inputs, GridGoal goal, FillControl& control,
-                               const GridFill& fill, GridArray recycled) {
+                               const GridFill& fill) {
     GridOutcome out;
     out.goal = goal;
     out.state = std::make_unique<CircuitState>();
     CircuitState& s = *out.state;
-    if (recycled.Exists())
-        s.PowerGrid = std::move(recycled);
     s.E = inputs.E;
     s.Re = inputs.Re;
     s.Xe = inputs.Xe;
@@ -28,7 +24,7 @@ GridOutcome ComputeGridCommand(const GridInputs& inputs, GridGoal goal, FillCont
     if (control.cancel.load())
         out.status = ComputeStatus::Cancelled;
     if (out.status != ComputeStatus::Ok) {
-        s.PowerGrid.Release(); // never used: free it at once
+        s.PowerGrid.Release(); // never used
         return out;
     }
     FindMaximumPower(s);

@@ -47,16 +47,11 @@ struct GridOutcome {
     std::unique_ptr<CircuitState> state; // the run's own record, null before the run
 };
 
-// Fills the grid, finds its maximum and, for GridGoal::Optimum, the optimum
-// load, all on a fresh record. A cancel that arrives while the fill runs
-// ends the run as Cancelled, whatever the fill gave. A recycled grid of the
-// same size is refilled in place, which spares the memory and the time of
-// fresh pages; of another size it is released before the new one is formed.
+// Goes through the grid, finds its maximum and, for GridGoal::Optimum, the
+// optimum load, all on a fresh record. A cancel that arrives while the fill
+// runs ends the run as Cancelled, whatever the fill gave.
 GridOutcome ComputeGridCommand(const GridInputs& inputs, GridGoal goal, FillControl& control,
-                               const GridFill& fill = {}, GridArray recycled = {});
-
-// Takes the grid out of the record for ComputeGridCommand, leaving none.
-GridArray TakeGrid(CircuitState& s);
+                               const GridFill& fill = {});
 
 // Moves the grid of a successful run into the shared record and copies what
 // the computation leaves there: the maximum, the load current and voltage,

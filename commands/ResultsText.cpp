@@ -2,13 +2,13 @@
 
 namespace potmax {
 
-std::string ResultsText(const std::vector<ResultLine>& lines) {
+std::string ResultsText(const std::vector<ResultLine>& lines, std::string_view notComputed) {
     std::string text;
     for (const ResultLine& line : lines) {
         text += line.name;
         text += " = ";
         if (line.value.empty()) {
-            text += "non calcolato";
+            text += notComputed;
         } else {
             text += line.value;
             text += ' ';

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "input/TranslatableText.h"
 
 // The text that "Copia risultati" puts on the clipboard: one line per result
 // box, with its name and unit, as the box shows it.
@@ -16,6 +19,11 @@ struct ResultLine {
     std::string unit;
 };
 
-std::string ResultsText(const std::vector<ResultLine>& lines);
+// What a box not yet computed holds; the ui hands in its translation.
+inline constexpr std::string_view kNotComputedText =
+    POTMAX_TR_NOOP("potmax::ResultsText", "non calcolato");
+
+std::string ResultsText(const std::vector<ResultLine>& lines,
+                        std::string_view notComputed = kNotComputedText);
 
 } // namespace potmax

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ComplexValue.h"
-#include "core/GridArray.h"
+#include "core/GridDescription.h"
 #include "core/Integer.h"
 
 namespace potmax {
@@ -27,7 +27,7 @@ struct CircuitState {
     ComplexValue IL;               // load current of the last load-power sequence, A rms
     ComplexValue VL;               // load voltage of the last load-power sequence, V rms
     double P = 0.0;                // power on the entered load, W
-    GridArray PowerGrid;           // power of every grid load, W
+    GridDescription PowerGrid;     // power of every grid load, W, computed when read
     double RLott = 0.0;            // load resistance of the grid maximum, ohm
     double XLott = 0.0;            // load reactance of the grid maximum, ohm
     double Pmax = 0.0;             // largest power on the grid, W

@@ -9,7 +9,6 @@ enum class ComputeStatus {
     ZeroImpedance,      // generator and load impedance add up to zero
     NotFinite,          // a step overflowed or an input was infinite
     InvalidSampleCount, // N outside 1..32766
-    OutOfMemory,        // the grid could not be allocated
     Cancelled,          // stopped through FillControl before the end
 };
 

@@ -3,26 +3,18 @@
 #include <cmath>
 
 #include "core/GridMapping.h"
-#include "core/kernel/GridKernel.h"
 
 namespace potmax {
 
 void FindMaximumPower(CircuitState& s) {
-    const GridArray& grid = s.PowerGrid; // reads only: the recorded maximum stays
-    const std::size_t side = grid.Side();
-    if (side == 0)
+    // The fill searched the grid as it went through it.
+    const std::optional<GridDescription::Maximum> m = s.PowerGrid.RecordedMaximum();
+    if (!m)
         return; // no grid, nothing to search
-    if (const std::optional<GridArray::Maximum> m = grid.RecordedMaximum()) {
-        s.Pmax = m->value;
-        s.iMax = static_cast<Integer>(m->i);
-        s.jMax = static_cast<Integer>(m->j);
-    } else {
-        const kernel::GridMaximum found =
-            kernel::FindGridMaximum(grid.Row(0), side * side, kernel::Variant::Best, 0);
-        s.Pmax = found.value;
-        s.iMax = static_cast<Integer>(found.index / side);
-        s.jMax = static_cast<Integer>(found.index % side);
-    }
+    const std::size_t side = s.PowerGrid.Side();
+    s.Pmax = m->value;
+    s.iMax = static_cast<Integer>(m->i);
+    s.jMax = static_cast<Integer>(m->j);
     s.i = static_cast<Integer>(side);
     s.j = static_cast<Integer>(side);
 }

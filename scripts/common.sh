@@ -22,10 +22,21 @@ packages_wanted() {
 
 # ensure_packages [program]: installs the wanted packages that are missing.
 ensure_packages() {
+    install_missing < <(packages_wanted "${1:-}")
+}
+
+# ensure_packages_from LIST: the same for the packages of another list.
+ensure_packages_from() {
+    install_missing < <(grep -v '^ *\(#\|$\)' "$1" || true)
+}
+
+# install_missing: installs the packages named on standard input, one a line,
+# that are not installed yet.
+install_missing() {
     local missing=() pkg
     while read -r pkg; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-    done < <(packages_wanted "${1:-}")
+    done
     if [ ${#missing[@]} -gt 0 ]; then
         echo "potmax: installing ${missing[*]}"
         as_root apt-get update -qq
@@ -77,4 +88,15 @@ run_entry_fuzzer() {
         echo "potmax: the fuzzer failed (exit $rc); inputs kept in $dir/artifacts" >&2
         return "$rc"
     fi
+}
+
+# check_formatting: every C++ source the repository tracks is as clang-format
+# (with the repository's .clang-format) would leave it.
+check_formatting() {
+    local files=()
+    mapfile -d '' files < <(git -C "$POTMAX_ROOT" ls-files -z -- '*.cpp' '*.h' '*.hpp' '*.cc')
+    if [ ${#files[@]} -eq 0 ]; then
+        return 0
+    fi
+    (cd "$POTMAX_ROOT" && clang-format --dry-run -Werror "${files[@]}")
 }

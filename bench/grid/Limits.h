@@ -1,47 +1,34 @@
 #pragma once
 
-// The machine's limits for the grid benchmarks, measured in the same run as
-// the cases they judge: packed double division (two a cell), memory writes
-// and reads (8 bytes a cell) at each grid size, on one thread and on all.
-// Each limit is kept as seconds per cell under a key, and a case prints
-// `ratio`, its own time per cell over the largest of the limits it names.
+// The machine's limit for the grid benchmarks: independent divisions on the
+// widest vector divider the processor has (AVX-512, AVX2 or none), two a
+// cell, on one thread or dealt out in small chunks on all of them. A case
+// and its limit run interleaved, round by round, so that both see the same
+// load; the case prints `ratio`, the median over the rounds of its time per
+// cell over the limit's.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <initializer_list>
-#include <span>
-#include <string>
+#include <functional>
 
 namespace potmax::bench {
-
-// "division", "write" or "read", at N (0: any size), on all threads or one.
-std::string LimitKey(const char* what, int n, bool allThreads);
-
-// Registers the limits, to run before the cases that are registered later.
-void RegisterLimits(std::span<const int> sizes);
 
 double Cells(int n);
 unsigned AllThreads();
 
-// Items per second and time per cell for a case of `cells` cells.
-void CountCells(benchmark::State& state, double cells);
+// The name of the divider the limit uses: "avx512", "avx2" or "scalar".
+const char* DividerName();
 
-// CountCells and the ratio of seconds per iteration to the limits under keys.
-void Ratio(benchmark::State& state, double seconds, double cells,
-           std::initializer_list<std::string> keys);
+// Runs the benchmark loop: each round times body once (the iteration time,
+// set manually) and the division limit on as many threads once, for about
+// as long, in alternating order; then prints ratio (the median of the
+// rounds' ratios), the limit's time per cell and items per second.
+void Interleaved(benchmark::State& state, double cells, bool allThreads,
+                 const std::function<void()>& body);
 
-// Runs the benchmark loop and returns its own seconds per iteration, so that
-// the ratio needs no second run.
-template <class Body>
-double TimedLoop(benchmark::State& state, Body&& body) {
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        body();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return state.iterations() > 0 ? took.count() / static_cast<double>(state.iterations()) : 0.0;
-}
+// The limit alone, for its own time per cell.
+void RegisterLimits();
 
-// Real time (the threads' work, not the caller's) in milliseconds.
+// Manual time in milliseconds: a case times its own part of each round.
 benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b);
 
 } // namespace potmax::bench

@@ -57,28 +57,29 @@ struct AxisTexts {
 };
 
 struct Job {
-    const GridArray& grid;
+    const GridDescription& grid;
     const AxisTexts& axes;
     std::size_t side;
     std::uint64_t cells;
     std::uint64_t blocks;
     char point;
 
-    // Formats the cells of block b into out; returns the end.
-    char* Format(std::uint64_t b, char* out) const {
+    // Formats the cells of block b into out, their powers computed into
+    // powers (kBlockCells of them); returns the end.
+    char* Format(std::uint64_t b, char* out, double* powers) const {
         const std::uint64_t first = b * kBlockCells;
         const std::uint64_t last = std::min(cells, first + kBlockCells);
+        grid.Read(first, static_cast<std::size_t>(last - first), powers);
         std::size_t i = static_cast<std::size_t>(first / side);
         std::size_t j = static_cast<std::size_t>(first % side);
-        const double* row = grid.Row(i);
         for (std::uint64_t c = first; c < last; ++c) {
             out = AxisTexts::Copy(out, axes.chars, axes.rlStart, i);
             out = AxisTexts::Copy(out, axes.chars, axes.xlStart, j);
-            out = AppendShortest(out, row[j], point);
+            out = AppendShortest(out, powers[c - first], point);
             *out++ = '\n';
-            if (++j == side && c + 1 < last) {
+            if (++j == side) {
                 j = 0;
-                row = grid.Row(++i);
+                ++i;
             }
         }
         return out;
@@ -92,8 +93,10 @@ public:
     Pipeline(const Job& job, unsigned workers, const CsvSink& sink, CsvControl& control) :
         job_(job), sink_(sink), control_(control), workers_(workers),
         slots_(kSlotsPerWorker * static_cast<std::size_t>(workers)) {
-        for (Slot& s : slots_)
+        for (Slot& s : slots_) {
             s.data.reset(new char[kBlockCells * kMaxLineChars]);
+            s.powers.reset(new double[kBlockCells]);
+        }
     }
 
     // Returns false when the sink refused; stops early on cancel.
@@ -138,6 +141,7 @@ public:
 private:
     struct Slot {
         std::unique_ptr<char[]> data;
+        std::unique_ptr<double[]> powers;
         std::size_t size = 0;
         std::uint64_t block = UINT64_MAX;
     };
@@ -156,8 +160,8 @@ private:
                 if (stop_)
                     return;
             }
-            const std::size_t size =
-                static_cast<std::size_t>(job_.Format(b, slot.data.get()) - slot.data.get());
+            const std::size_t size = static_cast<std::size_t>(
+                job_.Format(b, slot.data.get(), slot.powers.get()) - slot.data.get());
             {
                 std::lock_guard lock(mutex_);
                 slot.size = size;
@@ -181,7 +185,8 @@ private:
         for (std::uint64_t b = 0; b < job_.blocks; ++b) {
             if (control_.cancel.load(std::memory_order_relaxed))
                 return true;
-            slot.size = static_cast<std::size_t>(job_.Format(b, slot.data.get()) - slot.data.get());
+            slot.size = static_cast<std::size_t>(
+                job_.Format(b, slot.data.get(), slot.powers.get()) - slot.data.get());
             if (!sink_(slot.data.get(), slot.size))
                 return false;
             bytes += slot.size;
@@ -223,7 +228,7 @@ double GridXL(const GridRun& run, std::int64_t j) {
     return StepsOf(run.k, run.Re, run.Xe, run.N).XL(static_cast<double>(j));
 }
 
-CsvResult WriteGridCsv(const GridArray& grid, const GridRun& run, Dialect dialect,
+CsvResult WriteGridCsv(const GridDescription& grid, const GridRun& run, Dialect dialect,
                        const CsvSink& sink, CsvControl& control, unsigned threads) {
     CsvResult result;
     if (run.N < 1 || !grid.Exists() || grid.Side() != static_cast<std::size_t>(run.N) + 1) {
@@ -251,7 +256,7 @@ CsvResult WriteGridCsv(const GridArray& grid, const GridRun& run, Dialect dialec
     return result;
 }
 
-std::uint64_t GridCsvSize(const GridArray& grid, const GridRun& run, Dialect dialect,
+std::uint64_t GridCsvSize(const GridDescription& grid, const GridRun& run, Dialect dialect,
                           CsvControl& control) {
     return WriteGridCsv(
                grid, run, dialect, [](const char*, std::size_t) { return true; }, control)

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/GridArray.h"
+#include "core/GridDescription.h"
 #include "core/GridRun.h"
 #include "core/csv/CsvDialect.h"
 
@@ -55,11 +55,11 @@ double GridXL(const GridRun& run, std::int64_t j);
 // Writes the header and every cell of grid, which holds the grid of run.
 // threads 0: as many as the machine offers, up to 8 formatting beside the
 // calling thread, which feeds the sink.
-CsvResult WriteGridCsv(const GridArray& grid, const GridRun& run, Dialect dialect,
+CsvResult WriteGridCsv(const GridDescription& grid, const GridRun& run, Dialect dialect,
                        const CsvSink& sink, CsvControl& control, unsigned threads = 0);
 
 // The size of the whole file WriteGridCsv writes, without writing it.
-std::uint64_t GridCsvSize(const GridArray& grid, const GridRun& run, Dialect dialect,
+std::uint64_t GridCsvSize(const GridDescription& grid, const GridRun& run, Dialect dialect,
                           CsvControl& control);
 
 } // namespace potmax::csv

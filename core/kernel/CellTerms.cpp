@@ -1,15 +1,12 @@
 #include "core/kernel/CellTerms.h"
 
 #include <cmath>
-#include <new>
 
 namespace potmax::kernel {
 
-bool ColumnTables::Build(std::size_t side, double E, double Xe, double xStep, double half) {
+void ColumnTables::Build(std::size_t side, double E, double Xe, double xStep, double half) {
     const std::size_t len = side + 2 * kPad;
-    storage.reset(new (std::nothrow) double[4 * len]);
-    if (!storage)
-        return false;
+    storage.reset(new double[4 * len]);
     double* x = storage.get();
     double* b2 = x + len;
     double* zb = b2 + len;
@@ -31,7 +28,6 @@ bool ColumnTables::Build(std::size_t side, double E, double Xe, double xStep, do
     bI2 = b2 + kPad;
     zbI = zb + kPad;
     EbI = eb + kPad;
-    return true;
 }
 
 RowTerms::RowTerms(double rStep, std::size_t i, double E, double Re) {

@@ -58,7 +58,7 @@ struct CheckedCell : Cell<V> {
 // in front and of the last column behind, so that a vector reaching past
 // either end of a row still works on loads of that row.
 struct ColumnTables {
-    static constexpr std::size_t kPad = 4;
+    static constexpr std::size_t kPad = 8; // the widest vector
     std::unique_ptr<double[]> storage;
     const double* xl = nullptr;
     const double* bI2 = nullptr;
@@ -67,8 +67,8 @@ struct ColumnTables {
     double maxAbsXl = 0.0; // largest |XL|, NaN when some XL is NaN
     double maxBI2 = 0.0;   // largest bI^2, likewise
 
-    // XL(j) = xStep * (j - half) for j in [0, side). False without memory.
-    bool Build(std::size_t side, double E, double Xe, double xStep, double half);
+    // XL(j) = xStep * (j - half) for j in [0, side).
+    void Build(std::size_t side, double E, double Xe, double xStep, double half);
 
     ColumnPart<double> At(std::size_t j) const { return {xl[j], bI2[j], zbI[j], EbI[j]}; }
 };

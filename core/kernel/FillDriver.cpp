@@ -1,36 +1,33 @@
-// The fast fill of PowerGrid, step by step, for the defaults E = 100, Re = 50,
-// Xe = 20, k = 10, N = 300 (a grid of 301 x 301 cells):
+// The grid's fill and search in one pass that stores no cell, step by step,
+// for the defaults E = 100, Re = 50, Xe = 20, k = 10, N = 300 (a grid of
+// 301 x 301 cells):
 //
 // 1. Steps: rStep = (k Re) / N = 5/3 ohm, xStep = (k Xe) / (N / 2) = 4/3 ohm,
 //    so RL(i) = rStep i and XL(j) = xStep (j - 150), as the reference fill
 //    forms them.
 // 2. Column terms, once per grid (ColumnTables, CellTerms.h): for each of the
 //    301 columns XL, (XL + Xe)^2, 0 (XL + Xe) and E (XL + Xe); column 135
-//    holds XL = -20, 0, 0, 0.
+//    holds XL = -20, 0, 0, 0. They stay with the grid's description, which
+//    computes any cell again from them (GridDescription::Read).
 // 3. Row terms, once per row (RowTerms): RL, (RL + Re)^2, E (RL + Re),
 //    0 (RL + Re); row 30 holds RL = 50, 10000, 10000, 0. With them the range
 //    guard decides whether any cell of the row can meet a zero divisor or
 //    overflow; only such rows run the checked row functions.
 // 4. The cells: Cell (CellTerms.h) finishes each cell's sequence with two
-//    divisions and a few products, one cell at a time (ScalarRow.cpp) or four
-//    (Avx2Row.cpp, where the processor has AVX2). Cell (30, 135) gives
+//    divisions and a few products, one cell at a time, four (AVX2) or eight
+//    (AVX-512), as the processor has them (RowBody.h). Cell (30, 135) gives
 //    IL = 1, VL = 50 - j20 and P = 50 W. A checked row in which some cell may
-//    be undefined is written again by SettleRow: such cells hold 0 and set
-//    the status.
+//    be undefined is gone through again by SettleRow: such cells count as 0
+//    and set the status.
 // 5. The maximum, as it goes (MaximumTracker.h): each task keeps the last
 //    cell >= its running maximum in a few slots, merged at the end by value
 //    and cell index; here (30, 135) with 50 W. It becomes the grid's recorded
-//    maximum (GridArray.h tells when it holds), so FindMaximumPower need not
-//    read the grid again.
-// 6. Threads and stores: from kThreadedCellCount cells (about N = 447) the
-//    rows are dealt out in chunks of about kChunkCells cells, eight or more a
-//    thread, on the shared pool; from kStreamBytes (32 MiB, about N = 2047) a
-//    new grid asks for huge pages and the rows are written with streaming
-//    stores past the cache. N = 300 runs on the calling thread.
+//    maximum, which FindMaximumPower copies.
+// 6. Threads: from kThreadedCellCount cells (about N = 447) the rows are
+//    dealt out in chunks of about kChunkCells cells, eight or more a thread,
+//    on the shared pool. N = 300 runs on the calling thread.
 // 7. The record: IL, VL and the scratch slots are left as the sequence of
 //    cell (N, N) leaves them, and i = j = N, as after the reference fill.
-#include <sys/mman.h>
-
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -56,27 +53,20 @@ constexpr std::size_t kChunkCells = std::size_t{1} << 15;
 // often enough for a progress bar, rarely enough that the counter costs nothing.
 constexpr std::size_t kReportCells = std::size_t{1} << 16;
 
-// Grids larger than the last-level cache are written past it and backed by
-// huge pages: fewer page faults and TLB misses, the same cells.
-constexpr std::size_t kStreamBytes = std::size_t{32} << 20;
-
-struct FillJob {
-    double* cells;
+struct SearchJob {
     std::size_t side;
     std::size_t rowsPerChunk;
     const ColumnTables* tables;
     double E, Re, rStep;
-    RowFn fill;        // rows whose every cell is defined
-    RowFn fillChecked; // the others
-    bool stream;
+    const RowFns* rows;
     Found* found;         // one for each chunk
-    FillControl* control; // null: no one follows the fill
+    FillControl* control; // null: no one follows the run
     std::atomic<bool> zero{false};
     std::atomic<bool> notFinite{false};
     std::atomic<bool> cancelled{false};
 
     // Rows [first, last), with the maximum into found[first / rowsPerChunk].
-    void FillRows(std::size_t first, std::size_t last) {
+    void SearchRows(std::size_t first, std::size_t last) {
         Flags flags;
         Tracker tracker;
         std::int64_t unreported = 0;
@@ -90,20 +80,15 @@ struct FillJob {
                     control->rowsDone.fetch_add(unreported, std::memory_order_relaxed);
                     unreported = 0;
                 }
-                ++unreported; // row i, once written below
+                ++unreported; // row i, once seen below
             }
-            double* row = cells + i * side;
             const RowTerms r(rStep, i, E, Re);
-            const RowFn rowFn = r.Defined(E, *tables) ? fill : fillChecked;
-            if (rowFn(row, side, *tables, r, i * side, tracker)) {
-                if (stream)
-                    StoreFence();
-                SettleRow(row, side, *tables, r, flags, i * side, tracker);
-            }
+            const double at = static_cast<double>(i * side);
+            const bool defined = r.Defined(E, *tables);
+            if ((defined ? rows->search : rows->searchChecked)(*tables, r, side, at, tracker))
+                SettleRow(*tables, r, 0, side, at, flags, nullptr, &tracker);
         }
         found[first / rowsPerChunk] = Reduce(tracker);
-        if (stream)
-            StoreFence();
         if (unreported > 0)
             control->rowsDone.fetch_add(unreported, std::memory_order_relaxed);
         if (flags.zero)
@@ -112,15 +97,6 @@ struct FillJob {
             notFinite.store(true, std::memory_order_relaxed);
     }
 };
-
-void AdviseHugePages(double* cells, std::size_t bytes) {
-    constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
-    const std::uintptr_t begin =
-        (reinterpret_cast<std::uintptr_t>(cells) + kHuge - 1) & ~(kHuge - 1);
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(cells) + bytes) & ~(kHuge - 1);
-    if (end > begin)
-        (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
 
 // IL, VL and the scratch slots as the cell-by-cell fill leaves them: from the
 // sequence of cell (N, N), whose current and voltage are those of the last
@@ -144,11 +120,18 @@ void LeaveLastCellInRecord(CircuitState& s, std::size_t side, const ColumnTables
 
 } // namespace
 
-// The fill's own way to record the maximum of the cells it has just written.
-struct GridMaximumRecorder {
-    static void Record(GridArray& grid, double value, std::size_t i, std::size_t j) noexcept {
-        grid.maximum_ = {value, i, j};
-        grid.maximumKnown_ = true;
+// The fill's own way to describe the grid it has just gone through.
+struct GridDescriber {
+    static void Describe(CircuitState& s, const GridSteps& steps,
+                         std::shared_ptr<const ColumnTables> tables, std::size_t side,
+                         const GridDescription::Maximum& maximum) {
+        GridDescription& g = s.PowerGrid;
+        g.E_ = s.E;
+        g.Re_ = s.Re;
+        g.steps_ = steps;
+        g.side_ = side;
+        g.columns_ = std::move(tables);
+        g.maximum_ = maximum;
     }
 };
 
@@ -161,49 +144,24 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads,
         return ComputeStatus::Cancelled;
     }
     const std::size_t side = static_cast<std::size_t>(s.N) + 1;
-    // Every cell is written below, so a grid of the same size is refilled in
-    // place: the fresh pages of a new one cost as much as the fill itself.
-    const bool fresh = s.PowerGrid.Side() != side;
-    if (fresh) {
-        try {
-            s.PowerGrid.Recreate(side);
-        } catch (const std::bad_alloc&) {
-            return ComputeStatus::OutOfMemory;
-        }
-    }
-
     const GridSteps steps = StepsOf(s.k, s.Re, s.Xe, s.N);
     const double rStep = steps.rStep;
-    ColumnTables tables;
-    if (!tables.Build(side, s.E, s.Xe, steps.xStep, steps.half))
-        return ComputeStatus::OutOfMemory;
+    auto tables = std::make_shared<ColumnTables>();
+    tables->Build(side, s.E, s.Xe, steps.xStep, steps.half);
+    const ColumnTables& t = *tables;
 
     const std::size_t cells = side * side;
-    const std::size_t bytes = cells * sizeof(double);
-    const bool stream = bytes >= kStreamBytes;
-    double* const grid = s.PowerGrid.RowDroppingMaximum(0);
-    if (stream && fresh)
-        AdviseHugePages(grid, bytes);
     if (threads == 0)
         threads = cells >= kThreadedCellCount ? AvailableThreads() : 1;
 
-    FillJob job;
-    job.cells = grid;
+    SearchJob job;
     job.side = side;
-    job.tables = &tables;
+    job.tables = &t;
     job.E = s.E;
     job.Re = s.Re;
     job.rStep = rStep;
+    job.rows = &RowFnsOf(variant);
     job.control = control;
-    job.stream = false;
-    if (ResolveVariant(variant) == Variant::Avx2) {
-        job.stream = stream;
-        job.fill = stream ? &FillRowAvx2<true, false> : &FillRowAvx2<false, false>;
-        job.fillChecked = stream ? &FillRowAvx2<true, true> : &FillRowAvx2<false, true>;
-    } else {
-        job.fill = &FillRowScalar<false>;
-        job.fillChecked = &FillRowScalar<true>;
-    }
     if (threads > 1) {
         const std::size_t byThreads = (side + std::size_t{threads} * 8 - 1) / (threads * 8);
         const std::size_t byCells = (kChunkCells + side - 1) / side;
@@ -212,30 +170,27 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads,
         job.rowsPerChunk = side;
     }
     const std::size_t chunks = (side + job.rowsPerChunk - 1) / job.rowsPerChunk;
-    const std::unique_ptr<Found[]> found(new (std::nothrow) Found[chunks]);
-    if (!found)
-        return ComputeStatus::OutOfMemory;
+    const std::unique_ptr<Found[]> found(new Found[chunks]);
     job.found = found.get();
     ParallelRows(
-        side, [&job](std::size_t first, std::size_t last) { job.FillRows(first, last); },
+        side, [&job](std::size_t first, std::size_t last) { job.SearchRows(first, last); },
         job.rowsPerChunk, threads);
     if (job.cancelled.load()) {
-        s.PowerGrid.Release(); // part of it is old or unwritten
+        s.PowerGrid.Release(); // it would describe a grid not gone through
         return ComputeStatus::Cancelled;
     }
 
     // Chunks hold rows in scan order, and each one's cell index says where it
-    // lies: the largest value wins, and of equal ones the last cell. A scan
-    // from a NaN first cell would stay on it, so no maximum is recorded then.
+    // lies: the largest value wins, and of equal ones the last cell. No cell
+    // is NaN (undefined ones count as 0) and none is -inf, so one is found.
     Found best;
     for (std::size_t c = 0; c < chunks; ++c)
         best.Merge(found[c].value, found[c].index);
-    if (best.index >= 0.0 && !std::isnan(grid[0])) {
-        const auto index = static_cast<std::size_t>(best.index);
-        GridMaximumRecorder::Record(s.PowerGrid, best.value, index / side, index % side);
-    }
+    const auto index = static_cast<std::size_t>(best.index >= 0.0 ? best.index : 0.0);
+    GridDescriber::Describe(s, steps, std::move(tables), side,
+                            {best.value, index / side, index % side});
 
-    LeaveLastCellInRecord(s, side, tables, rStep);
+    LeaveLastCellInRecord(s, side, t, rStep);
     s.i = s.N;
     s.j = s.N;
 

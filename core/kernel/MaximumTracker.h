@@ -7,22 +7,23 @@ namespace potmax::kernel {
 
 inline constexpr double kMinusInf = -std::numeric_limits<double>::infinity();
 
-// Running maximum of the cells a fill task has stored so far, with the
-// row-major index of the last cell equal to it, in nine slots: the lanes of
-// the even and of the odd vectors of a streamed row, and one for the cells
-// tracked one at a time and the maxima of whole rows. Each slot sees its cells
-// in scan order and keeps the last one >= its value, as the scan over the
-// whole grid does; NaNs fail the comparison and are passed over, as they are
-// by a scan whose first cell is not NaN. Index -1: the slot saw no cell.
-// Indices are doubles so that vector lanes can carry them; every cell index
-// of a grid is exact as a double.
+// Running maximum of the cells a search task has seen so far, with the
+// row-major index of the last cell equal to it, in slots: the lanes of two
+// vectors (up to eight lanes each) and one for the cells seen one at a time.
+// Each slot sees its cells in scan order and keeps the last one >= its value,
+// as the scan over the whole grid does; NaNs fail the comparison and are
+// passed over, as they are by a scan whose first cell is not NaN. Index -1:
+// the slot saw no cell. Indices are doubles so that vector lanes can carry
+// them; every cell index of a grid is exact as a double.
 struct Tracker {
-    static constexpr std::size_t kOne = 8; // the slot of single cells
-    alignas(32) double value[9];
-    alignas(32) double index[9];
+    static constexpr std::size_t kLanes = 8;        // lanes of one vector at most
+    static constexpr std::size_t kOne = 2 * kLanes; // the slot of single cells
+    static constexpr std::size_t kSlots = kOne + 1;
+    alignas(64) double value[kSlots];
+    alignas(64) double index[kSlots];
 
     Tracker() {
-        for (std::size_t k = 0; k < 9; ++k) {
+        for (std::size_t k = 0; k < kSlots; ++k) {
             value[k] = kMinusInf;
             index[k] = -1.0;
         }
@@ -34,23 +35,6 @@ struct Tracker {
             value[kOne] = v;
             index[kOne] = at;
         }
-    }
-
-    // The single-cell slot on its own, for a row to track in registers and
-    // hand back only when it is settled.
-    struct Slot {
-        double value, index;
-        void See(double v, double at) {
-            if (v >= value) {
-                value = v;
-                index = at;
-            }
-        }
-    };
-    Slot Single() const { return {value[kOne], index[kOne]}; }
-    void SetSingle(const Slot& s) {
-        value[kOne] = s.value;
-        index[kOne] = s.index;
     }
 };
 
@@ -70,7 +54,7 @@ struct Found {
 
 inline Found Reduce(const Tracker& t) {
     Found f;
-    for (std::size_t k = 0; k < 9; ++k)
+    for (std::size_t k = 0; k < Tracker::kSlots; ++k)
         f.Merge(t.value[k], t.index[k]);
     return f;
 }

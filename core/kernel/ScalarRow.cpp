@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "core/kernel/RowFill.h"
+// After the other headers, as in the vector row files.
+#include "core/kernel/RowBody.h"
 
 namespace potmax::kernel {
 
@@ -14,51 +16,27 @@ bool AllFinite(const CheckedCell<double>& c) {
 
 } // namespace
 
-template <bool Check>
-bool FillRowScalar(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
-                   std::size_t first, Tracker& tracker) {
-    double doubt = 0.0;
-    Tracker::Slot own = tracker.Single();
-    double index = static_cast<double>(first);
-    for (std::size_t j = 0; j < side; ++j, index += 1.0) {
-        if constexpr (Check) {
-            const CheckedCell<double> c(r, t.At(j));
-            row[j] = c.sR;
-            own.See(c.sR, index);
-            doubt += c.doubt;
-        } else {
-            const Cell<double> c(r, t.At(j));
-            row[j] = c.sR;
-            own.See(c.sR, index);
-        }
-    }
-    if (doubt != doubt)
-        return true; // the row is settled and tracked again
-    tracker.SetSingle(own);
-    return false;
+RowFns ScalarRowFns() {
+    return {&body::Search<double, false>, &body::Search<double, true>, &body::Read<double, false>,
+            &body::Read<double, true>};
 }
 
-template bool FillRowScalar<false>(double*, std::size_t, const ColumnTables&, const RowTerms&,
-                                   std::size_t, Tracker&);
-template bool FillRowScalar<true>(double*, std::size_t, const ColumnTables&, const RowTerms&,
-                                  std::size_t, Tracker&);
-
-void SettleRow(double* row, std::size_t side, const ColumnTables& t, const RowTerms& r,
-               Flags& flags, std::size_t first, Tracker& tracker) {
-    for (std::size_t j = 0; j < side; ++j) {
+void SettleRow(const ColumnTables& t, const RowTerms& r, std::size_t from, std::size_t to,
+               double first, Flags& flags, double* out, Tracker* tracker) {
+    for (std::size_t j = from; j < to; ++j) {
         const CheckedCell<double> c(r, t.At(j));
-        if (c.den == 0.0) {
-            row[j] = 0.0;
+        double p = 0.0;
+        if (c.den == 0.0)
             flags.zero = true;
-        } else if (AllFinite(c)) {
-            row[j] = c.sR;
-        } else {
-            row[j] = 0.0;
+        else if (AllFinite(c))
+            p = c.sR;
+        else
             flags.notFinite = true;
-        }
+        if (out != nullptr)
+            out[j - from] = p;
+        if (tracker != nullptr)
+            tracker->See(p, first + static_cast<double>(j));
     }
-    for (std::size_t j = 0; j < side; ++j)
-        tracker.See(row[j], static_cast<double>(first + j));
 }
 
 } // namespace potmax::kernel

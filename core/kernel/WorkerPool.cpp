@@ -13,7 +13,11 @@ namespace {
 // it sleeps: longer than a fill of a million cells, short against a frame.
 constexpr auto kSpin = std::chrono::microseconds(300);
 
-inline void Pause() { __builtin_ia32_pause(); }
+inline void Pause() {
+#if defined(__x86_64__)
+    __builtin_ia32_pause();
+#endif
+}
 
 // Returns once value differs from seen: spinning at first, then asleep.
 template <class T>

@@ -1,13 +1,12 @@
 #include "core/map/PowerField.h"
 
-#include <immintrin.h>
-
 #include <cmath>
 #include <limits>
 
 #include "core/kernel/CellTerms.h"
 #include "core/kernel/GridKernel.h"
 #include "core/kernel/WorkerPool.h"
+#include "core/map/FieldRow.h"
 
 namespace potmax::map {
 
@@ -38,45 +37,20 @@ double PowerOf(const kernel::RowPart<double>& r, const kernel::ColumnPart<double
     return finite == 0.0 && k.den != 0.0 && k.sR >= 0.0 ? k.sR : kNaN;
 }
 
-// The resistance parts of a row of pixels side by side, for four at a time.
-struct ResistanceTable {
-    std::vector<double> rl, bR2, EbR, zbR;
-    explicit ResistanceTable(std::size_t n) : rl(n), bR2(n), EbR(n), zbR(n) {}
-    kernel::RowPart<double> At(std::size_t col) const {
-        return {rl[col], bR2[col], EbR[col], zbR[col]};
+// The widest row this processor runs, of those the variant allows.
+FieldRowFn RowFor(FieldVariant variant) {
+    const bool avx512 = kernel::Avx512Supported(), avx2 = kernel::Avx2Supported();
+    switch (variant) {
+        case FieldVariant::Best:
+            return avx512 ? FieldRowAvx512() : avx2 ? FieldRowAvx2() : &FieldRowScalar;
+        case FieldVariant::Avx512:
+            return avx512 ? FieldRowAvx512() : &FieldRowScalar;
+        case FieldVariant::Avx2:
+            return avx2 ? FieldRowAvx2() : &FieldRowScalar;
+        case FieldVariant::Scalar:
+            break;
     }
-};
-
-void FillRowScalar(const ResistanceTable& t, const kernel::ColumnPart<double>& x, std::size_t from,
-                   std::size_t width, double* line) {
-    for (std::size_t col = from; col < width; ++col)
-        line[col] = PowerOf(t.At(col), x);
-}
-
-using Lanes = double __attribute__((vector_size(32)));
-
-// Four pixels at once: the same cell arithmetic on each lane, so the same bits.
-__attribute__((target("avx2"))) void FillRowAvx2(const ResistanceTable& t,
-                                                 const kernel::ColumnPart<double>& x,
-                                                 std::size_t width, double* line) {
-    const kernel::ColumnPart<Lanes> xs{_mm256_set1_pd(x.xl), _mm256_set1_pd(x.bI2),
-                                       _mm256_set1_pd(x.zbI), _mm256_set1_pd(x.EbI)};
-    const __m256d zero = _mm256_setzero_pd(), nan = _mm256_set1_pd(kNaN);
-    std::size_t col = 0;
-    for (; col + 4 <= width; col += 4) {
-        const kernel::RowPart<Lanes> rs{_mm256_loadu_pd(&t.rl[col]), _mm256_loadu_pd(&t.bR2[col]),
-                                        _mm256_loadu_pd(&t.EbR[col]), _mm256_loadu_pd(&t.zbR[col])};
-        const kernel::Cell<Lanes> k(rs, xs);
-        // As in PowerOf, lane by lane.
-        const Lanes sI = (k.vlR * k.cjI) + (k.vlI * k.ilR);
-        const Lanes finite = (k.den - k.den) + (k.ilR - k.ilR) + (k.ilI - k.ilI) + (k.vlR - k.vlR) +
-                             (k.vlI - k.vlI) + (k.sR - k.sR) + (sI - sI);
-        const __m256d ok = _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(finite, zero, _CMP_EQ_OQ),
-                                                       _mm256_cmp_pd(k.den, zero, _CMP_NEQ_UQ)),
-                                         _mm256_cmp_pd(k.sR, zero, _CMP_GE_OQ));
-        _mm256_storeu_pd(line + col, _mm256_blendv_pd(nan, k.sR, ok));
-    }
-    FillRowScalar(t, x, col, width, line);
+    return &FieldRowScalar;
 }
 
 } // namespace
@@ -89,6 +63,12 @@ double PixelCentreRL(const MapArea& area, std::size_t width, std::size_t col) {
 double PixelCentreXL(const MapArea& area, std::size_t height, std::size_t row) {
     return area.xlMax - ((static_cast<double>(row) + 0.5) / static_cast<double>(height)) *
                             (area.xlMax - area.xlMin);
+}
+
+void FieldRowScalar(const ResistanceTable& t, const kernel::ColumnPart<double>& x, std::size_t from,
+                    std::size_t width, double* line) {
+    for (std::size_t col = from; col < width; ++col)
+        line[col] = PowerOf(t.At(col), x);
 }
 
 double MapPower(const MapCircuit& c, double RL, double XL) {
@@ -109,15 +89,11 @@ void ComputePowerField(const MapCircuit& c, const MapArea& area, std::size_t wid
         table.EbR[col] = r.EbR;
         table.zbR[col] = r.zbR;
     }
-    const bool avx2 = variant == FieldVariant::Best && kernel::Avx2Supported();
+    const FieldRowFn fill = RowFor(variant);
     auto rows = [&](std::size_t first, std::size_t last) {
         for (std::size_t row = first; row < last; ++row) {
             const kernel::ColumnPart<double> x = ReactancePart(PixelCentreXL(area, height, row), c);
-            double* line = out.data() + row * width;
-            if (avx2)
-                FillRowAvx2(table, x, width, line);
-            else
-                FillRowScalar(table, x, 0, width, line);
+            fill(table, x, 0, width, out.data() + row * width);
         }
     };
     // Bands of rows of about 16 000 pixels: few enough to share cheaply.

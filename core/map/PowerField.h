@@ -38,9 +38,10 @@ double PixelCentreXL(const MapArea& area, std::size_t height, std::size_t row);
 // none (zero total impedance, a step not finite) or a negative one.
 double MapPower(const MapCircuit& c, double RL, double XL);
 
-// Best: four pixels at a time where the processor has AVX2 (the same
-// operations, so the same bits); Scalar: one at a time.
-enum class FieldVariant { Best, Scalar };
+// Best: eight pixels at a time where the processor has AVX-512, four where it
+// has AVX2 (the same operations, so the same bits); Scalar: one at a time.
+// Avx2 and Avx512 ask for that width alone, one at a time where it is missing.
+enum class FieldVariant { Best, Scalar, Avx2, Avx512 };
 
 // width x height powers, row-major from the top row, as MapPower gives them
 // at the pixel centres; rows are shared among the worker pool's threads when

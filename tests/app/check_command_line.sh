@@ -52,7 +52,7 @@ run() {
 
 unreachable='^potmax: il sistema di finestre non è raggiungibile'
 # name  status  stdout  stderr  -- environment -- arguments
-run help          0 '^Uso: potmax \[opzioni\]$' '' -- -- --help
+run help          0 '^Uso: potmax \[opzioni\] \[FILE\.potmax\]$' '' -- -- --help
 run help-short    0 '^  -v, --version  '        '' -- -- -h
 run help-lists    0 '^  -style NOME  '          '' -- -- --help
 run version       0 "^potmax $version\$"        '' -- -- --version
@@ -63,12 +63,32 @@ run unknown       2 '' '^potmax: opzione sconosciuta «--colour» ' -- -- --colo
 run unknown-value 2 '' '^potmax: opzione sconosciuta «--colour» ' -- -- --colour=red
 run unknown-dash  2 '' '^potmax: opzione sconosciuta «-x» '       -- -- -x
 run no-value      2 '' "^potmax: manca il valore dell'opzione «-style» " -- -- -style
-run stray         2 '' '^potmax: argomento inatteso «dati\.txt» '  -- -- dati.txt
+run two-files     2 '' '^potmax: argomento inatteso «b\.potmax» ' -- -- a.potmax b.potmax
+run file-no-display 1 '' '^potmax: nessun display disponibile'     -- -- a.potmax
 run no-display    1 '' '^potmax: nessun display disponibile'       -- --
 run dead-display  1 '' "$unreachable \\(DISPLAY=:$dead\\)"         -- DISPLAY=:$dead --
 run dead-option   1 '' "$unreachable \\(DISPLAY=:$dead\\)"         -- -- -display :$dead
 run bad-platform  1 '' "$unreachable \\(piattaforma «nonesuch»\\)" -- QT_QPA_PLATFORM=nonesuch --
 run bad-option    1 '' "$unreachable \\(piattaforma «nonesuch»\\)" -- DISPLAY=:$dead -- -platform nonesuch
+
+# The language: Italian whatever the locale, English on request; the command
+# line wins over the setting.
+english=$(mktemp -d) italian=$(mktemp -d)
+mkdir -p "$english/potmax" "$italian/potmax"
+printf '[Generale]\nlingua=en\n' >"$english/potmax/potmax.conf"
+printf '[Generale]\nlingua=it\n' >"$italian/potmax/potmax.conf"
+run lang-locale   0 '^Uso: potmax \[opzioni\] \[FILE\.potmax\]$'   '' -- LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 -- --help
+run lang-option   0 '^Usage: potmax \[options\] \[FILE\.potmax\]$' '' -- -- --lingua en --help
+run lang-option=  0 '^Usage: potmax'               '' -- -- --help --lingua=en
+run lang-setting  0 '^Usage: potmax'               '' -- XDG_CONFIG_HOME="$english" -- --help
+run lang-wins     0 '^Uso: potmax'                 '' -- XDG_CONFIG_HOME="$english" -- --lingua it -h
+run lang-wins-en  0 '^Usage: potmax'               '' -- XDG_CONFIG_HOME="$italian" -- --lingua en -h
+run lang-version  0 '^Licence: GPL-3\.0-or-later'  '' -- -- --lingua en --version
+run lang-unknown  2 '' '^potmax: lingua sconosciuta «fr»: le lingue sono it ed en ' -- -- --lingua fr
+run lang-refusal  2 '' '^potmax: unknown option “--colour” \(potmax --help lists the options\)$' -- -- --lingua en --colour
+run lang-display  1 '' '^potmax: no display available' -- XDG_CONFIG_HOME="$english" --
+run lang-dead     1 '' "^potmax: the window system cannot be reached \\(DISPLAY=:$dead\\)" -- DISPLAY=:$dead -- --lingua en
+rm -rf "$english" "$italian"
 
 # Qt's own options still reach Qt: with no display at all, -platform starts it.
 rc=0

@@ -50,7 +50,9 @@ private slots:
         row("near a Qt option", {"-stylee", "Fusion"}, Action::Error, "«-stylee»");
         row("unknown after a good one", {"-reverse", "-q"}, Action::Error, "«-q»");
         row("value missing", {"-style"}, Action::Error, "manca il valore dell'opzione «-style»");
-        row("stray argument", {"dati.txt"}, Action::Error, "argomento inatteso «dati.txt»");
+        row("circuit file", {"rete.potmax"}, Action::Run, "");
+        row("circuit file after --", {"-reverse", "--", "-rete.potmax"}, Action::Run, "");
+        row("two files", {"a.potmax", "b.potmax"}, Action::Error, "argomento inatteso «b.potmax»");
     }
 
     void choice() {
@@ -70,6 +72,24 @@ private slots:
         }
         if (action == Action::Run)
             QVERIFY(choice.text.isEmpty());
+    }
+
+    // The one file named is the circuit to open; Qt's options around it stay Qt's.
+    void circuitFile_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("none") << QStringList{"potmax", "-reverse"} << "";
+        QTest::newRow("alone") << QStringList{"potmax", "rete.potmax"} << "rete.potmax";
+        QTest::newRow("after Qt options")
+            << QStringList{"potmax", "-style", "Fusion", "/tmp/a b.potmax"} << "/tmp/a b.potmax";
+        QTest::newRow("dash after --") << QStringList{"potmax", "--", "-x.potmax"} << "-x.potmax";
+    }
+    void circuitFile() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        const CommandLineChoice choice = potmax::ParseCommandLine(arguments);
+        QCOMPARE(choice.action, Action::Run);
+        QCOMPARE(choice.circuitFile, file);
     }
 
     // -display names a display even when DISPLAY is empty.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "commands/CommandFront.h"
 #include "commands/GridCommand.h"
@@ -80,9 +81,11 @@ void ExpectSameRecord(const CircuitState& a, const CircuitState& b) {
     ASSERT_EQ(a.PowerGrid.Side(), b.PowerGrid.Side());
     if (a.PowerGrid.Exists()) {
         const std::size_t side = a.PowerGrid.Side();
-        EXPECT_EQ(std::memcmp(a.PowerGrid.Row(0), b.PowerGrid.Row(0), side * side * sizeof(double)),
-                  0);
-        // What a later maximum search would find without scanning again.
+        std::vector<double> ca(side * side), cb(side * side);
+        a.PowerGrid.Read(0, ca.size(), ca.data());
+        b.PowerGrid.Read(0, cb.size(), cb.data());
+        EXPECT_EQ(std::memcmp(ca.data(), cb.data(), side * side * sizeof(double)), 0);
+        // What a later maximum search would find.
         const auto ma = a.PowerGrid.RecordedMaximum();
         const auto mb = b.PowerGrid.RecordedMaximum();
         ASSERT_EQ(ma.has_value(), mb.has_value());
@@ -171,9 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                            ComputeStatus::NotFinite}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A grid taken out of the record and refilled gives the same bits, of the
-// same size in place and of another size anew.
-TEST(OwnRecord, RecycledGridGivesTheBitsOfTheDirectComputation) {
+// A run on its own record, taken over, gives the bits of the direct
+// computation on the shared record, whatever grid the shared record had.
+TEST(OwnRecord, TakenOverRunGivesTheBitsOfTheDirectComputation) {
     for (const char* N : {"11", "300"}) {
         SCOPED_TRACE(N);
         const EntryTexts texts = WithGrid("230", "8", "-3", N, "3");
@@ -188,17 +191,9 @@ TEST(OwnRecord, RecycledGridGivesTheBitsOfTheDirectComputation) {
         CircuitState shared;
         Prepare(shared); // its grid has N = 11
         ASSERT_TRUE(GridFrontPart(shared, texts, kCommand2KMessage, none));
-        const double* const oldCells = shared.PowerGrid.Row(0);
-        GridArray taken = TakeGrid(shared);
-        EXPECT_FALSE(shared.PowerGrid.Exists());
-        EXPECT_EQ(shared.PowerGrid.Side(), 0u);
         FillControl control;
-        GridOutcome out = ComputeGridCommand(GridInputsOf(shared), GridGoal::Optimum, control, {},
-                                             std::move(taken));
+        GridOutcome out = ComputeGridCommand(GridInputsOf(shared), GridGoal::Optimum, control);
         ASSERT_EQ(out.status, ComputeStatus::Ok);
-        if (std::string_view(N) == "11") {
-            EXPECT_EQ(out.state->PowerGrid.Row(0), oldCells); // refilled where it was
-        }
         AdoptGridOutcome(shared, std::move(out));
         ExpectSameRecord(direct, shared);
     }

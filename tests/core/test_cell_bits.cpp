@@ -58,16 +58,28 @@ const Grid kGrids[] = {
 
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
+// Each way gives the record and every cell of its grid.
 struct Fill {
     const char* name;
-    ComputeStatus (*run)(CircuitState&);
+    ComputeStatus (*run)(CircuitState&, std::vector<double>&);
 };
 
+template <kernel::Variant V, unsigned Threads>
+ComputeStatus KernelFill(CircuitState& s, std::vector<double>& cells) {
+    const ComputeStatus st = kernel::FillPowerGrid(s, V, Threads);
+    cells = AllCells(s.PowerGrid);
+    return st;
+}
+
 const Fill kFills[] = {
-    {"ComputePowerGrid", [](CircuitState& s) { return ComputePowerGrid(s); }},
-    {"scalar rows",
-     [](CircuitState& s) { return kernel::FillPowerGrid(s, kernel::Variant::Scalar, 1); }},
-    {"reference fill", [](CircuitState& s) { return ComputePowerGridReference(s); }},
+    {"ComputePowerGrid", &KernelFill<kernel::Variant::Best, 0>},
+    {"scalar rows", &KernelFill<kernel::Variant::Scalar, 1>},
+    {"AVX2 rows where the processor has them", &KernelFill<kernel::Variant::Avx2, 1>},
+    {"AVX-512 rows where the processor has them", &KernelFill<kernel::Variant::Avx512, 1>},
+    {"reference fill",
+     [](CircuitState& s, std::vector<double>& cells) {
+         return ComputePowerGridReference(s, cells);
+     }},
 };
 
 } // namespace
@@ -82,11 +94,12 @@ TEST(CellBits, GridCellsFollowTheWrittenOrder) {
             s.Xe = g.Xe;
             s.k = g.k;
             s.N = static_cast<Integer>(g.N);
-            ASSERT_EQ(f.run(s), ComputeStatus::Ok) << what;
-            const std::size_t side = s.PowerGrid.Side();
-            ASSERT_EQ(side * side, g.cells.size()) << what;
+            std::vector<double> cells;
+            ASSERT_EQ(f.run(s, cells), ComputeStatus::Ok) << what;
+            const std::size_t side = static_cast<std::size_t>(g.N) + 1;
+            ASSERT_EQ(cells.size(), g.cells.size()) << what;
             for (std::size_t c = 0; c < g.cells.size(); ++c)
-                EXPECT_EQ(Bits(s.PowerGrid.At(c / side, c % side)), g.cells[c])
+                EXPECT_EQ(Bits(cells[c]), g.cells[c])
                     << what << ", cell " << c / side << "," << c % side;
             EXPECT_EQ(Bits(s.IL.real), g.ilR) << what;
             EXPECT_EQ(Bits(s.IL.imag), g.ilI) << what;

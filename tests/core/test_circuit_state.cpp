@@ -23,9 +23,9 @@ TEST(CircuitState, StartsEmpty) {
     EXPECT_EQ(s.ComplexResult.imag, 0.0);
 }
 
-// A grid handed over leaves none behind: a later fill of the record must make
-// its own cells, not believe the old size and write through no storage.
-TEST(GridArray, MovedFromIsEmpty) {
+// A grid handed over leaves none behind, and a later run of the record
+// describes a grid of its own.
+TEST(GridDescription, MovedFromIsEmpty) {
     CircuitState s;
     s.E = 100;
     s.Re = 50;
@@ -33,13 +33,16 @@ TEST(GridArray, MovedFromIsEmpty) {
     s.N = 10;
     s.k = 10;
     ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
-    GridArray taken = std::move(s.PowerGrid);
+    GridDescription taken = std::move(s.PowerGrid);
     EXPECT_TRUE(taken.Exists());
     EXPECT_EQ(taken.Side(), 11u);
     EXPECT_TRUE(taken.RecordedMaximum().has_value());
     EXPECT_FALSE(s.PowerGrid.Exists());
     EXPECT_EQ(s.PowerGrid.Side(), 0u);
     EXPECT_FALSE(s.PowerGrid.RecordedMaximum().has_value());
-    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok); // fills cells of its own
-    EXPECT_EQ(s.PowerGrid.At(1, 4), taken.At(1, 4));
+    s.N = 12;
+    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
+    EXPECT_EQ(s.PowerGrid.Side(), 13u);
+    EXPECT_EQ(taken.Side(), 11u);
+    EXPECT_NE(s.PowerGrid.At(1, 4), taken.At(1, 4));
 }

@@ -9,6 +9,7 @@
 #include "CircuitFixtures.h"
 #include "core/PowerGrid.h"
 #include "core/kernel/GridKernel.h"
+#include "tests/oracle/ReferenceFill.h"
 
 using namespace potmax;
 using potmax::test::SetDefaults;
@@ -34,7 +35,9 @@ ComputeStatus Fill(CircuitState& s, const Threading& run, FillControl* control) 
 void ExpectSameResult(const CircuitState& a, const CircuitState& b, const std::string& what) {
     ASSERT_EQ(a.PowerGrid.Side(), b.PowerGrid.Side()) << what;
     const std::size_t side = a.PowerGrid.Side();
-    EXPECT_EQ(std::memcmp(a.PowerGrid.Row(0), b.PowerGrid.Row(0), side * side * sizeof(double)), 0)
+    EXPECT_EQ(std::memcmp(AllCells(a.PowerGrid).data(), AllCells(b.PowerGrid).data(),
+                          side * side * sizeof(double)),
+              0)
         << what;
     const auto ma = a.PowerGrid.RecordedMaximum(), mb = b.PowerGrid.RecordedMaximum();
     ASSERT_EQ(ma.has_value(), mb.has_value()) << what;
@@ -63,7 +66,7 @@ TEST(FillControl, FollowedFillGivesTheSameResultAndCountsEveryRowOnce) {
         {"defaults", 100, 50, 20, 300, ComputeStatus::Ok},
         {"rows of zero impedance", 100, 0, 20, 1500, ComputeStatus::ZeroImpedance},
         {"cells that overflow", 1e306, 50, 20, 1499, ComputeStatus::NotFinite},
-        {"grid past the last-level cache", 100, 50, -20, 2048, ComputeStatus::Ok},
+        {"threaded, negative Xe", 100, 50, -20, 2048, ComputeStatus::Ok},
     };
     for (const Grid& g : grids) {
         for (const Threading& run : kRuns) {
@@ -102,12 +105,13 @@ TEST(FillControl, FollowedFillGivesTheSameResultAndCountsEveryRowOnce) {
 }
 
 TEST(FillControl, CancelFromAnotherThreadLeavesNoGrid) {
-    // A grid made anew, and one of the same size refilled in place: neither
-    // may stay half old, half new.
-    constexpr int kN = 5000;
+    // On a record without a grid and on one with a grid of the same size:
+    // a cancelled run describes no grid.
+    constexpr int kN = 20000;
     for (const bool refill : {false, true}) {
         for (const Threading& run : kRuns) {
-            const std::string what = std::string(refill ? "refill" : "new grid") + " / " + run.what;
+            const std::string what =
+                std::string(refill ? "after a grid" : "first grid") + " / " + run.what;
             CircuitState s;
             SetDefaults(s);
             s.N = kN;

@@ -26,8 +26,8 @@ long VirtualKiB() {
     return -1;
 }
 
-// In a fresh process: no room left for a thread stack, so the grid is filled
-// on the calling thread alone, with the same bits.
+// In a fresh process: no room left for a thread stack, so the grid is gone
+// through on the calling thread alone, with the same bits.
 [[noreturn]] void FillWithoutRoomForThreads() {
     CircuitState one, s;
     SetDefaults(one);
@@ -36,14 +36,13 @@ long VirtualKiB() {
     if (kernel::FillPowerGrid(one, kernel::Variant::Best, 1) != ComputeStatus::Ok)
         std::exit(3);
     const long kib = VirtualKiB();
-    const rlim_t gridBytes = 1001u * 1001u * sizeof(double);
-    // Room for the grid and small allocations, less than one thread stack.
+    // Room for the column tables and small allocations, less than one thread stack.
 #if defined(__SANITIZE_ADDRESS__)
     const rlim_t slack = 3u << 20; // the sanitizer's own bookkeeping
 #else
     const rlim_t slack = 1u << 20;
 #endif
-    const rlim_t bytes = static_cast<rlim_t>(kib) * 1024 + gridBytes + slack;
+    const rlim_t bytes = static_cast<rlim_t>(kib) * 1024 + slack;
     const rlimit limit{bytes, bytes};
     if (kib < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
         std::exit(4);
@@ -51,8 +50,13 @@ long VirtualKiB() {
         std::exit(5);
     if (kernel::AvailableThreads() != 1)
         std::exit(6); // the limit did not stop the threads: nothing was tested
-    if (std::memcmp(one.PowerGrid.Row(0), s.PowerGrid.Row(0), gridBytes) != 0)
-        std::exit(7);
+    double a[1001], b[1001];
+    for (std::size_t i : {0u, 100u, 1000u}) {
+        one.PowerGrid.Read(i * 1001, 1001, a);
+        s.PowerGrid.Read(i * 1001, 1001, b);
+        if (std::memcmp(a, b, sizeof a) != 0 || std::memcmp(&one.IL, &s.IL, sizeof s.IL) != 0)
+            std::exit(7);
+    }
     FindMaximumPower(s);
     std::exit(s.iMax == 100 && s.jMax == 450 ? 0 : 8); // the load 50 - j20
 }

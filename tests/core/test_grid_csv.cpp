@@ -4,12 +4,15 @@
 #include <cfloat>
 #include <charconv>
 #include <cstring>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CircuitFixtures.h"
+#include "Sha256.h"
 #include "core/GridRun.h"
 #include "core/LoadPower.h"
 #include "core/PowerGrid.h"
@@ -137,6 +140,71 @@ TEST(GridCsv, ReadsBackBitForBitInBothDialects) {
                         ASSERT_EQ(Bits(p), Bits(PowerOn(*s, rl, xl))) << line;
                     }
                 }
+            }
+        }
+    }
+}
+
+// The bytes of the files the writer gave when the grid was kept in memory,
+// cell by cell, by their SHA-256 (sha256sum of the files written then); the
+// small ones are kept whole too (tests/core/csv), which also proves the digest.
+TEST(GridCsv, SameBytesAsTheWriterOfTheStoredGrid) {
+    struct Fixture {
+        const char* name;
+        Circuit circuit;
+        const char* sha256it;
+        const char* sha256intl;
+    };
+    const Fixture fixtures[] = {
+        {"defaults-5",
+         {100, 50, 20, 10, 5},
+         "4c4be9650b57e86925b78c73b79657e2768096103bbec0b3376ba57f59af541f",
+         "2a75af34f0259dc662cb2916ebf8e55c863c6275c71968fd3d3024f0399d4a2b"},
+        {"negative-xe-5",
+         {230, 0.3, -7.1, 3.7, 5},
+         "b72fcabf2c38d74372b728794edc0dd19f0b9a355532b6f24bc108827bb48c8a",
+         "eb03cba5e9886ad9aa1e61a176bfe8389fe37a2aba83a5652bfdc24eee1589d8"},
+        {"zero-impedance-6",
+         {100, 0, 0, 10, 6},
+         "7285e940674d84353849723f48d2d2a1f50baf651bebe69a440d08427c6123cd",
+         "6a4d377a8d3b90d3cd738edb6277c1b8d892a2760b830635fad754d2ebf52212"},
+        {"defaults-300",
+         {100, 50, 20, 10, 300},
+         "8daf73c1accec92f5c6c2bb7a58e6ad2aaaf451eb5ac525550e43cd49f62c035",
+         "56dc625c1bad18d1c9790787d94ddf7af19b3f3d869a0f3c39283432dce77469"},
+        {"defaults-301",
+         {100, 50, 20, 10, 301},
+         "53377bcd9f8516c139b5bc614aea2d7e96dcf92bb21616bf9f9841199159d019",
+         "26d94d58f10e12ceb8ab5867647b197170482e822c26cd99b8c94e1f1f930105"},
+        {"small-301",
+         {1e-3, 1e5, 3e-4, 2, 301},
+         "b5e19437bd3fb044275b7b36a6f3536bd98c07a957d155bfa2df7dd149b67314",
+         "a1fbf43391c2948b7eade168a6b7bd90e0a860c7bd69a1069ef540064016fba6"},
+        {"negative-xe-300",
+         {230, 0.3, -7.1, 3.7, 300},
+         "881eef1c056411f7dce61d672501dc49bec874ae91b4ccceb552add4fd905fa7",
+         "1a57189ec91473e1aa0d17344f45336c95bd6dac2f5bcc023a2b309efef26e57"},
+    };
+    for (const Fixture& f : fixtures) {
+        auto s = std::make_unique<CircuitState>();
+        s->E = f.circuit.E;
+        s->Re = f.circuit.Re;
+        s->Xe = f.circuit.Xe;
+        s->k = f.circuit.k;
+        s->N = f.circuit.N;
+        (void)ComputePowerGrid(*s); // the zero-impedance grid is written all the same
+        for (Dialect d : {Dialect::Italian, Dialect::International}) {
+            const bool it = d == Dialect::Italian;
+            const std::string name = std::string(f.name) + (it ? "-it" : "-intl") + ".csv";
+            SCOPED_TRACE(name);
+            const std::string text = Written(*s, d);
+            EXPECT_EQ(test::Sha256Hex(text), it ? f.sha256it : f.sha256intl);
+            if (f.circuit.N < 10) {
+                std::ifstream file(std::string(POTMAX_CSV_FIXTURES) + "/" + name, std::ios::binary);
+                ASSERT_TRUE(file) << "no fixture";
+                std::ostringstream kept;
+                kept << file.rdbuf();
+                EXPECT_EQ(text, kept.str());
             }
         }
     }

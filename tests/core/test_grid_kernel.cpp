@@ -77,10 +77,10 @@ const Inputs kGrids[] = {
     {"threaded rows of equal cells", 100, 50, 0, 1500, 10, ComputeStatus::Ok},
     {"threaded all zero", 0, 50, 20, 1499, 10, ComputeStatus::Ok},
     {"threaded +0 and -0", -0.0, -50, -20, 1500, 10, ComputeStatus::Ok},
-    {"grid past the last-level cache", 100, 50, 20, 2048, 10, ComputeStatus::Ok},
-    {"past the cache, rows of equal cells", 100, 50, 0, 2048, 10, ComputeStatus::Ok},
-    {"past the cache, +0 and -0", -0.0, -50, -20, 2047, 10, ComputeStatus::Ok},
-    {"past the cache, every row the same: resistance steps of 0", 100, 5e-324, 20, 2047, 1.5,
+    {"large grid", 100, 50, 20, 2048, 10, ComputeStatus::Ok},
+    {"large grid, rows of equal cells", 100, 50, 0, 2048, 10, ComputeStatus::Ok},
+    {"large grid, +0 and -0", -0.0, -50, -20, 2047, 10, ComputeStatus::Ok},
+    {"large grid, every row the same: resistance steps of 0", 100, 5e-324, 20, 2047, 1.5,
      ComputeStatus::Ok},
     {"every row the same: resistance steps of 0", 100, 5e-324, 20, 61, 1.5, ComputeStatus::Ok},
 };
@@ -99,18 +99,22 @@ bool SameBits(const ComplexValue& a, const ComplexValue& b) {
            std::memcmp(&a.imag, &b.imag, sizeof(double)) == 0;
 }
 
-// Grid, current, voltage and scratch slots bit for bit.
-void ExpectSameRecord(const CircuitState& fast, const CircuitState& ref, const std::string& what) {
-    ASSERT_EQ(fast.PowerGrid.Side(), ref.PowerGrid.Side()) << what;
-    const std::size_t side = ref.PowerGrid.Side();
-    for (std::size_t i = 0; i < side; ++i) {
-        if (std::memcmp(fast.PowerGrid.Row(i), ref.PowerGrid.Row(i), side * sizeof(double)) != 0) {
-            for (std::size_t j = 0; j < side; ++j)
-                ASSERT_EQ(std::bit_cast<std::uint64_t>(fast.PowerGrid.At(i, j)),
-                          std::bit_cast<std::uint64_t>(ref.PowerGrid.At(i, j)))
-                    << what << " cell " << i << "," << j;
-        }
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// Grid, current, voltage and scratch slots bit for bit; the grid read whole
+// and cell by cell.
+void ExpectSameRecord(const CircuitState& fast, const CircuitState& ref,
+                      const std::vector<double>& refCells, const std::string& what) {
+    const std::size_t side = static_cast<std::size_t>(ref.N) + 1;
+    ASSERT_EQ(fast.PowerGrid.Side(), side) << what;
+    const std::vector<double> cells = AllCells(fast.PowerGrid);
+    if (std::memcmp(cells.data(), refCells.data(), cells.size() * sizeof(double)) != 0) {
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            ASSERT_EQ(Bits(cells[c]), Bits(refCells[c]))
+                << what << " cell " << c / side << "," << c % side;
     }
+    for (std::size_t c : {std::size_t{0}, side * side / 2 + 1, side * side - 1})
+        EXPECT_EQ(Bits(fast.PowerGrid.At(c / side, c % side)), Bits(refCells[c])) << what;
     EXPECT_TRUE(SameBits(fast.IL, ref.IL)) << what;
     EXPECT_TRUE(SameBits(fast.VL, ref.VL)) << what;
     EXPECT_TRUE(SameBits(fast.OperandA, ref.OperandA)) << what;
@@ -118,15 +122,13 @@ void ExpectSameRecord(const CircuitState& fast, const CircuitState& ref, const s
     EXPECT_TRUE(SameBits(fast.ComplexResult, ref.ComplexResult)) << what;
 }
 
-std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-
-// The maximum the fill recorded is the one the scan finds on the reference grid.
-void ExpectRecordedMaximumOf(const CircuitState& fast, const CircuitState& ref,
+// The maximum the pass recorded is the one the scan finds on the reference grid.
+void ExpectRecordedMaximumOf(const CircuitState& fast, const std::vector<double>& refCells,
                              const std::string& what) {
-    const std::optional<GridArray::Maximum> got = fast.PowerGrid.RecordedMaximum();
+    const std::optional<GridDescription::Maximum> got = fast.PowerGrid.RecordedMaximum();
     ASSERT_TRUE(got.has_value()) << what;
-    const std::size_t side = ref.PowerGrid.Side();
-    const kernel::GridMaximum want = LiteralScan(ref.PowerGrid.Row(0), side * side);
+    const std::size_t side = fast.PowerGrid.Side();
+    const oracle::ScanResult want = LiteralScan(refCells.data(), refCells.size());
     EXPECT_EQ(Bits(got->value), Bits(want.value)) << what;
     EXPECT_EQ(got->i, want.index / side) << what;
     EXPECT_EQ(got->j, want.index % side) << what;
@@ -152,6 +154,11 @@ std::vector<Way> Ways() {
         ways.push_back(
             {"avx2, all threads", kernel::Variant::Avx2, kernel::AvailableThreads(), false});
     }
+    if (kernel::Avx512Supported()) {
+        ways.push_back({"avx512, one thread", kernel::Variant::Avx512, 1, false});
+        ways.push_back(
+            {"avx512, all threads", kernel::Variant::Avx512, kernel::AvailableThreads(), false});
+    }
     return ways;
 }
 
@@ -166,14 +173,15 @@ TEST(GridKernel, EveryWayGivesTheBitsOfTheReferenceFill) {
     for (const Inputs& in : kGrids) {
         CircuitState ref;
         Load(ref, in);
-        ASSERT_EQ(ComputePowerGridReference(ref), in.expected) << in.what;
+        std::vector<double> cells;
+        ASSERT_EQ(ComputePowerGridReference(ref, cells), in.expected) << in.what;
         for (const Way& w : ways) {
             const std::string what = std::string(in.what) + " / " + w.name;
             CircuitState fast;
             Load(fast, in);
             EXPECT_EQ(Fill(fast, w), in.expected) << what;
-            ExpectSameRecord(fast, ref, what);
-            ExpectRecordedMaximumOf(fast, ref, what);
+            ExpectSameRecord(fast, ref, cells, what);
+            ExpectRecordedMaximumOf(fast, cells, what);
         }
     }
 }
@@ -185,110 +193,93 @@ TEST(GridKernel, SignedZeroGridsHoldBothZeros) {
             continue;
         CircuitState s;
         Load(s, in);
-        ASSERT_EQ(ComputePowerGridReference(s), in.expected) << in.what;
-        const GridArray& grid = s.PowerGrid;
-        const std::size_t side = grid.Side();
+        std::vector<double> cells;
+        ASSERT_EQ(ComputePowerGridReference(s, cells), in.expected) << in.what;
         std::size_t positive = 0, negative = 0;
-        for (std::size_t k = 0; k < side * side; ++k) {
-            const double v = grid.Row(0)[k];
+        for (const double v : cells) {
             positive += v == 0.0 && !std::signbit(v);
             negative += v == 0.0 && std::signbit(v);
         }
         EXPECT_GT(positive, 0u) << in.what;
         EXPECT_GT(negative, 0u) << in.what;
-        EXPECT_EQ(LiteralScan(grid.Row(0), side * side).value, 0.0) << in.what;
+        EXPECT_EQ(LiteralScan(cells.data(), cells.size()).value, 0.0) << in.what;
     }
 }
 
-TEST(GridKernel, WritingCellsForgetsTheRecordedMaximum) {
-    // Defaults: the largest cell is (30, 135) with 50 W.
-    struct Overwrite {
-        const char* what;
-        std::size_t i, j;
-        double value;
-        bool throughRow; // else through At()
+TEST(GridKernel, ReadsOfAnySpanGiveTheCellsOfTheWholeGrid) {
+    // Spans that start and end anywhere in a row, cross rows and take whole
+    // rows, as the data export reads them, on rows that need the check and
+    // rows that do not.
+    const Inputs grids[] = {
+        {"defaults", 100, 50, 20, 37, 10, ComputeStatus::Ok},
+        {"zero impedance", 100, 0, 20, 20, 10, ComputeStatus::ZeroImpedance},
+        {"huge voltage on some cells", 1e306, 50, 20, 30, 10, ComputeStatus::NotFinite},
     };
-    const Overwrite cases[] = {
-        {"a larger value before the maximum", 0, 3, 60.0, false},
-        {"a larger value after it", 300, 300, 51.0, true},
-        {"NaN on the maximum", 30, 135, kNaN, false},
-        {"NaN in the first cell", 0, 0, kNaN, true},
-        {"an equal value later", 200, 7, 50.0, true},
-        {"an equal value earlier", 2, 2, 50.0, false},
-        {"-0 on the maximum", 30, 135, -0.0, false},
-    };
-    for (const Overwrite& c : cases) {
+    for (const Inputs& in : grids) {
         CircuitState s;
-        SetDefaults(s);
-        ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok) << c.what;
-        ASSERT_TRUE(s.PowerGrid.RecordedMaximum().has_value()) << c.what;
-        if (c.throughRow)
-            s.PowerGrid.RowDroppingMaximum(c.i)[c.j] = c.value;
-        else
-            s.PowerGrid.AtDroppingMaximum(c.i, c.j) = c.value;
-        EXPECT_FALSE(s.PowerGrid.RecordedMaximum().has_value()) << c.what;
-        FindMaximumPower(s);
-        const GridArray& grid = s.PowerGrid;
-        const kernel::GridMaximum want = LiteralScan(grid.Row(0), 301u * 301u);
-        EXPECT_EQ(Bits(s.Pmax), Bits(want.value)) << c.what;
-        EXPECT_EQ(s.iMax, static_cast<Integer>(want.index / 301)) << c.what;
-        EXPECT_EQ(s.jMax, static_cast<Integer>(want.index % 301)) << c.what;
+        Load(s, in);
+        ASSERT_EQ(ComputePowerGrid(s), in.expected) << in.what;
+        const std::vector<double> whole = AllCells(s.PowerGrid);
+        const std::size_t side = s.PowerGrid.Side();
+        for (std::size_t first = 0; first < 3 * side; first += 5) {
+            for (std::size_t count : {std::size_t{1}, std::size_t{3}, std::size_t{9}, side - 1,
+                                      side, side + 1, 2 * side + 7}) {
+                std::vector<double> part(count + 1, -7.0);
+                s.PowerGrid.Read(first, count, part.data());
+                EXPECT_EQ(std::memcmp(part.data(), whole.data() + first, count * sizeof(double)), 0)
+                    << in.what << " from " << first << ", " << count << " cells";
+                EXPECT_EQ(part[count], -7.0) << in.what << ": written past the span";
+            }
+        }
     }
 }
 
-TEST(GridKernel, OnlyAFillRecordsTheMaximum) {
+TEST(GridKernel, RefusedSampleCountKeepsTheLastGrid) {
     CircuitState s;
     SetDefaults(s);
     ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
-    const GridArray& grid = s.PowerGrid;
-    // Reading keeps it, the search included.
-    EXPECT_EQ(grid.At(30, 135), grid.Row(30)[135]);
-    FindMaximumPower(s);
-    ASSERT_TRUE(grid.RecordedMaximum().has_value());
-    EXPECT_EQ(grid.RecordedMaximum()->i, 30u);
-    EXPECT_EQ(grid.RecordedMaximum()->j, 135u);
-    EXPECT_EQ(s.iMax, 30);
-    EXPECT_EQ(s.jMax, 135);
-
-    // A grid of the same size made anew and written cell by cell.
-    s.PowerGrid.Recreate(301);
-    EXPECT_FALSE(grid.RecordedMaximum().has_value());
-    for (std::size_t i = 0; i < 301; ++i)
-        for (std::size_t j = 0; j < 301; ++j)
-            s.PowerGrid.AtDroppingMaximum(i, j) = -static_cast<double>((i * 7 + j * 3) % 11);
-    FindMaximumPower(s);
-    const kernel::GridMaximum want = LiteralScan(grid.Row(0), 301u * 301u);
-    EXPECT_EQ(s.iMax, static_cast<Integer>(want.index / 301));
-    EXPECT_EQ(s.jMax, static_cast<Integer>(want.index % 301));
-    EXPECT_EQ(s.Pmax, 0.0);
-
-    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
-    EXPECT_TRUE(grid.RecordedMaximum().has_value());
-    s.PowerGrid.Release();
-    EXPECT_FALSE(grid.RecordedMaximum().has_value());
-
-    // Refused before any cell is written: the recorded maximum still holds.
-    ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
     s.N = 0;
     EXPECT_EQ(ComputePowerGrid(s), ComputeStatus::InvalidSampleCount);
-    ASSERT_TRUE(grid.RecordedMaximum().has_value());
-    EXPECT_EQ(grid.RecordedMaximum()->j, 135u);
+    ASSERT_TRUE(s.PowerGrid.RecordedMaximum().has_value());
+    EXPECT_EQ(s.PowerGrid.Side(), 301u);
+    EXPECT_EQ(s.PowerGrid.RecordedMaximum()->i, 30u);
+    EXPECT_EQ(s.PowerGrid.RecordedMaximum()->j, 135u);
+    EXPECT_EQ(s.PowerGrid.At(30, 135), 50.0);
+    s.PowerGrid.Release();
+    EXPECT_FALSE(s.PowerGrid.RecordedMaximum().has_value());
+    EXPECT_FALSE(s.PowerGrid.Exists());
 }
 
-TEST(GridKernel, Avx2VariantRunsWhereSupported) {
-    if (!kernel::Avx2Supported())
-        GTEST_SKIP() << "no AVX2 on this processor";
-    // The variant must really be vector code: its cells must equal the scalar
-    // ones on a grid whose rows start at every alignment.
-    for (int N : {6, 7, 8, 9, 10}) {
-        CircuitState a, b;
-        SetDefaults(a);
-        SetDefaults(b);
-        a.N = b.N = static_cast<Integer>(N);
-        ASSERT_EQ(kernel::FillPowerGrid(a, kernel::Variant::Avx2, 1), ComputeStatus::Ok);
-        ASSERT_EQ(kernel::FillPowerGrid(b, kernel::Variant::Scalar, 1), ComputeStatus::Ok);
-        ExpectSameRecord(a, b, "N = " + std::to_string(N));
+TEST(GridKernel, VectorVariantsRunWhereSupported) {
+    struct Level {
+        const char* name;
+        kernel::Variant variant;
+        bool supported;
+    };
+    const Level levels[] = {{"AVX2", kernel::Variant::Avx2, kernel::Avx2Supported()},
+                            {"AVX-512", kernel::Variant::Avx512, kernel::Avx512Supported()}};
+    bool any = false;
+    for (const Level& level : levels) {
+        if (!level.supported)
+            continue;
+        any = true;
+        EXPECT_EQ(kernel::ResolveVariant(level.variant), level.variant) << level.name;
+        // Row lengths around every multiple of the vector widths.
+        for (int N = 1; N <= 18; ++N) {
+            CircuitState a, ref;
+            SetDefaults(a);
+            SetDefaults(ref);
+            a.N = ref.N = static_cast<Integer>(N);
+            std::vector<double> cells;
+            ASSERT_EQ(ComputePowerGridReference(ref, cells), ComputeStatus::Ok);
+            ASSERT_EQ(kernel::FillPowerGrid(a, level.variant, 1), ComputeStatus::Ok);
+            ExpectSameRecord(a, ref, cells, std::string(level.name) + " N = " + std::to_string(N));
+            ExpectRecordedMaximumOf(a, cells,
+                                    std::string(level.name) + " N = " + std::to_string(N));
+        }
     }
+    if (!any)
+        GTEST_SKIP() << "no vector unit of its own on this processor";
 }
 
 TEST(GridKernel, ThreadedAndSingleThreadedFillsAgree) {
@@ -303,8 +294,10 @@ TEST(GridKernel, ThreadedAndSingleThreadedFillsAgree) {
             many.N = static_cast<Integer>(N);
             ASSERT_EQ(kernel::FillPowerGrid(many, kernel::Variant::Best, threads),
                       ComputeStatus::Ok);
-            ExpectSameRecord(many, one,
+            ExpectSameRecord(many, one, AllCells(one.PowerGrid),
                              std::to_string(threads) + " threads, N = " + std::to_string(N));
+            EXPECT_EQ(many.PowerGrid.RecordedMaximum()->i, one.PowerGrid.RecordedMaximum()->i);
+            EXPECT_EQ(many.PowerGrid.RecordedMaximum()->j, one.PowerGrid.RecordedMaximum()->j);
         }
     }
 }
@@ -317,18 +310,19 @@ TEST(GridKernel, SmallerGridAfterLargerHoldsOnlyTheSmallerOne) {
     ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
     s.N = ref.N = 5;
     ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
-    ASSERT_EQ(ComputePowerGridReference(ref), ComputeStatus::Ok);
+    std::vector<double> cells;
+    ASSERT_EQ(ComputePowerGridReference(ref, cells), ComputeStatus::Ok);
     EXPECT_EQ(s.PowerGrid.Side(), 6u);
-    ExpectSameRecord(s, ref, "N = 5 after N = 1500");
+    ExpectSameRecord(s, ref, cells, "N = 5 after N = 1500");
     FindMaximumPower(s);
     EXPECT_EQ(s.iMax, 1);
     EXPECT_EQ(s.jMax, 2);
 }
 
 // ---------------------------------------------------------------------------
-TEST(GridKernel, RefillOfTheSameSizeRewritesEveryCell) {
-    // Undefined cells hold 0 and defined ones their power, whatever the
-    // previous fill of the same size left there.
+TEST(GridKernel, EachRunOfTheSameSizeDescribesItsOwnGrid) {
+    // Undefined cells read 0 and defined ones their power, whatever the
+    // previous run of the same size was.
     const Inputs sequence[] = {
         {"defaults", 100, 50, 20, 1500, 10, ComputeStatus::Ok},
         {"huge values", 1e306, 50, 20, 1500, 10, ComputeStatus::NotFinite},
@@ -341,8 +335,9 @@ TEST(GridKernel, RefillOfTheSameSizeRewritesEveryCell) {
         CircuitState ref;
         Load(ref, in);
         Load(s, in);
-        ASSERT_EQ(ComputePowerGridReference(ref), in.expected) << in.what;
+        std::vector<double> cells;
+        ASSERT_EQ(ComputePowerGridReference(ref, cells), in.expected) << in.what;
         EXPECT_EQ(ComputePowerGrid(s), in.expected) << in.what;
-        ExpectSameRecord(s, ref, std::string("refill with ") + in.what);
+        ExpectSameRecord(s, ref, cells, std::string("run after run with ") + in.what);
     }
 }

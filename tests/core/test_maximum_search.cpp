@@ -2,10 +2,13 @@
 
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "CircuitFixtures.h"
 #include "core/MaximumSearch.h"
 #include "core/PowerGrid.h"
+#include "tests/oracle/LiteralScan.h"
+#include "tests/oracle/ReferenceFill.h"
 
 using namespace potmax;
 using potmax::test::SetDefaults;
@@ -63,25 +66,41 @@ TEST(MaximumSearch, NoOtherDefaultCellReachesTheMaximum) {
 }
 
 TEST(MaximumSearch, TieRuleAndStartFromTheFirstCell) {
-    CircuitState s;
-    s.N = 2;
-    s.PowerGrid.Recreate(3);
-    // All negative: a search starting from 0 would find nothing.
-    const double cells[3][3] = {{-5, -1, -3}, {-1, -2, -9}, {-4, -1, -7}};
-    for (std::size_t i = 0; i < 3; ++i)
-        for (std::size_t j = 0; j < 3; ++j)
-            s.PowerGrid.AtDroppingMaximum(i, j) = cells[i][j];
-    FindMaximumPower(s);
-    EXPECT_EQ(s.Pmax, -1.0);
-    EXPECT_EQ(s.iMax, 2);
-    EXPECT_EQ(s.jMax, 1);
-
-    for (std::size_t i = 0; i < 3; ++i)
-        for (std::size_t j = 0; j < 3; ++j)
-            s.PowerGrid.AtDroppingMaximum(i, j) = 4.0;
-    FindMaximumPower(s);
-    EXPECT_EQ(s.iMax, 2);
-    EXPECT_EQ(s.jMax, 2);
+    // Grids with no positive power and with rows of equal cells: the search
+    // keeps the last cell >= its running maximum from cell (0, 0) on, as the
+    // literal scan over the reference cells does.
+    struct Case {
+        const char* what;
+        double E, Re, Xe, k;
+        int N;
+    };
+    const Case cases[] = {
+        {"negative Re: no power above 0, +0 and -0 in row 0", 100, -50, 20, 10, 6},
+        {"negative Re, odd N", -3, -0.5, 7, 4, 9},
+        {"Xe = 0: every row constant", 100, 50, 0, 10, 7},
+        {"E = 0: every cell 0", 0, 50, 20, 10, 5},
+    };
+    for (const Case& c : cases) {
+        CircuitState s, ref;
+        for (CircuitState* r : {&s, &ref}) {
+            r->E = c.E;
+            r->Re = c.Re;
+            r->Xe = c.Xe;
+            r->k = c.k;
+            r->N = static_cast<Integer>(c.N);
+        }
+        std::vector<double> cells;
+        ASSERT_EQ(ComputePowerGridReference(ref, cells), ComputeStatus::Ok) << c.what;
+        oracle::LiteralMaximumSearch(ref, cells);
+        ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok) << c.what;
+        FindMaximumPower(s);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(s.Pmax), std::bit_cast<std::uint64_t>(ref.Pmax))
+            << c.what;
+        EXPECT_EQ(s.iMax, ref.iMax) << c.what;
+        EXPECT_EQ(s.jMax, ref.jMax) << c.what;
+        EXPECT_EQ(s.i, c.N + 1) << c.what;
+        EXPECT_EQ(s.j, c.N + 1) << c.what;
+    }
 }
 
 TEST(MaximumSearch, OptimumLoadMultipliesBeforeDividing) {

@@ -127,7 +127,8 @@ TEST(PowerGrid, RefusedInputs) {
         {"range overflows", 100, 1e308, 20, 10, 10, ComputeStatus::NotFinite},
     };
     for (const Case& c : cases) {
-        for (auto fill : {&ComputePowerGrid, &ComputePowerGridReference}) {
+        using Fill = ComputeStatus (*)(CircuitState&);
+        for (Fill fill : {Fill{&ComputePowerGrid}, Fill{&ComputePowerGridReference}}) {
             CircuitState s;
             s.E = c.E;
             s.Re = c.Re;
@@ -147,8 +148,9 @@ TEST(PowerGrid, ReferenceFillAgreesOnTheDefaults) {
     SetDefaults(fast);
     SetDefaults(ref);
     ASSERT_EQ(ComputePowerGrid(fast), ComputeStatus::Ok);
-    ASSERT_EQ(ComputePowerGridReference(ref), ComputeStatus::Ok);
+    std::vector<double> cells;
+    ASSERT_EQ(ComputePowerGridReference(ref, cells), ComputeStatus::Ok);
     for (std::size_t i = 0; i <= 300; ++i)
         for (std::size_t j = 0; j <= 300; ++j)
-            ASSERT_EQ(fast.PowerGrid.At(i, j), ref.PowerGrid.At(i, j)) << i << "," << j;
+            ASSERT_EQ(fast.PowerGrid.At(i, j), cells[i * 301 + j]) << i << "," << j;
 }

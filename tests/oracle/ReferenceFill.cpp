@@ -1,20 +1,15 @@
 #include "tests/oracle/ReferenceFill.h"
 
-#include <new>
-
 #include "core/LoadPower.h"
 #include "core/PowerGrid.h"
 
 namespace potmax {
 
-ComputeStatus ComputePowerGridReference(CircuitState& s) {
+ComputeStatus ComputePowerGridReference(CircuitState& s, std::vector<double>& cells) {
     if (s.N < 1 || s.N > kMaxSampleCount)
         return ComputeStatus::InvalidSampleCount;
-    try {
-        s.PowerGrid.Recreate(static_cast<std::size_t>(s.N) + 1);
-    } catch (const std::bad_alloc&) {
-        return ComputeStatus::OutOfMemory;
-    }
+    const std::size_t side = static_cast<std::size_t>(s.N) + 1;
+    cells.assign(side * side, 0.0);
 
     const double n = s.N;
     ComputeStatus worst = ComputeStatus::Ok;
@@ -22,9 +17,8 @@ ComputeStatus ComputePowerGridReference(CircuitState& s) {
         for (s.j = 0; s.j <= s.N; ++s.j) {
             const double rl = ((s.k * s.Re) / n) * s.i;
             const double xl = ((s.k * s.Xe) / (n / 2)) * (s.j - n / 2);
-            double& cell = s.PowerGrid.AtDroppingMaximum(static_cast<std::size_t>(s.i),
-                                                         static_cast<std::size_t>(s.j));
-            cell = 0.0;
+            double& cell =
+                cells[static_cast<std::size_t>(s.i) * side + static_cast<std::size_t>(s.j)];
             const ComputeStatus st = RunLoadPowerSequence(s, rl, xl, cell);
             if (st == ComputeStatus::ZeroImpedance)
                 worst = st;
@@ -33,6 +27,17 @@ ComputeStatus ComputePowerGridReference(CircuitState& s) {
         }
     }
     return worst;
+}
+
+ComputeStatus ComputePowerGridReference(CircuitState& s) {
+    std::vector<double> cells;
+    return ComputePowerGridReference(s, cells);
+}
+
+std::vector<double> AllCells(const GridDescription& grid) {
+    std::vector<double> cells(grid.Side() * grid.Side());
+    grid.Read(0, cells.size(), cells.data());
+    return cells;
 }
 
 } // namespace potmax

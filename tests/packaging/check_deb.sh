@@ -30,7 +30,9 @@ expect_tree "$scratch/root" \
     usr/share/doc/potmax/changelog.gz \
     usr/share/doc/potmax/copyright \
     usr/share/man/man1/potmax.1.gz \
+    usr/share/man/it/man1/potmax.1.gz \
     usr/share/metainfo/$id.metainfo.xml \
+    usr/share/mime/packages/$id.xml \
     usr/share/icons/hicolor/16x16/apps/$id.png \
     usr/share/icons/hicolor/32x32/apps/$id.png \
     usr/share/icons/hicolor/48x48/apps/$id.png \
@@ -41,6 +43,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
 [ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer is '$(field Maintainer)'"
 [ -n "$(field Description)" ] || fail "no Description"
+# Qt's own Italian, for its dialogs and buttons.
+tr ',' '\n' <<<"$(field Recommends)" | grep -qx ' *qt6-translations-l10n' ||
+    fail "Recommends '$(field Recommends)' lacks qt6-translations-l10n"
 depends=$(field Depends)
 echo "Depends: $depends"
 echo "Installed-Size: $(field Installed-Size)"
@@ -74,4 +79,5 @@ lintian_options=(--display-level ">=warning" --fail-on error,warning)
 report=$(lintian "${lintian_options[@]}" "$deb" 2>&1) || fail "lintian: $report"
 ! grep -q '^[EW]: ' <<<"$report" || fail "lintian: $report"
 
+bash "$(dirname "${BASH_SOURCE[0]}")/check_hardening.sh" "$scratch/root/usr/bin/potmax"
 start_offscreen "$scratch/root/usr/bin/potmax"

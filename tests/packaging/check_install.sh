@@ -9,8 +9,10 @@ expect_tree "$prefix" \
     bin/potmax \
     share/doc/potmax/copyright \
     share/man/man1/potmax.1.gz \
+    share/man/it/man1/potmax.1.gz \
     share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml \
+    share/mime/packages/$id.xml \
     share/icons/hicolor/16x16/apps/$id.png \
     share/icons/hicolor/32x32/apps/$id.png \
     share/icons/hicolor/48x48/apps/$id.png \

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace potmax {
 
 // The caption of the main window and of every message box.
-inline QString AppTitle() { return QStringLiteral("Potenza massima al carico"); }
+inline QString AppTitle() {
+    return QCoreApplication::translate("potmax::AppTitle", "Potenza massima al carico");
+}
 
 } // namespace potmax

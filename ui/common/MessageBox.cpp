@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "ui/common/AppTitle.h"
+#include "ui/common/QtFreeText.h"
 
 namespace potmax {
 
@@ -14,10 +15,7 @@ void ShowMessage(QWidget* parent, const QString& text) {
 }
 
 MessageSink MessageSinkFor(QWidget* parent) {
-    return [parent](std::string_view message) {
-        ShowMessage(parent,
-                    QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
-    };
+    return [parent](std::string_view message) { ShowMessage(parent, MessageText(message)); };
 }
 
 } // namespace potmax

@@ -11,7 +11,7 @@ namespace potmax {
 // no icon, the application's title as caption. Returns once it is closed.
 void ShowMessage(QWidget* parent, const QString& text);
 
-// The same box for the entry check, which speaks UTF-8.
+// The same box for the entry check, which speaks UTF-8, in the user's language.
 MessageSink MessageSinkFor(QWidget* parent);
 
 } // namespace potmax

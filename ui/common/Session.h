@@ -30,7 +30,11 @@ public:
     const std::optional<GridRun>& LastRun() const { return lastRun_; }
     void SetLastRun(std::optional<GridRun> run);
 
+    // The phasor window asked for from a window that does not own it (the map).
+    void RequestPhasors() { emit PhasorsRequested(); }
+
 signals:
+    void PhasorsRequested();
     void EntriesChanged();
     void GridChanged();
 

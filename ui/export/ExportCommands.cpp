@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPrintPreviewDialog>
@@ -33,9 +34,9 @@ QString Named(const QString& baseName, const QString& fallback) {
 } // namespace
 
 const QString& NoGridMessage() {
-    static const QString text =
-        QStringLiteral("Non ci sono ancora dati da esportare: premere prima «calcola Pmax, "
-                       "RLott, XLott» o «piano delle potenze».");
+    static const QString text = QCoreApplication::translate(
+        "potmax::ExportCommands", "Non ci sono ancora dati da esportare: premere prima «calcola "
+                                  "Pmax, RLott, XLott» o «piano delle potenze».");
     return text;
 }
 
@@ -50,9 +51,10 @@ void SavePictureAs(QWidget* parent, const Picture& picture) {
         filters << type.filter;
         suffixes << type.suffix;
     }
-    const auto chosen =
-        AskSaveFile(parent, QStringLiteral("Salva immagine"),
-                    Named(picture.baseName, QStringLiteral("immagine")), filters, suffixes, 1);
+    const auto chosen = AskSaveFile(
+        parent, QCoreApplication::translate("potmax::ExportCommands", "Salva immagine"),
+        Named(picture.baseName, QCoreApplication::translate("potmax::ExportCommands", "immagine")),
+        filters, suffixes, 1);
     if (!chosen)
         return;
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
@@ -67,7 +69,8 @@ void PrintPicture(QWidget* parent, const Picture& picture) {
     PreparePrinter(printer, picture);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("PotmaxPrintPreview"));
-    preview.setWindowTitle(QStringLiteral("Anteprima di stampa"));
+    preview.setWindowTitle(
+        QCoreApplication::translate("potmax::ExportCommands", "Anteprima di stampa"));
     preview.setWindowModality(Qt::ApplicationModal);
     // Each page may compute the picture afresh at the printer's resolution.
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
@@ -92,10 +95,13 @@ void ExportGridData(QWidget* parent, const CircuitState& s, const GridRun& run) 
         ShowMessage(parent, NoGridMessage());
         return;
     }
-    const QStringList filters = {QStringLiteral("CSV per fogli di calcolo italiani (*.csv)"),
-                                 QStringLiteral("CSV internazionale (*.csv)")};
+    const QStringList filters = {
+        QCoreApplication::translate("potmax::ExportCommands",
+                                    "CSV per fogli di calcolo italiani (*.csv)"),
+        QCoreApplication::translate("potmax::ExportCommands", "CSV internazionale (*.csv)")};
     const auto chosen =
-        AskSaveFile(parent, QStringLiteral("Esporta dati"), QStringLiteral("griglia-potenze"),
+        AskSaveFile(parent, QCoreApplication::translate("potmax::ExportCommands", "Esporta dati"),
+                    QCoreApplication::translate("potmax::ExportCommands", "griglia-potenze"),
                     filters, {QStringLiteral("csv"), QStringLiteral("csv")},
                     DefaultDialect() == csv::Dialect::Italian ? 0 : 1);
     if (!chosen)
@@ -132,12 +138,15 @@ void AddPictureActions(QWidget& window, QWidget& contextTarget,
         std::function<void(QWidget*, const Picture&)> run;
     };
     const Command commands[] = {
-        {"SavePictureAction", QStringLiteral("Salva immagine…"), QKeySequence::Save,
-         PictureCommand::Save, SavePictureAs},
-        {"PrintPictureAction", QStringLiteral("Stampa…"), QKeySequence::Print,
-         PictureCommand::Print, PrintPicture},
-        {"CopyPictureAction", QStringLiteral("Copia immagine"), QKeySequence::Copy,
-         PictureCommand::Copy, [](QWidget*, const Picture& p) { CopyPicture(p); }},
+        {"SavePictureAction",
+         QCoreApplication::translate("potmax::ExportCommands", "Salva immagine…"),
+         QKeySequence::Save, PictureCommand::Save, SavePictureAs},
+        {"PrintPictureAction", QCoreApplication::translate("potmax::ExportCommands", "Stampa…"),
+         QKeySequence::Print, PictureCommand::Print, PrintPicture},
+        {"CopyPictureAction",
+         QCoreApplication::translate("potmax::ExportCommands", "Copia immagine"),
+         QKeySequence::Copy, PictureCommand::Copy,
+         [](QWidget*, const Picture& p) { CopyPicture(p); }},
     };
     contextTarget.setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const Command& c : commands) {

@@ -1,6 +1,7 @@
 #include "ui/export/ExportProgress.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLocale>
@@ -15,15 +16,19 @@ namespace potmax {
 
 QString ProgressText(std::int64_t rows, std::int64_t totalRows, double secondsLeft) {
     const QLocale locale;
-    QString text = QStringLiteral("Scritte %1 righe su %2")
+    QString text = QCoreApplication::translate("potmax::ExportProgress", "Scritte %1 righe su %2")
                        .arg(locale.toString(static_cast<qlonglong>(rows)),
                             locale.toString(static_cast<qlonglong>(totalRows)));
     if (!(secondsLeft >= 0) || !std::isfinite(secondsLeft))
         return text;
     const auto s = static_cast<long long>(std::ceil(secondsLeft));
-    const QString left = s < 60 ? QStringLiteral("%1 s").arg(s)
-                                : QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60);
-    return text + QStringLiteral(" – circa %1 alla fine").arg(left);
+    const QString left = s < 60
+                             ? QStringLiteral("%1 s").arg(s)
+                             : QCoreApplication::translate("potmax::ExportProgress", "%1 min %2 s")
+                                   .arg(s / 60)
+                                   .arg(s % 60);
+    return text +
+           QCoreApplication::translate("potmax::ExportProgress", " – circa %1 alla fine").arg(left);
 }
 
 FileOutcome RunWithProgress(QWidget* parent, std::int64_t totalRows, csv::CsvControl& control,
@@ -36,7 +41,8 @@ FileOutcome RunWithProgress(QWidget* parent, std::int64_t totalRows, csv::CsvCon
             outcome = work();
         } catch (const std::exception&) {
             outcome.result = WriteResult::Failed;
-            outcome.failure.systemText = QStringLiteral("la memoria non basta");
+            outcome.failure.systemText =
+                QCoreApplication::translate("potmax::WholeFile", "la memoria non basta");
         }
         done = true;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -55,8 +61,9 @@ FileOutcome RunWithProgress(QWidget* parent, std::int64_t totalRows, csv::CsvCon
 
     QProgressDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("PotmaxExportProgress"));
-    dialog.setWindowTitle(QStringLiteral("Esportazione dei dati"));
-    dialog.setCancelButtonText(QStringLiteral("Annulla"));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("potmax::ExportProgress", "Esportazione dei dati"));
+    dialog.setCancelButtonText(QCoreApplication::translate("potmax::ExportProgress", "Annulla"));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);

@@ -1,8 +1,10 @@
 #include "ui/export/GridCsvFile.h"
 
+#include <QCoreApplication>
+
 namespace potmax {
 
-FileOutcome WriteGridCsvFile(const QString& path, csv::Dialect dialect, const GridArray& grid,
+FileOutcome WriteGridCsvFile(const QString& path, csv::Dialect dialect, const GridDescription& grid,
                              const GridRun& run, csv::CsvControl& control) {
     WholeFile file(path);
     if (!file.Open())
@@ -32,7 +34,8 @@ FileOutcome WriteGridCsvFile(const QString& path, csv::Dialect dialect, const Gr
     }
     FileFailure failure;
     failure.path = path;
-    failure.systemText = QStringLiteral("non c'è una griglia da scrivere");
+    failure.systemText =
+        QCoreApplication::translate("potmax::WholeFile", "non c'è una griglia da scrivere");
     return {WriteResult::Failed, failure};
 }
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/GridArray.h"
+#include "core/GridDescription.h"
 #include "core/GridRun.h"
 #include "core/csv/CsvDialect.h"
 #include "core/csv/GridCsvWriter.h"
@@ -14,7 +14,7 @@ namespace potmax {
 // failure leaves no file behind and an existing one as it was. When the disk
 // fills up, the rest is counted (still stoppable) so that the message can say
 // how large the file is. Runs on any thread; control follows it.
-FileOutcome WriteGridCsvFile(const QString& path, csv::Dialect dialect, const GridArray& grid,
+FileOutcome WriteGridCsvFile(const QString& path, csv::Dialect dialect, const GridDescription& grid,
                              const GridRun& run, csv::CsvControl& control);
 
 } // namespace potmax

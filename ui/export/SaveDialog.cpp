@@ -1,5 +1,6 @@
 #include "ui/export/SaveDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,11 +22,14 @@ QString& LastFolder() {
 bool ConfirmReplace(QWidget* parent, const QString& path) {
     QMessageBox box(
         QMessageBox::Question, AppTitle(),
-        QStringLiteral("Il file «%1» esiste già. Sostituirlo?").arg(QDir::toNativeSeparators(path)),
+        QCoreApplication::translate("potmax::SaveDialog", "Il file «%1» esiste già. Sostituirlo?")
+            .arg(QDir::toNativeSeparators(path)),
         QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("PotmaxReplaceQuestion"));
-    QPushButton* replace = box.addButton(QStringLiteral("Sostituisci"), QMessageBox::AcceptRole);
-    box.setDefaultButton(box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole));
+    QPushButton* replace = box.addButton(
+        QCoreApplication::translate("potmax::SaveDialog", "Sostituisci"), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QCoreApplication::translate("potmax::SaveDialog", "Annulla"),
+                                       QMessageBox::RejectRole));
     box.exec();
     return box.clickedButton() == replace;
 }
@@ -43,7 +47,6 @@ std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& title,
                                       const QStringList& suffixes, int defaultType) {
     QFileDialog dialog(parent, title);
     dialog.setObjectName(QStringLiteral("PotmaxSaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
@@ -69,6 +72,24 @@ std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& title,
         !ConfirmReplace(parent, chosen.path))
         return std::nullopt;
     return chosen;
+}
+
+std::optional<QString> AskOpenFile(QWidget* parent, const QString& title,
+                                   const QStringList& filters) {
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(QStringLiteral("PotmaxOpenDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (QDir(LastFolder()).exists())
+        dialog.setDirectory(LastFolder());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString picked = dialog.selectedFiles().constFirst();
+    LastFolder() = QFileInfo(picked).absolutePath();
+    return picked;
 }
 
 } // namespace potmax

@@ -1,5 +1,6 @@
 #include "ui/export/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -14,7 +15,8 @@ namespace {
 using Cause = FileFailure::Cause;
 
 QString Quoted(const QString& path) {
-    return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("potmax::WholeFile", "«%1»")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 bool NameUnusable(const QString& path) {
@@ -51,23 +53,34 @@ Cause FromErrno(int error) {
 } // namespace
 
 QString FailureText(const FileFailure& f) {
-    const QString head = QStringLiteral("Il file %1 non è stato salvato: ").arg(Quoted(f.path));
+    const QString head =
+        QCoreApplication::translate("potmax::WholeFile", "Il file %1 non è stato salvato: ")
+            .arg(Quoted(f.path));
     const QString folder = Quoted(QFileInfo(f.path).path());
     switch (f.cause) {
         case Cause::NoPermission:
             return head +
-                   QStringLiteral("manca il permesso di scrivere nella cartella %1.").arg(folder);
+                   QCoreApplication::translate("potmax::WholeFile",
+                                               "manca il permesso di scrivere nella cartella %1.")
+                       .arg(folder);
         case Cause::ReadOnlyFile:
-            return head + QStringLiteral("il file che c'è già è di sola lettura.");
+            return head + QCoreApplication::translate("potmax::WholeFile",
+                                                      "il file che c'è già è di sola lettura.");
         case Cause::NoFolder:
-            return head + QStringLiteral("la cartella %1 non esiste.").arg(folder);
+            return head +
+                   QCoreApplication::translate("potmax::WholeFile", "la cartella %1 non esiste.")
+                       .arg(folder);
         case Cause::NoRoom:
-            return head + QStringLiteral("lo spazio sul disco non basta, ne servono %1 byte.")
-                              .arg(QLocale().toString(static_cast<qulonglong>(f.neededBytes)));
+            return head +
+                   QCoreApplication::translate("potmax::WholeFile",
+                                               "lo spazio sul disco non basta, ne servono %1 byte.")
+                       .arg(QLocale().toString(static_cast<qulonglong>(f.neededBytes)));
         case Cause::BadName:
-            return head + QStringLiteral("il nome non si può usare per un file.");
+            return head + QCoreApplication::translate("potmax::WholeFile",
+                                                      "il nome non si può usare per un file.");
         case Cause::IsFolder:
-            return head + QStringLiteral("con questo nome c'è già una cartella.");
+            return head + QCoreApplication::translate("potmax::WholeFile",
+                                                      "con questo nome c'è già una cartella.");
         case Cause::Other:
             break;
     }

@@ -1,5 +1,6 @@
 #include "ui/help/HelpShortcut.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -20,8 +21,8 @@ QPushButton* AddHelpButton(QWidget& window, QRect place) {
     button->setObjectName(QStringLiteral("HelpButton"));
     button->setGeometry(place);
     button->setAutoDefault(false);
-    button->setAccessibleName(QStringLiteral("Guida"));
-    button->setToolTip(QStringLiteral("Guida (F1)"));
+    button->setAccessibleName(QCoreApplication::translate("potmax::HelpWindow", "Guida"));
+    button->setToolTip(QCoreApplication::translate("potmax::HelpWindow", "Guida (F1)"));
     QObject::connect(button, &QPushButton::clicked, &window, [] { ShowHelp(); });
     return button;
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/AppIcon.h"
+#include "ui/common/Language.h"
 #include "ui/help/AboutText.h"
 
 namespace potmax {
@@ -21,24 +22,27 @@ QPointer<HelpWindow> g_help;
 
 } // namespace
 
-QString HelpPageUrl() { return QStringLiteral("qrc:/potmax/help/guida.html"); }
+QString HelpPageUrl() {
+    return CurrentLanguage() == Language::English ? QStringLiteral("qrc:/potmax/help/guide_en.html")
+                                                  : QStringLiteral("qrc:/potmax/help/guida.html");
+}
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Guida"));
+    setWindowTitle(tr("Guida"));
     setWindowIcon(AppIcon());
     // The main window alone keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
-    browser_->setAccessibleName(QStringLiteral("Guida di potmax"));
+    browser_->setAccessibleName(tr("Guida di potmax"));
     browser_->setOpenExternalLinks(false);
     browser_->setSource(QUrl(HelpPageUrl()));
 
-    about_ = new QPushButton(QStringLiteral("Informazioni su potmax"), this);
+    about_ = new QPushButton(tr("Informazioni su potmax"), this);
     about_->setObjectName(QStringLiteral("AboutButton"));
-    auto* close = new QPushButton(QStringLiteral("Chiudi"), this);
+    auto* close = new QPushButton(tr("Chiudi"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
 
     auto* buttons = new QHBoxLayout;
@@ -93,12 +97,26 @@ HelpWindow& ShowHelp(const QString& anchor) {
 void ShowAbout(QWidget* parent) {
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("AboutBox"));
-    box.setWindowTitle(QStringLiteral("Informazioni su potmax"));
+    box.setWindowTitle(HelpWindow::tr("Informazioni su potmax"));
     box.setIconPixmap(AppIcon().pixmap(32, 32));
     box.setTextFormat(Qt::RichText);
     box.setText(AboutText());
     box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    QPushButton* aboutQt = box.addButton(
+        QCoreApplication::translate("AboutBox", "Informazioni su Qt"), QMessageBox::ActionRole);
+    aboutQt->setObjectName(QStringLiteral("AboutQtButton"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    bool wantsQt = false;
+    QObject::connect(aboutQt, &QPushButton::clicked, &box, [&wantsQt] { wantsQt = true; });
+    // Any button closes a message box: after Qt's own box this one comes back.
+    for (;;) {
+        wantsQt = false;
+        box.exec();
+        if (!wantsQt)
+            return;
+        QMessageBox::aboutQt(parent, QCoreApplication::translate("AboutBox", "Informazioni su Qt"));
+    }
 }
 
 } // namespace potmax

@@ -32,7 +32,7 @@ private:
     QPushButton* about_ = nullptr;
 };
 
-// The address of the page inside the program.
+// The address of the page inside the program, in the language of the windows.
 QString HelpPageUrl();
 
 // Opens the help window, or brings the open one to the front, at the anchor.

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "core/ComputeStatus.h"
-#include "core/Integer.h"
 
 namespace potmax {
 
@@ -13,7 +12,6 @@ enum class Computation {
 };
 
 // What the user is told when a computation gives no result; empty for Ok.
-// N is the sample count the grid was asked for.
-QString FailureMessage(Computation computation, ComputeStatus status, Integer N);
+QString FailureMessage(Computation computation, ComputeStatus status);
 
 } // namespace potmax

@@ -6,14 +6,18 @@
 #include <optional>
 #include <string>
 
+#include "commands/CircuitDocument.h"
 #include "commands/EntryTexts.h"
 #include "commands/GridCommand.h"
 #include "core/CircuitState.h"
 #include "core/ComputeStatus.h"
 #include "input/EntryMessages.h"
 #include "ui/common/Session.h"
+#include "ui/exercises/ExercisesOwner.h"
 #include "ui/main/FailureMessage.h"
+#include "ui/main/MainMenu.h"
 #include "ui/map/PowerMapOwner.h"
+#include "ui/phasors/PhasorWindowOwner.h"
 #include "ui/plane/PlaneWindow.h"
 
 class QAction;
@@ -40,12 +44,25 @@ public:
 
     // The fill the grid commands use; a test slows it down.
     void SetGridFill(GridFill fill);
-    // Where the grid commands learn the free memory; a test makes it short.
-    void SetMemoryProbe(std::function<std::optional<std::uint64_t>()> probe);
+
+    // Puts the seven texts into the entries, E to k, and runs nothing. The
+    // title and note of a circuit opened before are let go.
+    void SetEntryTexts(const EntryTexts& texts);
+
+    // Puts the circuit of the file into the entries and runs nothing; a file
+    // that cannot be used changes nothing and tells why.
+    void OpenCircuitFile(const QString& path);
+
+    // "Esercizi…" of the menu: the one exercises window, whose "Apri nella
+    // mappa" puts its circuit into the entries and opens the map.
+    void OpenExercises();
 
 protected:
     // The program ends with its main window, the plane window included.
     void closeEvent(QCloseEvent* event) override;
+    // A file dropped on the window is opened as a circuit.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void Command1Click();
@@ -55,6 +72,11 @@ private:
 
     // "Copia risultati": every result box with its name and unit.
     void CopyResults();
+    void ShowAboutBox();
+    void OpenCircuitClick();
+    void SaveCircuitClick();
+    void AddExamples();
+    void PutCircuit(const CircuitDocument& circuit);
 
     EntryTexts Texts() const;
     // The front part, then the grid and its maximum (and for GridGoal::Optimum
@@ -88,10 +110,18 @@ private:
     ResultBox* label7_ = nullptr;
     ResultBox* label8_ = nullptr;
     ResultBox* label9_ = nullptr;
+    MainMenu menu_;
+    // Of the circuit last opened, written again by "Salva circuito…".
+    std::string circuitTitle_;
+    std::string circuitNote_;
     PlaneWindow plane_;
     GridJob* job_ = nullptr;
-    std::function<std::optional<std::uint64_t>()> memoryProbe_;
     PowerMapOwner map_{session_};
+    ExercisesOwner exercises_{[this](const EntryTexts& texts) {
+        SetEntryTexts(texts);
+        map_.Open();
+    }};
+    PhasorWindowOwner phasors_{session_};
 };
 
 } // namespace potmax

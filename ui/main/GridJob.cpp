@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
-#include <new>
 
 namespace potmax {
 
@@ -63,19 +62,10 @@ bool GridJob::eventFilter(QObject* watched, QEvent* event) {
     return widget == &owner_ || owner_.isAncestorOf(widget);
 }
 
-GridOutcome GridJob::Run(const GridInputs& inputs, GridGoal goal, GridArray recycled) {
+GridOutcome GridJob::Run(const GridInputs& inputs, GridGoal goal) {
     FillControl control;
     GridOutcome outcome;
-    const auto work = [&] {
-        try {
-            outcome = ComputeGridCommand(inputs, goal, control, fill_, std::move(recycled));
-        } catch (const std::bad_alloc&) {
-            // Not even the run's own record could be had.
-            outcome = GridOutcome{};
-            outcome.goal = goal;
-            outcome.status = ComputeStatus::OutOfMemory;
-        }
-    };
+    const auto work = [&] { outcome = ComputeGridCommand(inputs, goal, control, fill_); };
     std::unique_ptr<QThread> thread(QThread::create(work));
 
     control_ = &control;
@@ -103,9 +93,8 @@ GridOutcome GridJob::Run(const GridInputs& inputs, GridGoal goal, GridArray recy
         dialog = new QProgressDialog(&owner_);
         dialog->setObjectName(QStringLiteral("GridProgress"));
         dialog->setWindowTitle(owner_.windowTitle());
-        dialog->setLabelText(
-            QStringLiteral("Calcolo della griglia delle potenze (N = %1)…").arg(inputs.N));
-        dialog->setCancelButtonText(QStringLiteral("Annulla"));
+        dialog->setLabelText(tr("Calcolo della griglia delle potenze (N = %1)…").arg(inputs.N));
+        dialog->setCancelButtonText(tr("Annulla"));
         dialog->setRange(0, 100);
         dialog->setMinimumDuration(0);
         dialog->setAutoClose(false);

@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include "commands/ResultsText.h"
 #include "ui/common/Background.h"
 #include "ui/common/FittedText.h"
+#include "ui/common/QtFreeText.h"
 
 namespace potmax {
 
@@ -32,7 +34,7 @@ ResultBox::ResultBox(const QString& quantity, const QString& unit, const QColor&
     p.setColor(QPalette::Text, p.color(QPalette::WindowText));
     setPalette(p);
     setAccessibleName(quantity);
-    setAccessibleDescription(QStringLiteral("non calcolato"));
+    setAccessibleDescription(QtFreeText("potmax::ResultsText", kNotComputedText));
 }
 
 int ResultBox::TextWidth() const { return LabelTextWidth(*this); }
@@ -53,14 +55,14 @@ void ResultBox::ShowGeneral(double value) {
 void ResultBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("ResultMenu"));
-    QAction* copy = menu.addAction(QStringLiteral("Copia"), this, [this] {
+    QAction* copy = menu.addAction(tr("Copia"), this, [this] {
         // The selection, or the whole result when nothing is selected.
         const QString chosen = hasSelectedText() ? selectedText() : text();
         if (!chosen.isEmpty())
             QGuiApplication::clipboard()->setText(chosen);
     });
     copy->setEnabled(!text().isEmpty());
-    QAction* all = menu.addAction(QStringLiteral("Seleziona tutto"), this,
+    QAction* all = menu.addAction(tr("Seleziona tutto"), this,
                                   [this] { setSelection(0, static_cast<int>(text().size())); });
     all->setEnabled(!text().isEmpty());
     if (extra_) {

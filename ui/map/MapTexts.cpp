@@ -1,6 +1,8 @@
 #include "ui/map/MapTexts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 

@@ -25,6 +25,8 @@
 #include "core/map/Viridis.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/NumberText.h"
+#include "ui/common/PhasorsButton.h"
+#include "ui/common/QtFreeText.h"
 #include "ui/common/WindowGeometry.h"
 #include "ui/help/HelpShortcut.h"
 #include "ui/map/MapLayer.h"
@@ -243,6 +245,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     side->addLayout(coloursRow);
     side->addWidget(home_);
     side->addWidget(export_);
+    side->addWidget(NewPhasorsButton(*this, session_));
     // The picture commands, in sight: the same actions as their keys and the
     // plot's context menu.
     for (const auto& [action, name, spoken] :
@@ -333,16 +336,17 @@ void PowerMapWindow::ShowMessage(const QString& text) {
     status_->clear();
 }
 
-const QString PowerMapWindow::kPowersOutOfScale = QCoreApplication::translate(
-    "PowerMapWindow", "Con questi valori le potenze sono troppo grandi o troppo piccole "
-                      "per essere disegnate.");
+const QString PowerMapWindow::kPowersOutOfScale = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("potmax::PowerMapWindow",
+                      "Con questi valori le potenze sono troppo grandi o troppo piccole per "
+                      "essere disegnate."));
 
 void PowerMapWindow::Refresh() {
     refresh_.stop();
     const LiveResult live = ReadLiveCircuit(session_.Entries());
     if (!live.circuit) {
         // No figure of the text before: the panel says what the map says.
-        const QString text = QString::fromStdString(live.message);
+        const QString text = MessageText(live.message);
         ShowMessage(text);
         panel_->setPlainText(text);
         panel_->setAccessibleDescription(text);
@@ -387,7 +391,7 @@ void PowerMapWindow::RenderVisible() {
     const map::MapCircuit c = MapCircuitOf(*circuit_);
     // E² past a double: every power on the map would be undefined.
     if (!std::isfinite(c.E * c.E)) {
-        ShowMessage(kPowersOutOfScale);
+        ShowMessage(tr(kPowersOutOfScale.toUtf8().constData()));
         return;
     }
     const auto pmax = map::TheoreticalMaximum(c);
@@ -401,7 +405,7 @@ void PowerMapWindow::RenderVisible() {
     // would leave the scale and the sections of the last circuit on screen.
     if (!QCPRange::validRange(0.0, top * 1.25) ||
         (pmax && !QCPRange::validRange(0.0, *pmax * 1.25))) {
-        ShowMessage(kPowersOutOfScale);
+        ShowMessage(tr(kPowersOutOfScale.toUtf8().constData()));
         return;
     }
     scale_->setDataRange(QCPRange(0.0, top));
@@ -576,7 +580,7 @@ Picture PowerMapWindow::MapPicture() const {
             return std::nullopt;
         return MapCircuitOf(*circuit_);
     });
-    picture.baseName = QStringLiteral("mappa-della-potenza");
+    picture.baseName = tr("mappa-della-potenza");
     if (circuit_)
         picture.caption = CaptionText(*circuit_, session_.LastRun());
     return picture;

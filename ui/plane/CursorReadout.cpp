@@ -1,5 +1,6 @@
 #include "ui/plane/CursorReadout.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "core/LoadPower.h"
@@ -12,7 +13,8 @@ namespace {
 
 QString LoadTip(double RL, double XL) {
     if (!std::isfinite(RL) || !std::isfinite(XL))
-        return QStringLiteral("RL e XL non calcolabili: valori troppo grandi");
+        return QCoreApplication::translate("potmax::CursorReadout",
+                                           "RL e XL non calcolabili: valori troppo grandi");
     return QStringLiteral("RL = ") + FixedText(RL, 3) + QStringLiteral(" ohm\" ; ") +
            QStringLiteral("XL = ") + FixedText(XL, 2) + QStringLiteral(" ohm");
 }
@@ -22,7 +24,7 @@ void SetPower(CursorReading& reading, bool defined, double power) {
         reading.pl = power;
         reading.power = FixedText(power, 3);
     } else {
-        reading.power = QStringLiteral("non definita");
+        reading.power = QCoreApplication::translate("potmax::CursorReadout", "non definita");
     }
 }
 

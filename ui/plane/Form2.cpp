@@ -62,7 +62,7 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     state_(state), entries_(std::move(entries)) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("piano della potenze"));
+    setWindowTitle(tr("piano della potenze"));
     setWindowIcon(AppIcon());
     setFixedSize(TwipsRect(0, 0, 16440, 10125).size());
     SetBackground(*this, kGrey);
@@ -85,7 +85,7 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     picture1_->SetBackColor(kPlot);
     // Ticks stay black on the plot's own ground, as its label's text does.
     picture1_->SetForeColor(Qt::black);
-    picture1_->setAccessibleName(QStringLiteral("piano delle potenze"));
+    picture1_->setAccessibleName(tr("piano delle potenze"));
     label6_ = MakeFixedLabel(*picture1_, "Label6", QStringLiteral("Label6"),
                              TwipsRect(10680, 4560, 735, 255), 8.25, kPlot);
     // "kRe" stands on the plot: the read-out goes on under it.
@@ -107,12 +107,12 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     shape2->setObjectName(QStringLiteral("Shape2"));
     shape2->setGeometry(TwipsRect(13560, 2760, 135, 135));
 
-    QLabel* label7 = MakeFixedLabel(
-        *this, "Label7",
-        QStringLiteral("Punto di massima potenza. I valori di RL e XL per cui  la potenza sul "
-                       "carico risulta massima si leggono  spostando il puntatore del mouse nel "
-                       "punto nero al centro del cerchietto rosso"),
-        TwipsRect(13920, 2280, 2295, 1575), 8.25, kGrey);
+    QLabel* label7 =
+        MakeFixedLabel(*this, "Label7",
+                       tr("Punto di massima potenza. I valori di RL e XL per cui  la potenza sul "
+                          "carico risulta massima si leggono  spostando il puntatore del mouse nel "
+                          "punto nero al centro del cerchietto rosso"),
+                       TwipsRect(13920, 2280, 2295, 1575), 8.25, kGrey);
     label7->setWordWrap(true);
 
     connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::PointerMoved);

@@ -48,8 +48,9 @@ private:
 // with no window left open, when the window could not have the memory to
 // paint: the caller shows kPlaneMemoryMessage.
 bool DrawPowerPlane(CircuitState& s, PlaneWindow& window);
-inline constexpr char kPlaneMemoryMessage[] =
-    "Memoria insufficiente per disegnare il piano delle potenze";
+// Its translation is in the context "potmax::PlaneWindow".
+inline constexpr char kPlaneMemoryMessage[] = QT_TRANSLATE_NOOP(
+    "potmax::PlaneWindow", "Memoria insufficiente per disegnare il piano delle potenze");
 
 // Captions and places of the four axis labels.
 void PlaceAxisLabels(PlaneWindow& window);

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QPointer>
 
 #include "ui/common/NumberText.h"
@@ -11,8 +12,8 @@ namespace {
 QString Caption(const std::optional<GridRun>& run) {
     if (!run)
         return QString();
-    return QStringLiteral("Piano delle potenze: E = %1 V, Re = %2 ohm, Xe = %3 ohm, k = %4, "
-                          "N = %5")
+    return QCoreApplication::translate("potmax::Form2", "Piano delle potenze: E = %1 V, Re = %2 "
+                                                        "ohm, Xe = %3 ohm, k = %4, N = %5")
         .arg(GeneralText(run->E), GeneralText(run->Re), GeneralText(run->Xe), GeneralText(run->k),
              QString::number(run->N));
 }
@@ -25,7 +26,7 @@ Picture Form2::PlotPicture() {
     Picture picture;
     picture.size = area.size();
     picture.caption = Caption(newestRun_);
-    picture.baseName = QStringLiteral("piano-delle-potenze");
+    picture.baseName = tr("piano-delle-potenze");
     QPointer<DrawingSurface> strip = picture2_;
     QPointer<DrawingSurface> plot = picture1_;
     picture.paint = [strip, plot, area](QPainter& painter, const QRect& target) {

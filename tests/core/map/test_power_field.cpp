@@ -69,21 +69,23 @@ TEST(PowerField, EveryPixelIsTheLoadPowerSequenceAtItsCentre) {
     for (const FieldCase& fc : kCases) {
         SCOPED_TRACE(fc.name);
         const std::size_t width = 41, height = 29;
-        std::vector<double> field, scalar;
-        ComputePowerField(fc.circuit, fc.area, width, height, field, 1);
-        ComputePowerField(fc.circuit, fc.area, width, height, scalar, 1, FieldVariant::Scalar);
-        ASSERT_EQ(field.size(), width * height);
-        ASSERT_EQ(scalar.size(), width * height);
-        for (std::size_t row = 0; row < height; ++row)
-            for (std::size_t col = 0; col < width; ++col) {
-                const double RL = PixelCentreRL(fc.area, width, col);
-                const double XL = PixelCentreXL(fc.area, height, row);
-                ASSERT_TRUE(SameValue(Expected(fc.circuit, RL, XL), field[row * width + col]))
-                    << "row " << row << " col " << col;
-                ASSERT_TRUE(SameValue(Expected(fc.circuit, RL, XL), scalar[row * width + col]))
-                    << "row " << row << " col " << col;
-                ASSERT_TRUE(SameValue(Expected(fc.circuit, RL, XL), MapPower(fc.circuit, RL, XL)));
-            }
+        // Each width where the processor has it (one pixel at a time elsewhere).
+        for (FieldVariant v :
+             {FieldVariant::Best, FieldVariant::Scalar, FieldVariant::Avx2, FieldVariant::Avx512}) {
+            SCOPED_TRACE(static_cast<int>(v));
+            std::vector<double> field;
+            ComputePowerField(fc.circuit, fc.area, width, height, field, 1, v);
+            ASSERT_EQ(field.size(), width * height);
+            for (std::size_t row = 0; row < height; ++row)
+                for (std::size_t col = 0; col < width; ++col) {
+                    const double RL = PixelCentreRL(fc.area, width, col);
+                    const double XL = PixelCentreXL(fc.area, height, row);
+                    ASSERT_TRUE(SameValue(Expected(fc.circuit, RL, XL), field[row * width + col]))
+                        << "row " << row << " col " << col;
+                    ASSERT_TRUE(
+                        SameValue(Expected(fc.circuit, RL, XL), MapPower(fc.circuit, RL, XL)));
+                }
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // the formulas and the program's own messages, every link leads somewhere,
 // and "Informazioni su potmax" names the version, licence and libraries.
 // Longer than most: it follows every link and every message of the page.
+// Run twice, in Italian and with POTMAX_TEST_LANGUAGE=en in English: each
+// page quotes the messages as the program shows them in its language.
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -18,6 +20,8 @@
 #include "core/CircuitState.h"
 #include "input/EntryMessages.h"
 #include "tests/support/WindowDriver.h"
+#include "ui/common/Language.h"
+#include "ui/common/QtFreeText.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/FailureMessage.h"
@@ -30,6 +34,43 @@ using namespace potmax;
 using potmax::testing::Child;
 
 namespace {
+
+// What the help says in one language.
+struct HelpTexts {
+    Language language;
+    const char* title;
+    const char* page;
+    const char* top;
+    const char* planeHeading;
+    const char* mapHeading;
+    const char* hintStart; // where an entry's error message goes on with the hint
+    const char* about;
+    std::vector<const char*> formulas; // without blanks
+};
+
+const HelpTexts& Texts() {
+    static const HelpTexts italian{Language::Italian,
+                                   "Guida",
+                                   "/potmax/help/guida.html",
+                                   "Potenza massima al carico",
+                                   "Come leggere il piano delle potenze",
+                                   "La mappa della potenza",
+                                   ". Puoi",
+                                   "Informazioni su potmax",
+                                   {"Nda100a300"}};
+    static const HelpTexts english{Language::English,
+                                   "Guide",
+                                   "/potmax/help/guide_en.html",
+                                   "Maximum power to the load",
+                                   "How to read the power plane",
+                                   "The power map",
+                                   ". You can",
+                                   "About potmax",
+                                   {"Nfrom100to300"}};
+    return qEnvironmentVariable("POTMAX_TEST_LANGUAGE") == QLatin1String("en") ? english : italian;
+}
+
+QString U(const char* text) { return QString::fromUtf8(text); }
 
 QList<QWidget*> HelpWindows() {
     QList<QWidget*> found;
@@ -114,6 +155,12 @@ SeenBox SeeModalBox(Act act) {
 class TestHelpWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        translations_ = std::make_unique<Translations>(Texts().language);
+        translations_->Install();
+        QCOMPARE(translations_->ProgramLoaded(), Texts().language == Language::English);
+    }
+
     void init() {
         QLocale::setDefault(QLocale::c());
         state_ = std::make_unique<CircuitState>();
@@ -139,17 +186,15 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("heading"); // what shows at the top of the page
-        const QString top = QStringLiteral("Potenza massima al carico");
+        const QString top = U(Texts().top);
         QTest::newRow("F1 in the main window") << "F1 Form1"
                                                << "" << top;
         QTest::newRow("the ? button") << "button"
                                       << "" << top;
         QTest::newRow("F1 in the plane window") << "F1 Form2"
-                                                << "piano"
-                                                << "Come leggere il piano delle potenze";
+                                                << "piano" << U(Texts().planeHeading);
         QTest::newRow("F1 in the map window") << "F1 PowerMap"
-                                              << "mappa"
-                                              << "La mappa della potenza";
+                                              << "mappa" << U(Texts().mapHeading);
     }
 
     void opens() {
@@ -177,11 +222,11 @@ private slots:
         }
         QTRY_COMPARE(HelpWindows().size(), 1);
         QWidget& help = *HelpWindows().first();
-        QCOMPARE(help.windowTitle(), QStringLiteral("Guida"));
+        QCOMPARE(help.windowTitle(), U(Texts().title));
         QTextBrowser& browser = *Browser();
-        QCOMPARE(browser.source().path(), QStringLiteral("/potmax/help/guida.html"));
+        QCOMPARE(browser.source().path(), U(Texts().page));
         QCOMPARE(browser.source().fragment(), section);
-        QVERIFY(PageText(browser).startsWith(QLatin1String("Potenza massima al carico")));
+        QVERIFY(PageText(browser).startsWith(U(Texts().top)));
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         QTRY_COMPARE(browser.cursorForPosition(QPoint(2, 2)).block().text().trimmed(), heading);
     }
@@ -218,7 +263,7 @@ private slots:
     void buttonPlace() {
         const auto* button = Child<QPushButton>(*form1_, "HelpButton");
         QCOMPARE(button->text(), QStringLiteral("?"));
-        QCOMPARE(button->accessibleName(), QStringLiteral("Guida"));
+        QCOMPARE(button->accessibleName(), U(Texts().title));
         QCOMPARE(button->geometry(), QRect(592, 24, 28, 28));
         QVERIFY(form1_->rect().contains(button->geometry()));
         for (const QObject* child : form1_->children()) {
@@ -233,9 +278,17 @@ private slots:
         QTest::mouseClick(Child<QPushButton>(*form1_, "HelpButton"), Qt::LeftButton);
         QTRY_VERIFY(Browser());
         const QString text = Squeezed(PageText(*Browser()));
-        for (const char* formula :
-             {"P=RL·I²=E²·RL/((Re+RL)²+(Xe+XL)²)", "XL=−Xe", "RL=Re", "Pmax=E²/(4·Re)",
-              "η=RL/(Re+RL)", "η=50%", "Nda100a300", "k>1", "k·Re/N", "2·k·Xe/N"})
+        std::vector<const char*> formulas{"P=RL·I²=E²·RL/((Re+RL)²+(Xe+XL)²)",
+                                          "XL=−Xe",
+                                          "RL=Re",
+                                          "Pmax=E²/(4·Re)",
+                                          "η=RL/(Re+RL)",
+                                          "η=50%",
+                                          "k>1",
+                                          "k·Re/N",
+                                          "2·k·Xe/N"};
+        formulas.insert(formulas.end(), Texts().formulas.begin(), Texts().formulas.end());
+        for (const char* formula : formulas)
             QVERIFY2(text.contains(Squeezed(QString::fromUtf8(formula))), formula);
     }
 
@@ -273,32 +326,28 @@ private slots:
         for (Entry entry :
              {Entry::E, Entry::Re, Entry::Xe, Entry::RL, Entry::XL, Entry::N, Entry::k}) {
             const EntryMessages m = MessagesFor(entry);
-            messages << QString::fromUtf8(m.forgot.data(), qsizetype(m.forgot.size()));
-            const QString error =
-                QString::fromUtf8(m.inputError.data(), qsizetype(m.inputError.size()));
-            const qsizetype cut = error.indexOf(QLatin1String(". Puoi"));
+            messages << MessageText(m.forgot);
+            const QString error = MessageText(m.inputError);
+            const qsizetype cut = error.indexOf(U(Texts().hintStart));
             QVERIFY(cut > 0);
             messages << error.left(cut);
             hint = error.mid(cut + 2);
         }
         messages << hint;
         for (std::string_view k : {kCommand2KMessage, kCommand3KMessage, kLiveKMessage})
-            messages << QString::fromUtf8(k.data(), qsizetype(k.size()));
+            messages << MessageText(k);
         for (Computation computation : {Computation::LoadPower, Computation::Grid})
             for (ComputeStatus status : {ComputeStatus::ZeroImpedance, ComputeStatus::NotFinite,
                                          ComputeStatus::InvalidSampleCount}) {
-                messages << FailureMessage(computation, status, 300);
+                messages << FailureMessage(computation, status);
             }
-        // The sample count is the user's own: the page puts "…" in its place.
-        const QString memory = FailureMessage(Computation::Grid, ComputeStatus::OutOfMemory, 12345);
-        QVERIFY(memory.contains(QLatin1String("12345")));
-        messages << memory.section(QStringLiteral("12345"), 0, 0)
-                 << memory.section(QStringLiteral("12345"), 1);
         for (map::Theory why :
              {map::Theory::NoMaximum, map::Theory::NotPassive, map::Theory::TooLarge})
             messages << NoMaximumSentence(why);
-        messages << PowerMapWindow::kPowersOutOfScale
-                 << QString::fromUtf8(kPlaneMemoryMessage) << NoGridMessage();
+        messages << QCoreApplication::translate("potmax::PowerMapWindow",
+                                                PowerMapWindow::kPowersOutOfScale.toUtf8())
+                 << QCoreApplication::translate("potmax::PlaneWindow", kPlaneMemoryMessage)
+                 << NoGridMessage();
         for (const QString& message : messages)
             QVERIFY2(text.contains(message.simplified()), qPrintable(message));
     }
@@ -307,9 +356,9 @@ private slots:
         QTest::mouseClick(Child<QPushButton>(*form1_, "HelpButton"), Qt::LeftButton);
         QTRY_COMPARE(HelpWindows().size(), 1);
         auto* button = Child<QPushButton>(HelpWindows().first(), "AboutButton");
-        QCOMPARE(button->text(), QStringLiteral("Informazioni su potmax"));
+        QCOMPARE(button->text(), U(Texts().about));
         const SeenBox box = SeeModalBox([button] { QTest::mouseClick(button, Qt::LeftButton); });
-        QCOMPARE(box.title, QStringLiteral("Informazioni su potmax"));
+        QCOMPARE(box.title, U(Texts().about));
         QTextDocument shown;
         shown.setHtml(box.text);
         const QString text = shown.toPlainText();
@@ -321,6 +370,7 @@ private slots:
     }
 
 private:
+    std::unique_ptr<Translations> translations_;
     std::unique_ptr<CircuitState> state_;
     std::unique_ptr<Form1> form1_;
 };

@@ -392,21 +392,22 @@ private slots:
         QCOMPARE(OtherWindowsShown(*form_), 0);
     }
 
-    void outOfMemory_data() {
+    void largestGridInLittleMemory_data() {
         QTest::addColumn<QString>("button");
         QTest::newRow("Command2") << QStringLiteral("Command2");
         QTest::newRow("Command3") << QStringLiteral("Command3");
     }
-    void outOfMemory() {
+    // The grid is computed, not kept: N = 32766 needs no room for its cells.
+    void largestGridInLittleMemory() {
 #ifdef POTMAX_UNDER_ASAN
-        QSKIP("the sanitizer's allocator aborts instead of failing an allocation");
+        QSKIP("the sanitizer reserves terabytes of address space for its shadow memory");
 #else
         QFETCH(QString, button);
         QCOMPARE(Press("Command2"), QStringList());
         const QStringList before = Results(*form_);
         Type(*form_, "Text6", QStringLiteral("32766"));
 
-        // Room for the window, not for 32767 x 32767 cells.
+        // Room for the window, not for 32767 x 32767 cells (8.6 GB).
         std::ifstream statm("/proc/self/statm");
         long pages = 0;
         statm >> pages;
@@ -419,10 +420,16 @@ private slots:
         const QStringList messages = Press(button);
         QCOMPARE(setrlimit(RLIMIT_AS, &saved), 0);
 
-        QCOMPARE(messages, QStringList{QStringLiteral(
-                               "Memoria insufficiente per una griglia con N = 32766 campioni")});
-        QCOMPARE(Results(*form_), before);
-        QCOMPARE(OtherWindowsShown(*form_), 0);
+        QCOMPARE(messages, QStringList());
+        if (button == QStringLiteral("Command2")) {
+            // The optimum of the finer grid, the cell next to 50 - j20.
+            QCOMPARE(Results(*form_),
+                     QStringList({before[0], QStringLiteral("50.000"), QStringLiteral("50.006"),
+                                  QStringLiteral("-19.996")}));
+        } else {
+            QCOMPARE(Results(*form_), before);
+            QCOMPARE(OtherWindowsShown(*form_), 1);
+        }
 #endif
     }
 };

@@ -171,43 +171,9 @@ private slots:
         QCOMPARE(state_->PowerGrid.Side(), std::size_t{1001});
     }
 
-    // Without room for two grids the old one is refilled: a cancel then
-    // leaves no grid at all, never a half-filled one, and no box changes.
-    void annullaWithoutRoomForTwoGridsLeavesNone() {
-        QCOMPARE(Press("Command2"), QStringList());
-        const QStringList results = Results(*form_);
-        const double* const oldCells = state_->PowerGrid.Row(0);
-        form_->SetMemoryProbe([] { return std::optional<std::uint64_t>(100u << 20); });
-        SlowFill slow;
-        const double* filledCells = nullptr;
-        const GridFill slowFill = slow.Fill();
-        form_->SetGridFill([&](CircuitState& s, FillControl& c) {
-            filledCells = s.PowerGrid.Exists() ? s.PowerGrid.Row(0) : nullptr;
-            return slowFill(s, c);
-        });
-        Type(*form_, "Text7", QStringLiteral("5"));
-        QTimer::singleShot(900, this, [&] {
-            QProgressDialog* dialog = ProgressDialog();
-            QPushButton* annulla =
-                dialog ? ButtonCaptioned(dialog, QStringLiteral("Annulla")) : nullptr;
-            if (annulla)
-                QTest::mouseClick(annulla, Qt::LeftButton);
-            else
-                slow.release = true;
-        });
-        QCOMPARE(Press("Command2"), QStringList());
-        QCOMPARE(filledCells, oldCells); // the same grid, refilled where it was
-        QCOMPARE(Results(*form_), results);
-        QVERIFY(!state_->PowerGrid.Exists());
-        QVERIFY(!form_->SharedSession().LastRun().has_value());
-        QCOMPARE(state_->Pmax, 50.0);
-    }
-
-    // An N that the grid refuses needs no room: however little memory is
-    // left, the refused command keeps the last grid for the map and the export.
+    // A refused N keeps the last grid for the map and the export.
     void refusedSampleCountKeepsTheGrid() {
         QCOMPARE(Press("Command2"), QStringList());
-        form_->SetMemoryProbe([] { return std::optional<std::uint64_t>(100u << 20); });
         Type(*form_, "Text6", QStringLiteral("32767"));
         QCOMPARE(Press("Command2"),
                  QStringList{QStringLiteral("Il numero dei campioni N deve essere compreso tra 1 "

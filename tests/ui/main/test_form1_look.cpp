@@ -236,10 +236,10 @@ private slots:
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QTRY_COMPARE(QApplication::focusWidget(), W("Picture1"));
-        // Two additions: the map button follows Command3, the help button comes last.
-        const QStringList order{"Text1", "Text2",      "Text3",   "Command1", "Text4",
-                                "Text5", "Command2",   "Text6",   "Command3", "MapButton",
-                                "Text7", "HelpButton", "Picture1"};
+        // Three additions: the map button follows Command3, the menu and the help come last.
+        const QStringList order{"Text1", "Text2",      "Text3",      "Command1", "Text4",
+                                "Text5", "Command2",   "Text6",      "Command3", "MapButton",
+                                "Text7", "MenuButton", "HelpButton", "Picture1"};
         QStringList forward;
         for (qsizetype n = 0; n < order.size(); ++n) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

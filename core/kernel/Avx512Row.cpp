@@ -1,0 +1,39 @@
+// The rows eight cells at a time, only on x86-64 and only called where
+// Avx512Supported(): every function defined under the pragma below is AVX-512 code.
+#include <cstddef>
+#include <cstring>
+#include <limits>
+
+#include "core/kernel/RowFill.h"
+
+#if defined(__x86_64__)
+
+#pragma GCC push_options
+#pragma GCC target("avx512f")
+#include "core/kernel/RowBody.h"
+
+namespace potmax::kernel {
+namespace {
+using Lanes = double __attribute__((vector_size(64)));
+} // namespace
+} // namespace potmax::kernel
+#pragma GCC pop_options
+
+namespace potmax::kernel {
+
+RowFns Avx512RowFns() {
+    return {&body::Search<Lanes, false>, &body::Search<Lanes, true>, &body::Read<Lanes, false>,
+            &body::Read<Lanes, true>};
+}
+
+} // namespace potmax::kernel
+
+#else
+
+namespace potmax::kernel {
+
+RowFns Avx512RowFns() { return ScalarRowFns(); } // never chosen: no AVX-512 here
+
+} // namespace potmax::kernel
+
+#endif

@@ -1,0 +1,36 @@
+// The field's rows eight pixels at a time, only on x86-64 and only called
+// where kernel::Avx512Supported(): every function under the pragma is AVX-512 code.
+#include <cstddef>
+#include <cstring>
+#include <limits>
+
+#include "core/map/FieldRow.h"
+
+#if defined(__x86_64__)
+
+#pragma GCC push_options
+#pragma GCC target("avx512f")
+#include "core/map/FieldRowBody.h"
+
+namespace potmax::map {
+namespace {
+using Lanes = double __attribute__((vector_size(64)));
+} // namespace
+} // namespace potmax::map
+#pragma GCC pop_options
+
+namespace potmax::map {
+
+FieldRowFn FieldRowAvx512() { return &body::FieldRow<Lanes>; }
+
+} // namespace potmax::map
+
+#else
+
+namespace potmax::map {
+
+FieldRowFn FieldRowAvx512() { return &FieldRowScalar; } // never chosen: no AVX-512 here
+
+} // namespace potmax::map
+
+#endif

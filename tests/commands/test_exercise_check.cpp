@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "commands/ExerciseCheck.h"
+#include "commands/ExerciseEntries.h"
+#include "input/NumberReading.h"
+
+using namespace potmax;
+using exercises::DrawExercise;
+using exercises::ExerciseKind;
+
+// Free exercise n. 1: E = 390 V, Ze = 82 − j47 Ω, so RLott = 82 Ω,
+// XLott = 47 Ω and Pmax = 390² / (4·82) = 463.719… W.
+TEST(ExerciseCheck, TableOfAnswers) {
+    const exercises::Exercise x = DrawExercise(ExerciseKind::Free, 1);
+    ASSERT_EQ(x.generator.Re, 82);
+    ASSERT_EQ(x.generator.Xe, -47);
+    using M = AnswerMark;
+    struct Row {
+        std::vector<std::string> typed;
+        std::vector<M> marks;
+        bool allRead, allRight;
+    };
+    const Row rows[] = {
+        {{"82", "47", "463,72"}, {M::Right, M::Right, M::Right}, true, true},
+        {{"82.0", "47.0", "463.72"}, {M::Right, M::Right, M::Right}, true, true},
+        {{"81,5", "46,6", "460"}, {M::Right, M::Right, M::Right}, true, true},
+        {{"82", "-47", "463,72"}, {M::Right, M::Wrong, M::Right}, true, false},
+        {{"82", "47", "450"}, {M::Right, M::Right, M::Wrong}, true, false},
+        {{"82", "", "463,72"}, {M::Right, M::Empty, M::Right}, false, false},
+        {{"82", "47", "tanti"}, {M::Right, M::Right, M::NotANumber}, false, false},
+        {{"1e999", "47", "463.72"}, {M::OutOfRange, M::Right, M::Right}, false, false},
+        {{"82"}, {M::Right, M::Empty, M::Empty}, false, false},
+    };
+    for (const Row& row : rows) {
+        const ExerciseCheck check = CheckAnswers(x, row.typed);
+        EXPECT_EQ(check.marks, row.marks) << row.typed.front();
+        EXPECT_EQ(check.allRead, row.allRead) << row.typed.front();
+        EXPECT_EQ(check.allRight, row.allRight) << row.typed.front();
+    }
+}
+
+// The entries read back, with the main window's own reading, to the very
+// numbers of the exercise.
+TEST(ExerciseCheck, EntryTextsReadBackToTheExercise) {
+    for (const ExerciseKind kind : {ExerciseKind::Free, ExerciseKind::FixedReactance,
+                                    ExerciseKind::ResistiveLoad, ExerciseKind::FixedAngle}) {
+        const exercises::Exercise x = DrawExercise(kind, 4242);
+        const EntryTexts t = ExerciseEntryTexts(x);
+        EXPECT_EQ(ReadNumber(t.E), x.generator.E);
+        EXPECT_EQ(ReadNumber(t.Re), x.generator.Re);
+        EXPECT_EQ(ReadNumber(t.Xe), x.generator.Xe);
+        EXPECT_EQ(ReadNumber(t.RL), x.optimum.RL);
+        EXPECT_EQ(ReadNumber(t.XL), x.optimum.XL);
+        EXPECT_EQ(t.N, "300");
+        EXPECT_EQ(t.k, "10");
+    }
+    const EntryTexts free = ExerciseEntryTexts(DrawExercise(ExerciseKind::Free, 1));
+    EXPECT_EQ(free.E, "390");
+    EXPECT_EQ(free.Xe, "-47");
+    EXPECT_EQ(free.XL, "47");
+    EXPECT_EQ(ExerciseEntryTexts(DrawExercise(ExerciseKind::ResistiveLoad, 1)).XL, "0");
+}

@@ -1,0 +1,212 @@
+// The statements and solutions of a table of exercise numbers, to the letter:
+// a sheet handed out months ago must still match what the program says today.
+#include <QLocale>
+#include <QtTest>
+
+#include "ui/exercises/ExerciseFigure.h"
+#include "ui/exercises/ExerciseTexts.h"
+
+using namespace potmax;
+using namespace potmax::exercises;
+
+namespace {
+
+struct PinnedStatement {
+    ExerciseKind kind;
+    std::uint32_t number;
+    const char* statement;
+};
+
+const PinnedStatement kStatements[] = {
+    {ExerciseKind::Free, 1,
+     "Un generatore sinusoidale con f.e.m. E = 390 V (valore efficace) e impedenza "
+     "interna Ze = 82 − j47 Ω alimenta un carico ZL = RL + jXL. Trovare la "
+     "resistenza RLott e la reattanza XLott del carico che riceve la massima potenza "
+     "attiva e calcolare la potenza massima Pmax."},
+    {ExerciseKind::Free, 4242,
+     "Un generatore sinusoidale con f.e.m. E = 680 V (valore efficace) e impedenza "
+     "interna Ze = 120 + j330 Ω alimenta un carico ZL = RL + jXL. Trovare la "
+     "resistenza RLott e la reattanza XLott del carico che riceve la massima potenza "
+     "attiva e calcolare la potenza massima Pmax."},
+    {ExerciseKind::FixedReactance, 1,
+     "Un generatore sinusoidale con f.e.m. E = 560 V (valore efficace) e impedenza "
+     "interna Ze = 82 − j82 Ω alimenta un carico di reattanza fissa XL = 12 Ω, del "
+     "quale si può scegliere soltanto la resistenza RL. Trovare il valore di RL che "
+     "rende massima la potenza attiva sul carico e calcolare quella potenza P."},
+    {ExerciseKind::FixedReactance, 4242,
+     "Un generatore sinusoidale con f.e.m. E = 82 V (valore efficace) e impedenza "
+     "interna Ze = 330 + j390 Ω alimenta un carico di reattanza fissa XL = −150 Ω, "
+     "del quale si può scegliere soltanto la resistenza RL. Trovare il valore di RL "
+     "che rende massima la potenza attiva sul carico e calcolare quella potenza P."},
+    {ExerciseKind::ResistiveLoad, 1,
+     "Un generatore sinusoidale con f.e.m. E = 270 V (valore efficace) e impedenza "
+     "interna Ze = 150 − j560 Ω alimenta un carico puramente resistivo RL (XL = 0). "
+     "Trovare il valore di RL che rende massima la potenza attiva sul carico e "
+     "calcolare quella potenza P."},
+    {ExerciseKind::ResistiveLoad, 4242,
+     "Un generatore sinusoidale con f.e.m. E = 18 V (valore efficace) e impedenza "
+     "interna Ze = 820 − j390 Ω alimenta un carico puramente resistivo RL (XL = 0). "
+     "Trovare il valore di RL che rende massima la potenza attiva sul carico e "
+     "calcolare quella potenza P."},
+    {ExerciseKind::FixedAngle, 1,
+     "Un generatore sinusoidale con f.e.m. E = 82 V (valore efficace) e impedenza "
+     "interna Ze = 120 − j100 Ω alimenta un carico ZL del quale è fissato l'angolo, "
+     "quello di Z0 = 330 + j180 Ω: si può scegliere soltanto il modulo |ZL|. Trovare "
+     "la resistenza RL e la reattanza XL del carico che riceve la massima potenza "
+     "attiva e calcolare quella potenza P."},
+    {ExerciseKind::FixedAngle, 4242,
+     "Un generatore sinusoidale con f.e.m. E = 82 V (valore efficace) e impedenza "
+     "interna Ze = 10 + j39 Ω alimenta un carico ZL del quale è fissato l'angolo, "
+     "quello di Z0 = 22 − j68 Ω: si può scegliere soltanto il modulo |ZL|. Trovare "
+     "la resistenza RL e la reattanza XL del carico che riceve la massima potenza "
+     "attiva e calcolare quella potenza P."},
+    {ExerciseKind::Mixed, 1,
+     "Un generatore sinusoidale con f.e.m. E = 33 V (valore efficace) e impedenza "
+     "interna Ze = 270 + j150 Ω alimenta un carico ZL del quale è fissato l'angolo, "
+     "quello di Z0 = 150 − j390 Ω: si può scegliere soltanto il modulo |ZL|. Trovare "
+     "la resistenza RL e la reattanza XL del carico che riceve la massima potenza "
+     "attiva e calcolare quella potenza P."},
+    {ExerciseKind::Mixed, 4242,
+     "Un generatore sinusoidale con f.e.m. E = 820 V (valore efficace) e impedenza "
+     "interna Ze = 39 − j82 Ω alimenta un carico ZL del quale è fissato l'angolo, "
+     "quello di Z0 = 68 + j47 Ω: si può scegliere soltanto il modulo |ZL|. Trovare "
+     "la resistenza RL e la reattanza XL del carico che riceve la massima potenza "
+     "attiva e calcolare quella potenza P."},
+};
+
+struct PinnedSolution {
+    ExerciseKind kind;
+    std::uint32_t number;
+    std::vector<const char*> steps;
+    const char* results;
+};
+
+const std::vector<PinnedSolution> kSolutions = {
+    {ExerciseKind::Free,
+     1,
+     {"La potenza attiva è massima quando le reattanze si annullano: XLott = −Xe = "
+      "−(−47) = 47 Ω.",
+      "Allora P = E²·RL / (Re + RL)², massima per RLott = Re = 82 Ω.",
+      "Pmax = E² / (4·Re) = 390² / (4 · 82) = 463,72 W."},
+     "RLott = 82 Ω, XLott = 47 Ω, Pmax = 463,72 W"},
+    {ExerciseKind::FixedReactance,
+     1,
+     {"Con XL fissata, P = E²·RL / ((Re + RL)² + (Xe + XL)²) è massima per RL = √(Re² "
+      "+ (Xe + XL)²).",
+      "Xe + XL = −82 + 12 = −70 Ω.", "RL = √(82² + (−70)²) = 107,815 Ω.",
+      "P = E² / (2·(Re + RL)) = 560² / (2 · (82 + 107,815)) = 826,069 W."},
+     "RL = 107,815 Ω, P = 826,069 W"},
+    {ExerciseKind::ResistiveLoad,
+     1,
+     {"Con XL = 0, P = E²·RL / ((Re + RL)² + Xe²) è massima per RL = |Ze| = √(Re² + "
+      "Xe²).",
+      "RL = |Ze| = √(150² + (−560)²) = 579,741 Ω.",
+      "P = E² / (2·(Re + |Ze|)) = 270² / (2 · (150 + 579,741)) = 49,9492 W."},
+     "RL = 579,741 Ω, P = 49,9492 W"},
+    {ExerciseKind::FixedAngle,
+     1,
+     {"L'angolo θ è quello di Z0 = 330 + j180 Ω: |Z0| = √(330² + 180²) = 375,899 Ω.",
+      "cos θ = 330 / 375,899 = 0,877896, sin θ = 180 / 375,899 = 0,478852 (θ = "
+      "28,6105°).",
+      "Con l'angolo fissato la potenza è massima per |ZL| = |Ze| = √(Re² + Xe²) = "
+      "√(120² + (−100)²) = 156,205 Ω.",
+      "RL = |Ze|·cos θ = 156,205 · 0,877896 = 137,132 Ω, XL = |Ze|·sin θ = 156,205 · "
+      "0,478852 = 74,7991 Ω.",
+      "P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = 82² · 0,877896 / (2 · "
+      "(156,205 + 120 · 0,877896 + (−100) · 0,478852)) = 13,8135 W."},
+     "RL = 137,132 Ω, XL = 74,7991 Ω, P = 13,8135 W"},
+    {ExerciseKind::FixedAngle,
+     77,
+     {"L'angolo θ è quello di Z0 = 820 − j330 Ω: |Z0| = √(820² + (−330)²) = 883,912 "
+      "Ω.",
+      "cos θ = 820 / 883,912 = 0,927694, sin θ = −330 / 883,912 = −0,37334 (θ = "
+      "−21,9218°).",
+      "Con l'angolo fissato la potenza è massima per |ZL| = |Ze| = √(Re² + Xe²) = "
+      "√(220² + 180²) = 284,253 Ω.",
+      "RL = |Ze|·cos θ = 284,253 · 0,927694 = 263,7 Ω, XL = |Ze|·sin θ = 284,253 · "
+      "(−0,37334) = −106,123 Ω.",
+      "P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = 470² · 0,927694 / (2 · "
+      "(284,253 + 220 · 0,927694 + 180 · (−0,37334))) = 243,298 W."},
+     "RL = 263,7 Ω, XL = −106,123 Ω, P = 243,298 W"},
+};
+
+} // namespace
+
+class ExerciseTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+
+    void pinnedStatements() {
+        for (const PinnedStatement& pin : kStatements) {
+            const Exercise x = DrawExercise(pin.kind, pin.number);
+            QCOMPARE(ExerciseTexts::Statement(x), QString::fromUtf8(pin.statement));
+        }
+    }
+
+    void pinnedSolutions() {
+        for (const PinnedSolution& pin : kSolutions) {
+            const Exercise x = DrawExercise(pin.kind, pin.number);
+            QStringList steps;
+            for (const char* step : pin.steps)
+                steps << QString::fromUtf8(step);
+            QCOMPARE(ExerciseTexts::SolutionSteps(x), steps);
+            QCOMPARE(ExerciseTexts::Results(x).join(QStringLiteral(", ")),
+                     QString::fromUtf8(pin.results));
+        }
+    }
+
+    // The numbers follow the user's locale: a point on an English desktop.
+    void numbersFollowTheLocale() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const Exercise x = DrawExercise(ExerciseKind::Free, 1);
+        QCOMPARE(ExerciseTexts::Results(x).join(QStringLiteral(", ")),
+                 QStringLiteral("RLott = 82 Ω, XLott = 47 Ω, Pmax = 463.72 W"));
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    }
+
+    void marksTellTheRightValueAndWhatIsWrong() {
+        const Exercise x = DrawExercise(ExerciseKind::FixedReactance, 1);
+        QCOMPARE(ExerciseTexts::Mark(AnswerMark::Right, x, 0), QStringLiteral("✓ giusto"));
+        QCOMPARE(ExerciseTexts::Mark(AnswerMark::Wrong, x, 0),
+                 QStringLiteral("✗ sbagliato: il valore giusto è 107,815 Ω"));
+        QCOMPARE(ExerciseTexts::Mark(AnswerMark::Wrong, x, 1),
+                 QStringLiteral("✗ sbagliato: il valore giusto è 826,069 W"));
+        QCOMPARE(ExerciseTexts::Mark(AnswerMark::Empty, x, 0),
+                 QStringLiteral("Manca la risposta."));
+        QVERIFY(ExerciseTexts::Mark(AnswerMark::NotANumber, x, 0)
+                    .startsWith(QStringLiteral("Non è un numero")));
+        QVERIFY(ExerciseTexts::Mark(AnswerMark::OutOfRange, x, 0)
+                    .contains(QStringLiteral("troppo grande")));
+    }
+
+    // What the figure shows is in its description for a screen reader.
+    void figureLabelsPerKind() {
+        const FigureLabels fixed = FigureLabelsOf(DrawExercise(ExerciseKind::FixedReactance, 1));
+        QCOMPARE(fixed.source, QStringLiteral("E = 560 V"));
+        QCOMPARE(fixed.generator, QStringLiteral("Ze = 82 − j82 Ω"));
+        QCOMPARE(fixed.load, QStringLiteral("RL = ?"));
+        QCOMPARE(fixed.loadNote, QStringLiteral("XL = 12 Ω"));
+        QCOMPARE(fixed.Description(), QStringLiteral("Circuito: generatore E = 560 V, "
+                                                     "Ze = 82 − j82 Ω, carico RL = ?, XL = 12 Ω"));
+        QCOMPARE(FigureLabelsOf(DrawExercise(ExerciseKind::FixedAngle, 1)).loadNote,
+                 QStringLiteral("angolo di 330 + j180 Ω"));
+        QCOMPARE(FigureLabelsOf(DrawExercise(ExerciseKind::ResistiveLoad, 1)).loadNote,
+                 QStringLiteral("XL = 0"));
+        QVERIFY(FigureLabelsOf(DrawExercise(ExerciseKind::Free, 1)).loadNote.isEmpty());
+    }
+
+    void kindNames() {
+        QCOMPARE(ExerciseTexts::KindName(ExerciseKind::Free), QStringLiteral("libero"));
+        QCOMPARE(ExerciseTexts::KindName(ExerciseKind::FixedReactance),
+                 QStringLiteral("reattanza fissa"));
+        QCOMPARE(ExerciseTexts::KindName(ExerciseKind::ResistiveLoad),
+                 QStringLiteral("carico resistivo"));
+        QCOMPARE(ExerciseTexts::KindName(ExerciseKind::FixedAngle), QStringLiteral("angolo fisso"));
+        QCOMPARE(ExerciseTexts::KindName(ExerciseKind::Mixed), QStringLiteral("misto"));
+    }
+};
+
+QTEST_MAIN(ExerciseTextsTest)
+#include "test_exercise_texts.moc"

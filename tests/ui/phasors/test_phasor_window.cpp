@@ -1,0 +1,311 @@
+// The phasor window through the main window, as a user meets it: Ctrl+F and
+// the map's button, one window, Esc; it follows the typing, tells why an
+// entry or a circuit has no pictures, compares with the conjugate load, and
+// saves its picture.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <qcustomplot.h>
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QSettings>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "tests/ui/export/DialogDriver.h"
+#include "tests/ui/main/FormDriver.h"
+#include "ui/phasors/PhasorStyle.h"
+#include "ui/phasors/PhasorTexts.h"
+#include "ui/phasors/PhasorWindow.h"
+
+using namespace potmax;
+using namespace potmax::testing;
+
+namespace {
+
+QList<QWidget*> PhasorWindowsShown() {
+    QList<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("PhasorWindow") && w->isVisible())
+            found << w;
+    return found;
+}
+
+QWidget* MapWindowOrNull() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("PowerMap") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// The colour a shaded area shows on the plot's ground.
+QRgb ShadeOnGround(const QPalette& palette) {
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(palette.color(QPalette::Base));
+    QPainter painter(&one);
+    painter.fillRect(one.rect(), EnergyBackShade(palette));
+    painter.end();
+    return one.pixel(0, 0);
+}
+
+// The curves a legend names.
+int InLegend(QCustomPlot& plot) {
+    int count = 0;
+    for (int n = 0; n < plot.graphCount(); ++n)
+        count += plot.legend->hasItemWithPlottable(plot.graph(n));
+    return count;
+}
+
+int PixelsOf(const QImage& image, QRgb colour, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += (image.pixel(x, y) & 0xffffffu) == (colour & 0xffffffu);
+    return count;
+}
+
+} // namespace
+
+class PhasorWindowTest : public QObject, public MainWindowFixture {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    }
+    void init() {
+        QVERIFY(OpenMainWindow());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTest::keyClick(form_.get(), Qt::Key_F, Qt::ControlModifier);
+        QTRY_COMPARE(PhasorWindowsShown().size(), 1);
+        window_ = qobject_cast<PhasorWindow*>(PhasorWindowsShown().front());
+        QVERIFY(window_);
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+    }
+    void cleanup() {
+        CloseMainWindow();
+        QTRY_VERIFY(PhasorWindowsShown().isEmpty());
+    }
+
+    void oneWindowFromBothWindowsClosedByEscape() {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Fasori e forme d'onda"));
+        QVERIFY(!window_->windowIcon().isNull());
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTest::keyClick(form_.get(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(PhasorWindowsShown().size(), 1);
+        QPointer<QWidget> window = window_;
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QTest::keyClick(window_, Qt::Key_Escape);
+        QTRY_VERIFY(!window);
+
+        // From the map: its button, then Ctrl+F, one window all the same.
+        QTest::mouseClick(Child<QPushButton>(*form_, "MapButton"), Qt::LeftButton);
+        QTRY_VERIFY(MapWindowOrNull());
+        QWidget* map = MapWindowOrNull();
+        auto* button = Child<QPushButton>(map, "OpenPhasors");
+        QCOMPARE(button->text(), QStringLiteral("Fasori e forme d'onda\u2026"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE(PhasorWindowsShown().size(), 1);
+        map->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(map));
+        QTest::keyClick(map, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(PhasorWindowsShown().front()->isActiveWindow());
+        QCOMPARE(PhasorWindowsShown().size(), 1);
+    }
+
+    // The size is kept from one opening to the next; the window fits a
+    // screen of 800 pixels (the offscreen one).
+    void geometryKept() {
+        QVERIFY(window_->minimumSizeHint().width() <= 760);
+        window_->resize(760, 580);
+        QPointer<QWidget> window = window_;
+        window_->close();
+        QTRY_VERIFY(!window);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QTest::keyClick(form_.get(), Qt::Key_F, Qt::ControlModifier);
+        QTRY_COMPARE(PhasorWindowsShown().size(), 1);
+        QCOMPARE(PhasorWindowsShown().front()->size(), QSize(760, 580));
+    }
+
+    // At the defaults the load is the conjugate one: I in phase with E, the
+    // powers of the matched load, and no energy back to the generator.
+    void defaultsAreTheMatchedLoad() {
+        QCOMPARE(Figure("FigureP"), QStringLiteral("50 W"));
+        QCOMPARE(Figure("FigureQ"), QStringLiteral("\u221220 var"));
+        QCOMPARE(Figure("FigureS"), QStringLiteral("53,8516 VA"));
+        QCOMPARE(Figure("FigureCosPhi"), QStringLiteral("0,928477"));
+        QCOMPARE(Figure("FigurePgen"), QStringLiteral("100 W"));
+        QCOMPARE(Figure("FigureEta"), QStringLiteral("50 %"));
+        QCOMPARE(Figure("FigureI"), QStringLiteral("1 A"));
+        QCOMPARE(Child<QLabel>(window_, "FigureP")->accessibleName(),
+                 QStringLiteral("potenza attiva del carico, P = 50 W"));
+        const QString diagram = Child<QWidget>(window_, "PhasorDiagram")->accessibleDescription();
+        QVERIFY2(diagram.contains(QStringLiteral("E = 100 V \u2220 0\u00b0")), qPrintable(diagram));
+        QVERIFY2(diagram.contains(QStringLiteral("I = 1 A \u2220 0\u00b0")), qPrintable(diagram));
+        QVERIFY2(diagram.contains(QStringLiteral("VL = 53,8516 V \u2220 \u221221,8014\u00b0")),
+                 qPrintable(diagram));
+        const QString powers = Child<QWidget>(window_, "PowerPlot")->accessibleDescription();
+        QVERIFY2(powers.contains(QStringLiteral("media P = 50 W")), qPrintable(powers));
+        QVERIFY2(powers.contains(QStringLiteral("mai negativa")), qPrintable(powers));
+        QCOMPARE(ShadedPixels(), 0);
+    }
+
+    // Typing in the main window's entries redraws at once; the figure is the
+    // result box's P in six digits.
+    void followsTheEntries() {
+        Apply(*form_, {QStringLiteral("Text4=200"), QStringLiteral("Text5=100")});
+        QTRY_COMPARE(Figure("FigureP"), QStringLiteral("26,0078 W"));
+        QCOMPARE(Press("Command1"), QStringList());
+        const double box = QLocale().toDouble(Shown(*form_, "Label12"));
+        QCOMPARE(QLocale().toDouble(Figure("FigureP").chopped(2)),
+                 QLocale().toDouble(QLocale().toString(box, 'g', 6)));
+        const QString powers = Child<QWidget>(window_, "PowerPlot")->accessibleDescription();
+        QVERIFY2(powers.contains(QStringLiteral("energia che torna al generatore")),
+                 qPrintable(powers));
+        QVERIFY(ShadedPixels() > 0);
+        // Xe = -30: the figures follow the generator too.
+        Apply(*form_, {QStringLiteral("Text3=-30")});
+        QTRY_COMPARE(Figure("FigurePgen"), QStringLiteral("37,092 W"));
+        QCOMPARE(Figure("FigureP"), QStringLiteral("29,6736 W"));
+    }
+
+    // A refused entry: the message the command would show, in place of the
+    // pictures, and no figure of the last circuit left.
+    void refusedEntryShowsItsMessage() {
+        Apply(*form_, {QStringLiteral("Text4=5x")});
+        const QStringList shown = Press("Command1");
+        QCOMPARE(shown.size(), 1);
+        auto* message = Child<QLabel>(window_, "PhasorMessage");
+        QTRY_VERIFY(message->isVisible());
+        QCOMPARE(message->text(), shown[0]);
+        QVERIFY(!Child<QWidget>(window_, "PhasorPictures")->isVisible());
+        QCOMPARE(Figure("FigureP"), QString());
+        Apply(*form_, {QStringLiteral("Text4=50")});
+        QTRY_VERIFY(Child<QWidget>(window_, "PhasorPictures")->isVisible());
+        QCOMPARE(Figure("FigureP"), QStringLiteral("50 W"));
+    }
+
+    void circuitsWithoutPictures_data() {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("purely reactive")
+            << QStringList{QStringLiteral("Text4=-50"), QStringLiteral("Text5=10")}
+            << StatusMessage(phasors::PhasorStatus::PurelyReactive);
+        QTest::newRow("no impedance")
+            << QStringList{QStringLiteral("Text4=-50"), QStringLiteral("Text5=-20")}
+            << StatusMessage(phasors::PhasorStatus::ZeroImpedance);
+        QTest::newRow("overflow") << QStringList{QStringLiteral("Text1=1e300"),
+                                                 QStringLiteral("Text2=1e-10"),
+                                                 QStringLiteral("Text4=0"),
+                                                 QStringLiteral("Text5=-20")}
+                                  << StatusMessage(phasors::PhasorStatus::NotFinite);
+        QTest::newRow("beyond the axes")
+            << QStringList{QStringLiteral("Text1=1e130")} << OutOfScaleMessage();
+    }
+    void circuitsWithoutPictures() {
+        QFETCH(QStringList, edits);
+        QFETCH(QString, message);
+        Apply(*form_, edits);
+        auto* label = Child<QLabel>(window_, "PhasorMessage");
+        QTRY_VERIFY(label->isVisible());
+        QCOMPARE(label->text(), message);
+        QCOMPARE(Figure("FigureP"), QString());
+    }
+
+    // A load with no resistance: no power, the voltage a quarter period ahead.
+    void loadWithoutResistance() {
+        Apply(*form_, {QStringLiteral("Text4=0")});
+        QTRY_COMPARE(Figure("FigureP"), QStringLiteral("0 W"));
+        QCOMPARE(Figure("FigurePhi"), QStringLiteral("\u221290\u00b0"));
+        QCOMPARE(Figure("FigureCosPhi"), QStringLiteral("0"));
+        QCOMPARE(Figure("FigureEta"), QStringLiteral("0 %"));
+    }
+
+    // The conjugate load beside the typed one; without Re > 0 there is none,
+    // and the check says why.
+    void compareWithTheOptimum() {
+        Apply(*form_, {QStringLiteral("Text4=200"), QStringLiteral("Text5=100")});
+        auto* check = Child<QCheckBox>(window_, "CompareOptimum");
+        QCOMPARE(check->text(), QStringLiteral("Confronta con il carico ottimo"));
+        QVERIFY(check->isEnabled());
+        QVERIFY(!Child<QLabel>(window_, "FigurePOptimum")->isVisible());
+        QTest::mouseClick(check, Qt::LeftButton);
+        QVERIFY(check->isChecked());
+        QTRY_VERIFY(Child<QLabel>(window_, "FigurePOptimum")->isVisible());
+        QCOMPARE(Figure("FigurePOptimum"), QStringLiteral("50 W"));
+        QCOMPARE(Figure("FigureIOptimum"), QStringLiteral("1 A"));
+        QCOMPARE(Child<QLabel>(window_, "FigurePOptimum")->accessibleName(),
+                 QStringLiteral("potenza attiva del carico, carico ottimo, P = 50 W"));
+        QVERIFY(Child<QWidget>(window_, "PhasorDiagram")
+                    ->accessibleDescription()
+                    .contains(QStringLiteral("I ott. = 1 A \u2220 0\u00b0")));
+        auto* powers = Child<QCustomPlot>(window_, "PowerPlot");
+        QCOMPARE(InLegend(*powers), 7);
+
+        for (const char* re : {"0", "-5"}) {
+            Apply(*form_, {QStringLiteral("Text2=") + QLatin1String(re)});
+            QTRY_VERIFY(!check->isEnabled());
+            QCOMPARE(check->toolTip(), NoOptimumReason());
+            QVERIFY(!Child<QLabel>(window_, "FigurePOptimum")->isVisible());
+        }
+        Apply(*form_, {QStringLiteral("Text2=50")});
+        QTRY_VERIFY(check->isEnabled());
+        QCOMPARE(check->toolTip(), QString());
+        QTRY_COMPARE(Figure("FigurePOptimum"), QStringLiteral("50 W"));
+        QTest::mouseClick(check, Qt::LeftButton);
+        QTRY_VERIFY(!Child<QLabel>(window_, "FigurePOptimum")->isVisible());
+        QCOMPARE(InLegend(*powers), 4);
+    }
+
+    // "Salva immagine…" as SVG: the labels are there as text; as PNG 2x the
+    // diagram's arrows are there in their colours.
+    void savesThePicture() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString svg = dir.filePath(QStringLiteral("fasori.svg"));
+        SaveWhenAsked(QStringLiteral("SVG (*.svg)"), svg);
+        QTest::mouseClick(Child<QPushButton>(window_, "SavePicture"), Qt::LeftButton);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.contains(QStringLiteral("E = 100 V \u2220 0\u00b0")));
+        QVERIFY(text.contains(QStringLiteral("VZe = 53,8516 V \u2220 21,8014\u00b0")));
+        QVERIFY(text.contains(QStringLiteral("tensione [V]")));
+        QVERIFY(QSvgRenderer(svg).isValid());
+
+        const QString png = dir.filePath(QStringLiteral("fasori.png"));
+        SaveWhenAsked(QStringLiteral("PNG 2\u00d7 (*.png)"), png);
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QTest::keyClick(window_, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QImage saved;
+        QVERIFY(saved.load(png));
+        auto* pictures = Child<QWidget>(window_, "PhasorPictures");
+        QCOMPARE(saved.size(), pictures->size() * 2);
+        saved = saved.convertToFormat(QImage::Format_RGB32);
+        const QColor e = PhasorColour(phasors::PhasorKind::E, window_->palette());
+        auto* diagram = Child<QWidget>(window_, "PhasorDiagram");
+        const QRect area(diagram->mapTo(pictures, QPoint(0, 0)) * 2, diagram->size() * 2);
+        QVERIFY(PixelsOf(saved, e.rgb(), area) > 100);
+    }
+
+private:
+    QString Figure(const char* name) const { return Child<QLabel>(window_, name)->text(); }
+
+    int ShadedPixels() const {
+        auto* plot = Child<QCustomPlot>(window_, "PowerPlot");
+        plot->replot(QCustomPlot::rpImmediateRefresh);
+        const QImage image = plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return PixelsOf(image, ShadeOnGround(window_->palette()), plot->axisRect()->rect());
+    }
+
+    PhasorWindow* window_ = nullptr;
+};
+
+QTEST_MAIN(PhasorWindowTest)
+#include "test_phasor_window.moc"

@@ -1,0 +1,1159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="it">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Informazioni su Qt</source>
+        <translation>About Qt</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitExamples</name>
+    <message>
+        <source>Generatore induttivo (i dati iniziali)</source>
+        <translation>Inductive generator (the starting values)</translation>
+    </message>
+    <message>
+        <source>Xe = 20 Ω: il carico ottimo è 50 − j20 Ω, coniugato del generatore, e riceve Pmax = 50 W.</source>
+        <translation>Xe = 20 Ω: the best load is 50 − j20 Ω, the generator’s conjugate, and it receives Pmax = 50 W.</translation>
+    </message>
+    <message>
+        <source>Generatore capacitivo</source>
+        <translation>Capacitive generator</translation>
+    </message>
+    <message>
+        <source>Xe = −30 Ω (Xe &lt; 0): il carico ottimo è induttivo, 40 + j30 Ω, e riceve Pmax = 62,5 W.</source>
+        <translation>Xe = −30 Ω (Xe &lt; 0): the best load is inductive, 40 + j30 Ω, and it receives Pmax = 62.5 W.</translation>
+    </message>
+    <message>
+        <source>Generatore resistivo</source>
+        <translation>Resistive generator</translation>
+    </message>
+    <message>
+        <source>Xe = 0: basta RL = Re = 4 Ω, senza reattanza; il carico di 2 Ω riceve 8 W invece dei 9 W di Pmax.</source>
+        <translation>Xe = 0: RL = Re = 4 Ω is enough, with no reactance; the 2 Ω load receives 8 W instead of the 9 W of Pmax.</translation>
+    </message>
+    <message>
+        <source>Amplificatore audio e altoparlante</source>
+        <translation>Audio amplifier and loudspeaker</translation>
+    </message>
+    <message>
+        <source>Re = 0,1 Ω contro un altoparlante di 8 Ω: qui l&apos;adattamento non si cerca, conta il rendimento e l&apos;amplificatore non reggerebbe Pmax.</source>
+        <translation>Re = 0.1 Ω against an 8 Ω loudspeaker: matching is not wanted here, the efficiency counts and the amplifier would not stand Pmax.</translation>
+    </message>
+    <message>
+        <source>Sorgente di 50 Ω su carico di 50 Ω</source>
+        <translation>50 Ω source on a 50 Ω load</translation>
+    </message>
+    <message>
+        <source>Il caso adattato delle radiofrequenze: sorgente e carico di 50 Ω, metà della potenza al carico, Pmax = 0,5 W.</source>
+        <translation>The matched case of radio: source and load of 50 Ω, half of the power to the load, Pmax = 0.5 W.</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitFile</name>
+    <message>
+        <source>è più grande di %1 KiB, troppo per un file di circuito</source>
+        <translation>it is larger than %1 KiB, too large for a circuit file</translation>
+    </message>
+    <message>
+        <source>non è un file di circuito di potmax</source>
+        <translation>it is not a potmax circuit file</translation>
+    </message>
+    <message>
+        <source>il campo «%1» non è un numero di versione</source>
+        <translation>the field “%1” is not a version number</translation>
+    </message>
+    <message>
+        <source>è un file di circuito della versione %1, scritto da un potmax più recente; questo legge fino alla versione %2</source>
+        <translation>it is a circuit file of version %1, written by a newer potmax; this one reads up to version %2</translation>
+    </message>
+    <message>
+        <source>manca il campo «%1»</source>
+        <translation>the field “%1” is missing</translation>
+    </message>
+    <message>
+        <source>il campo «%1» non è un testo</source>
+        <translation>the field “%1” is not a text</translation>
+    </message>
+    <message>
+        <source>il campo «%1» non raccoglie i testi delle caselle</source>
+        <translation>the field “%1” does not hold the texts of the entries</translation>
+    </message>
+    <message>
+        <source>Il file «%1» non è stato aperto: %2.</source>
+        <translation>The file “%1” was not opened: %2.</translation>
+    </message>
+    <message>
+        <source>Circuiti di potmax (*.potmax)</source>
+        <translation>potmax circuits (*.potmax)</translation>
+    </message>
+    <message>
+        <source>è una cartella</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>non esiste</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>non si può leggere (%1)</source>
+        <translation>it cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %2 byte, al più %3).</source>
+        <translation>The file “%1” was not saved: the texts of the entries are too long (the file would be %2 bytes, at most %3).</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseFigure</name>
+    <message>
+        <source>Circuito: generatore %1, %2, carico %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angolo di %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSheets</name>
+    <message>
+        <source>Schede degli esercizi (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheda %1 di %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esercizio n. %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome e cognome: ______________________________   Classe: ________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risposte:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soluzione della scheda %1 (esercizio n. %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risultati: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseTexts</name>
+    <message>
+        <source>libero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reattanza fissa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carico resistivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angolo fisso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>misto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un generatore sinusoidale con f.e.m. E = %1 V (valore efficace) e impedenza interna Ze = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico di reattanza fissa XL = %2 Ω, del quale si può scegliere soltanto la resistenza RL. Trovare il valore di RL che rende massima la potenza attiva sul carico e calcolare quella potenza P.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico puramente resistivo RL (XL = 0). Trovare il valore di RL che rende massima la potenza attiva sul carico e calcolare quella potenza P.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico ZL del quale è fissato l&apos;angolo, quello di Z0 = %2: si può scegliere soltanto il modulo |ZL|. Trovare la resistenza RL e la reattanza XL del carico che riceve la massima potenza attiva e calcolare quella potenza P.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico ZL = RL + jXL. Trovare la resistenza RLott e la reattanza XLott del carico che riceve la massima potenza attiva e calcolare la potenza massima Pmax.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con XL fissata, P = E²·RL / ((Re + RL)² + (Xe + XL)²) è massima per RL = √(Re² + (Xe + XL)²).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xe + XL = %1 + %2 = %3 Ω.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RL = √(%1 + %2) = %3 Ω.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P = E² / (2·(Re + RL)) = %1 / (2 · (%2 + %3)) = %4 W.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con XL = 0, P = E²·RL / ((Re + RL)² + Xe²) è massima per RL = |Ze| = √(Re² + Xe²).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RL = |Ze| = √(%1 + %2) = %3 Ω.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P = E² / (2·(Re + |Ze|)) = %1 / (2 · (%2 + %3)) = %4 W.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;angolo θ è quello di Z0 = %1: |Z0| = √(%2 + %3) = %4 Ω.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cos θ = %1 / %2 = %3, sin θ = %4 / %2 = %5 (θ = %6°).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con l&apos;angolo fissato la potenza è massima per |ZL| = |Ze| = √(Re² + Xe²) = √(%1 + %2) = %3 Ω.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RL = |Ze|·cos θ = %1 · %2 = %3 Ω, XL = |Ze|·sin θ = %1 · %4 = %5 Ω.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = %1 · %2 / (2 · (%3 + %4 · %2 + %5 · %6)) = %7 W.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La potenza attiva è massima quando le reattanze si annullano: XLott = −Xe = −%1 = %2 Ω.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allora P = E²·RL / (Re + RL)², massima per RLott = Re = %1 Ω.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pmax = E² / (4·Re) = %1 / (4 · %2) = %3 W.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ giusto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ sbagliato: il valore giusto è %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manca la risposta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non è un numero: scrivere per esempio 12,5 o 12.5 (senza unità).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il numero è troppo grande.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>La lingua scelta sarà usata dal prossimo avvio di potmax.</source>
+        <translation>The chosen language will be used from the next start of potmax.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Apri circuito…</source>
+        <translation>Open circuit…</translation>
+    </message>
+    <message>
+        <source>Salva circuito…</source>
+        <translation>Save circuit…</translation>
+    </message>
+    <message>
+        <source>Esempi</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Esercizi…</source>
+        <translation>Exercises…</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Guida</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Informazioni su potmax</source>
+        <translation>About potmax</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::AboutText</name>
+    <message>
+        <source>Licenza: %1 (GNU General Public License, versione 3 o successiva)
+</source>
+        <translation>Licence: %1 (GNU General Public License, version 3 or later)
+</translation>
+    </message>
+    <message>
+        <source>Librerie: %1
+</source>
+        <translation>Libraries: %1
+</translation>
+    </message>
+    <message>
+        <source>Questo programma è software libero e viene fornito SENZA ALCUNA GARANZIA.
+</source>
+        <translation>This program is free software and comes with ABSOLUTELY NO WARRANTY.
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;potmax %1&lt;/h3&gt;&lt;p&gt;Potenza massima al carico: uno strumento didattico sul trasferimento della massima potenza attiva da un generatore sinusoidale a un carico.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The potmax developers&lt;/p&gt;&lt;p&gt;Licenza: &lt;b&gt;%2&lt;/b&gt;. Il programma è software libero: puoi ridistribuirlo e modificarlo secondo i termini della GNU General Public License, versione 3 o (a tua scelta) una qualsiasi versione successiva. È distribuito senza alcuna garanzia.&lt;/p&gt;&lt;p&gt;Librerie:&lt;/p&gt;&lt;ul&gt;%3&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;potmax %1&lt;/h3&gt;&lt;p&gt;Maximum power to the load: a teaching tool about the transfer of the largest active power from a sinusoidal generator to a load.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The potmax developers&lt;/p&gt;&lt;p&gt;Licence: &lt;b&gt;%2&lt;/b&gt;. The program is free software: you can redistribute it and modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version. It comes without any warranty.&lt;/p&gt;&lt;p&gt;Libraries:&lt;/p&gt;&lt;ul&gt;%3&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::AppTitle</name>
+    <message>
+        <source>Potenza massima al carico</source>
+        <translation>Maximum power to the load</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::CommandLine</name>
+    <message>
+        <source>potmax: %1 (potmax --help elenca le opzioni)
+</source>
+        <translation>potmax: %1 (potmax --help lists the options)
+</translation>
+    </message>
+    <message>
+        <source>opzione sconosciuta «%1»</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>manca il valore dell&apos;opzione «%1»</source>
+        <translation>the option “%1” lacks its value</translation>
+    </message>
+    <message>
+        <source>argomento inatteso «%1»</source>
+        <translation>unexpected argument “%1”</translation>
+    </message>
+    <message>
+        <source>lingua sconosciuta «%1»: le lingue sono it ed en</source>
+        <translation>unknown language “%1”: the languages are it and en</translation>
+    </message>
+    <message>
+        <source>Uso: potmax [opzioni] [FILE.potmax]
+
+Potenza massima al carico: il trasferimento della massima potenza attiva da un
+generatore sinusoidale a un carico. Il programma apre la sua finestra principale;
+nel programma, F1 apre la guida.
+
+FILE.potmax, un circuito salvato con «Salva circuito…», mette i suoi dati nelle
+caselle della finestra principale, senza calcolare nulla.
+
+Opzioni:
+  -h, --help          mostra questo aiuto ed esce
+  -v, --version       mostra la versione, la licenza e le librerie ed esce
+  --lingua it|en      la lingua delle finestre: it (italiano, la scelta di partenza)
+                      o en (inglese); vale al posto di quella scelta nel menu
+
+Sono accettate anche le opzioni comuni dei programmi Qt, tra cui:
+  -style NOME         lo stile delle finestre (Fusion, Adwaita-Dark, ...)
+  -platform NOME      il sistema di finestre (xcb, wayland, offscreen)
+  -display DISPLAY    il display X11 da usare al posto di DISPLAY
+  -reverse            dispone le finestre da destra a sinistra
+
+Variabili d&apos;ambiente: DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, QT_SCALE_FACTOR.
+Il manuale completo: man potmax
+</source>
+        <translation>Usage: potmax [options] [FILE.potmax]
+
+Maximum power to the load: the transfer of the largest active power from a
+sinusoidal generator to a load. The program opens its main window; in the
+program, F1 opens the guide.
+
+FILE.potmax, a circuit saved with “Save circuit…”, puts its values into the
+entries of the main window, without computing anything.
+
+Options:
+  -h, --help          show this help and exit
+  -v, --version       show the version, the licence and the libraries and exit
+  --lingua it|en      the language of the windows: it (Italian, the default)
+                      or en (English); it overrides the one chosen in the menu
+
+The common options of Qt programs are accepted too, among them:
+  -style NAME         the style of the windows (Fusion, Adwaita-Dark, ...)
+  -platform NAME      the window system (xcb, wayland, offscreen)
+  -display DISPLAY    the X11 display to use instead of DISPLAY
+  -reverse            lay the windows out from right to left
+
+Environment variables: DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, QT_SCALE_FACTOR.
+The full manual: man potmax
+</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::CursorReadout</name>
+    <message>
+        <source>RL e XL non calcolabili: valori troppo grandi</source>
+        <translation>RL and XL cannot be computed: values too large</translation>
+    </message>
+    <message>
+        <source>non definita</source>
+        <translation>undefined</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::ExerciseFigureView</name>
+    <message>
+        <source>Figura del circuito</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>potmax::ExercisesWindow</name>
+    <message>
+        <source>Esercizi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo di esercizio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tipo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numero dell&apos;esercizio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esercizio &amp;n.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mostra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nuovo esercizio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa s&amp;chede…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messaggio sul numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testo dell&apos;esercizio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risposte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Soluzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apri nella &amp;mappa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soluzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punteggio della serie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risposta: %1 [%2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifica di %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il numero dell&apos;esercizio deve essere un intero da 1 a %1: resta l&apos;esercizio n. %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risultati: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serie completata: punteggio %1 su %2. «Nuovo esercizio» comincia una nuova serie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serie: esercizi fatti %1 su %2, punteggio %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>potmax::ExportCommands</name>
+    <message>
+        <source>Non ci sono ancora dati da esportare: premere prima «calcola Pmax, RLott, XLott» o «piano delle potenze».</source>
+        <translation>There are no data to export yet: first press “compute Pmax, RLopt, XLopt” or “power plane”.</translation>
+    </message>
+    <message>
+        <source>Salva immagine</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>immagine</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>CSV per fogli di calcolo italiani (*.csv)</source>
+        <translation>CSV for Italian spreadsheets (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV internazionale (*.csv)</source>
+        <translation>International CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Esporta dati</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>griglia-potenze</source>
+        <translation>power-grid</translation>
+    </message>
+    <message>
+        <source>Salva immagine…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Stampa…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Copia immagine</source>
+        <translation>Copy picture</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::ExportProgress</name>
+    <message>
+        <source>Scritte %1 righe su %2</source>
+        <translation>Written %1 rows of %2</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source> – circa %1 alla fine</source>
+        <translation> – about %1 to go</translation>
+    </message>
+    <message>
+        <source>Esportazione dei dati</source>
+        <translation>Exporting the data</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::FailureMessage</name>
+    <message>
+        <source>L&apos;impedenza totale del circuito è nulla: con RL = -Re e XL = -Xe la potenza non è definita</source>
+        <translation>The total impedance of the circuit is zero: with RL = -Re and XL = -Xe the power is undefined</translation>
+    </message>
+    <message>
+        <source>Per almeno un carico della griglia l&apos;impedenza totale è nulla: la potenza non è definita</source>
+        <translation>For at least one load of the grid the total impedance is zero: the power is undefined</translation>
+    </message>
+    <message>
+        <source>I valori inseriti sono troppo grandi: il risultato non è calcolabile</source>
+        <translation>The values entered are too large: the result cannot be computed</translation>
+    </message>
+    <message>
+        <source>Il numero dei campioni N deve essere compreso tra 1 e 32766</source>
+        <translation>The number of samples N must be between 1 and 32766</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per una griglia con N = %1 campioni</source>
+        <translation>Not enough memory for a grid with N = %1 samples</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::Form1</name>
+    <message>
+        <source>Schema del circuito</source>
+        <translation>Circuit diagram</translation>
+    </message>
+    <message>
+        <source>Generatore sinusoidale di tensione E con impedenza interna Re + jXe, collegato al carico RL + jXL; iL è la corrente nel carico, VL la tensione ai capi del carico</source>
+        <translation>Sinusoidal generator of voltage E with internal impedance Re + jXe, connected to the load RL + jXL; iL is the current in the load, VL the voltage across the load</translation>
+    </message>
+    <message>
+        <source>tensione del generatore, in volt efficaci</source>
+        <translation>generator voltage, in volts rms</translation>
+    </message>
+    <message>
+        <source>resistenza interna del generatore, in ohm</source>
+        <translation>internal resistance of the generator, in ohms</translation>
+    </message>
+    <message>
+        <source>reattanza interna del generatore, in ohm</source>
+        <translation>internal reactance of the generator, in ohms</translation>
+    </message>
+    <message>
+        <source>calcola la potenza in base ai dati</source>
+        <translation>compute the power from the data</translation>
+    </message>
+    <message>
+        <source>resistenza del carico, in ohm</source>
+        <translation>load resistance, in ohms</translation>
+    </message>
+    <message>
+        <source>reattanza del carico, in ohm</source>
+        <translation>load reactance, in ohms</translation>
+    </message>
+    <message>
+        <source>calcola Pmax, RLott, XLott</source>
+        <translation>compute Pmax, RLopt, XLopt</translation>
+    </message>
+    <message>
+        <source>numero dei campioni della griglia per asse, senza unità</source>
+        <translation>number of grid samples per axis, without unit</translation>
+    </message>
+    <message>
+        <source>piano delle potenze</source>
+        <translation>power plane</translation>
+    </message>
+    <message>
+        <source>fattore di estensione della griglia, maggiore di 1, senza unità</source>
+        <translation>extent factor of the grid, greater than 1, without unit</translation>
+    </message>
+    <message>
+        <source>mappa della potenza</source>
+        <translation>power map</translation>
+    </message>
+    <message>
+        <source>Dati</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>[Veff]</source>
+        <translation>[Vrms]</translation>
+    </message>
+    <message>
+        <source>RL[ott]</source>
+        <translation>RL[opt]</translation>
+    </message>
+    <message>
+        <source>XL[ott]</source>
+        <translation>XL[opt]</translation>
+    </message>
+    <message>
+        <source>Copia risultati</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>Apri circuito</source>
+        <translation>Open circuit</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>circuito</source>
+        <translation>circuit</translation>
+    </message>
+    <message>
+        <source>Salva circuito</source>
+        <translation>Save circuit</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::Form2</name>
+    <message>
+        <source>piano della potenze</source>
+        <translation>power plane</translation>
+    </message>
+    <message>
+        <source>piano delle potenze</source>
+        <translation>power plane</translation>
+    </message>
+    <message>
+        <source>Punto di massima potenza. I valori di RL e XL per cui  la potenza sul carico risulta massima si leggono  spostando il puntatore del mouse nel punto nero al centro del cerchietto rosso</source>
+        <translation>Point of maximum power. The values of RL and XL for which the power on the load is the largest are read by moving the mouse pointer onto the black dot in the centre of the small red circle</translation>
+    </message>
+    <message>
+        <source>Piano delle potenze: E = %1 V, Re = %2 ohm, Xe = %3 ohm, k = %4, N = %5</source>
+        <translation>Power plane: E = %1 V, Re = %2 ohm, Xe = %3 ohm, k = %4, N = %5</translation>
+    </message>
+    <message>
+        <source>piano-delle-potenze</source>
+        <translation>power-plane</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::GridJob</name>
+    <message>
+        <source>Calcolo della griglia delle potenze (N = %1)…</source>
+        <translation>Computing the power grid (N = %1)…</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::HelpWindow</name>
+    <message>
+        <source>Guida</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Guida (F1)</source>
+        <translation>Guide (F1)</translation>
+    </message>
+    <message>
+        <source>Guida di potmax</source>
+        <translation>potmax guide</translation>
+    </message>
+    <message>
+        <source>Informazioni su potmax</source>
+        <translation>About potmax</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::MapTexts</name>
+    <message>
+        <source>Con Re ≤ 0 la potenza sul carico non ha un massimo finito: non c&apos;è un ottimo teorico.</source>
+        <translation>With Re ≤ 0 the power on the load has no finite maximum: there is no theoretical optimum.</translation>
+    </message>
+    <message>
+        <source>Ottimo teorico</source>
+        <translation>Theoretical optimum</translation>
+    </message>
+    <message>
+        <source>Ottimo della griglia</source>
+        <translation>Grid optimum</translation>
+    </message>
+    <message>
+        <source>  RLott = </source>
+        <translation>  RLopt = </translation>
+    </message>
+    <message>
+        <source>  XLott = </source>
+        <translation>  XLopt = </translation>
+    </message>
+    <message>
+        <source>  differenza dalla teoria: </source>
+        <translation>  difference from theory: </translation>
+    </message>
+    <message>
+        <source>Carico</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source> di Pmax)</source>
+        <translation> of Pmax)</translation>
+    </message>
+    <message>
+        <source>  P non definita: l&apos;impedenza totale è nulla.</source>
+        <translation>  P undefined: the total impedance is zero.</translation>
+    </message>
+    <message>
+        <source>   P non definita</source>
+        <translation>   P undefined</translation>
+    </message>
+    <message>
+        <source> di Pmax</source>
+        <translation> of Pmax</translation>
+    </message>
+    <message>
+        <source>; N = %1, Pmax = %2, RLott = %3, XLott = %4</source>
+        <translation>; N = %1, Pmax = %2, RLopt = %3, XLopt = %4</translation>
+    </message>
+    <message>
+        <source>  Nessuna griglia: esegui «calcola Pmax, RLott, XLott» o «piano delle potenze».</source>
+        <translation>  No grid: run “compute Pmax, RLopt, XLopt” or “power plane”.</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::Messages</name>
+    <message>
+        <source>k deve essere maggiore di 1!</source>
+        <translation>k must be greater than 1!</translation>
+    </message>
+    <message>
+        <source>k deve essere maggiore di 1 !</source>
+        <translation>k must be greater than 1 !</translation>
+    </message>
+    <message>
+        <source>k deve essere maggiore di 0</source>
+        <translation>k must be greater than 0</translation>
+    </message>
+    <message>
+        <source>Hai dimenticato di scrivere la tensione del generatore E in Veff</source>
+        <translation>You forgot to enter the generator voltage E in Vrms</translation>
+    </message>
+    <message>
+        <source>Errore di inserimento dati per la tensione del generatore E in Veff. Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3</source>
+        <translation>Data entry error for the generator voltage E in Vrms. You can only enter rational numbers with the point as the decimal separator, also in exponential form. E.g.: 1.23 , 1E-5 , 5E3</translation>
+    </message>
+    <message>
+        <source>Hai dimenticato di scrivere la resistenza interna del generatore Re in ohm</source>
+        <translation>You forgot to enter the internal resistance of the generator Re in ohms</translation>
+    </message>
+    <message>
+        <source>Errore di inserimento dati per la resistenza interna del generatore Re in ohm. Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3</source>
+        <translation>Data entry error for the internal resistance of the generator Re in ohms. You can only enter rational numbers with the point as the decimal separator, also in exponential form. E.g.: 1.23 , 1E-5 , 5E3</translation>
+    </message>
+    <message>
+        <source>Hai dimenticato di scrivere la reattanza interna del generatore Xe in ohm</source>
+        <translation>You forgot to enter the internal reactance of the generator Xe in ohms</translation>
+    </message>
+    <message>
+        <source>Errore di inserimento dati per la reattanza interna del generatore Xe in ohm. Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3</source>
+        <translation>Data entry error for the internal reactance of the generator Xe in ohms. You can only enter rational numbers with the point as the decimal separator, also in exponential form. E.g.: 1.23 , 1E-5 , 5E3</translation>
+    </message>
+    <message>
+        <source>Hai dimenticato di scrivere la resistenza del carico RL in ohm</source>
+        <translation>You forgot to enter the load resistance RL in ohms</translation>
+    </message>
+    <message>
+        <source>Errore di inserimento dati per la resistenza di carico RL in ohm. Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3</source>
+        <translation>Data entry error for the load resistance RL in ohms. You can only enter rational numbers with the point as the decimal separator, also in exponential form. E.g.: 1.23 , 1E-5 , 5E3</translation>
+    </message>
+    <message>
+        <source>Hai dimenticato di scrivere la reattanza del carico XL in ohm</source>
+        <translation>You forgot to enter the load reactance XL in ohms</translation>
+    </message>
+    <message>
+        <source>Errore di inserimento dati per la reattanza di carico XL in ohm. Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3</source>
+        <translation>Data entry error for the load reactance XL in ohms. You can only enter rational numbers with the point as the decimal separator, also in exponential form. E.g.: 1.23 , 1E-5 , 5E3</translation>
+    </message>
+    <message>
+        <source>Hai dimenticato di scrivere il numero dei campioni N ( N = 100 - 300 )</source>
+        <translation>You forgot to enter the number of samples N ( N = 100 - 300 )</translation>
+    </message>
+    <message>
+        <source>Errore di inserimento dati per il numero dei campioni N ( N = 100 - 300 ). Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3</source>
+        <translation>Data entry error for the number of samples N ( N = 100 - 300 ). You can only enter rational numbers with the point as the decimal separator, also in exponential form. E.g.: 1.23 , 1E-5 , 5E3</translation>
+    </message>
+    <message>
+        <source>Hai dimenticato di scrivere il valore di k ( k &gt; 1 )</source>
+        <translation>You forgot to enter the value of k ( k &gt; 1 )</translation>
+    </message>
+    <message>
+        <source>Errore di inserimento dati per il valore di k (k &gt; 1 ). Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3</source>
+        <translation>Data entry error for the value of k (k &gt; 1 ). You can only enter rational numbers with the point as the decimal separator, also in exponential form. E.g.: 1.23 , 1E-5 , 5E3</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::PlaneWindow</name>
+    <message>
+        <source>Memoria insufficiente per disegnare il piano delle potenze</source>
+        <translation>Not enough memory to draw the power plane</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::PowerMapWindow</name>
+    <message>
+        <source>Mappa della potenza</source>
+        <translation>Power map</translation>
+    </message>
+    <message>
+        <source>Mappa della potenza sul carico</source>
+        <translation>Map of the power on the load</translation>
+    </message>
+    <message>
+        <source>Scala dei colori, P [W]</source>
+        <translation>Colour scale, P [W]</translation>
+    </message>
+    <message>
+        <source>Ottimo teorico</source>
+        <translation>Theoretical optimum</translation>
+    </message>
+    <message>
+        <source>Ottimo della griglia</source>
+        <translation>Grid optimum</translation>
+    </message>
+    <message>
+        <source>Sezione: P in funzione di RL</source>
+        <translation>Section: P as a function of RL</translation>
+    </message>
+    <message>
+        <source>Sezione: P in funzione di XL</source>
+        <translation>Section: P as a function of XL</translation>
+    </message>
+    <message>
+        <source>Valori della mappa</source>
+        <translation>Values of the map</translation>
+    </message>
+    <message>
+        <source>Vista iniziale</source>
+        <translation>Initial view</translation>
+    </message>
+    <message>
+        <source>Esporta dati…</source>
+        <translation>Export data…</translation>
+    </message>
+    <message>
+        <source>Esporta dati</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>Salva immagine</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Copia immagine</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Carico sotto il puntatore</source>
+        <translation>Load under the pointer</translation>
+    </message>
+    <message>
+        <source>Con questi valori le potenze sono troppo grandi o troppo piccole per essere disegnate.</source>
+        <translation>With these values the powers are too large or too small to be drawn.</translation>
+    </message>
+    <message>
+        <source>Con questi valori il piano dei carichi è troppo grande o troppo piccolo per essere disegnato.</source>
+        <translation>With these values the plane of the loads is too large or too small to be drawn.</translation>
+    </message>
+    <message>
+        <source>da 0 a %1 W</source>
+        <translation>from 0 to %1 W</translation>
+    </message>
+    <message>
+        <source>mappa-della-potenza</source>
+        <translation>power-map</translation>
+    </message>
+    <message>
+        <source>Carico</source>
+        <translation>Load</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::ResultBox</name>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Seleziona tutto</source>
+        <translation>Select all</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::ResultsText</name>
+    <message>
+        <source>non calcolato</source>
+        <translation>not computed</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::SaveDialog</name>
+    <message>
+        <source>Il file «%1» esiste già. Sostituirlo?</source>
+        <translation>The file “%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Sostituisci</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::SheetsDialog</name>
+    <message>
+        <source>Stampa schede</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esercizi «%1», diversi per ogni studente, a partire dall&apos;esercizio n. %2; le soluzioni seguono su pagine a parte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numero di schede</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numero di &amp;schede:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tampa…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation type="unfinished">Print</translation>
+    </message>
+    <message>
+        <source>Salva &amp;PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>Anteprima delle schede</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva le schede</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schede</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvate %1 schede in «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>potmax::StartUp</name>
+    <message>
+        <source>potmax: nessun display disponibile (DISPLAY e WAYLAND_DISPLAY non sono impostati)
+</source>
+        <translation>potmax: no display available (DISPLAY and WAYLAND_DISPLAY are not set)
+</translation>
+    </message>
+    <message>
+        <source>piattaforma «%1»</source>
+        <translation>platform “%1”</translation>
+    </message>
+    <message>
+        <source>potmax: il sistema di finestre non è raggiungibile (%1): il programma non può aprire le sue finestre
+</source>
+        <translation>potmax: the window system cannot be reached (%1): the program cannot open its windows
+</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::WholeFile</name>
+    <message>
+        <source>la memoria non basta</source>
+        <translation>there is not enough memory</translation>
+    </message>
+    <message>
+        <source>non c&apos;è una griglia da scrivere</source>
+        <translation>there is no grid to write</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è stato salvato: </source>
+        <translation>The file %1 was not saved: </translation>
+    </message>
+    <message>
+        <source>manca il permesso di scrivere nella cartella %1.</source>
+        <translation>there is no permission to write in the folder %1.</translation>
+    </message>
+    <message>
+        <source>il file che c&apos;è già è di sola lettura.</source>
+        <translation>the existing file is read-only.</translation>
+    </message>
+    <message>
+        <source>la cartella %1 non esiste.</source>
+        <translation>the folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>lo spazio sul disco non basta, ne servono %1 byte.</source>
+        <translation>there is not enough space on the disk, %1 bytes are needed.</translation>
+    </message>
+    <message>
+        <source>il nome non si può usare per un file.</source>
+        <translation>the name cannot be used for a file.</translation>
+    </message>
+    <message>
+        <source>con questo nome c&apos;è già una cartella.</source>
+        <translation>there is already a folder with this name.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,83 @@
+#include "ui/common/Language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSettings>
+
+namespace potmax {
+
+namespace {
+
+Translations* g_newest = nullptr;
+
+} // namespace
+
+QString LanguageCode(Language language) {
+    return language == Language::English ? QStringLiteral("en") : QStringLiteral("it");
+}
+
+std::optional<Language> LanguageFromCode(QStringView code) {
+    if (code == QLatin1String("it"))
+        return Language::Italian;
+    if (code == QLatin1String("en"))
+        return Language::English;
+    return std::nullopt;
+}
+
+std::optional<Language> StoredLanguage() {
+    const QSettings settings;
+    return LanguageFromCode(settings.value(LanguageSettingsKey()).toString().trimmed());
+}
+
+void StoreLanguage(Language language) {
+    QSettings settings;
+    settings.setValue(LanguageSettingsKey(), LanguageCode(language));
+}
+
+Language ChooseLanguage(std::optional<Language> commandLine) {
+    if (commandLine)
+        return *commandLine;
+    return StoredLanguage().value_or(Language::Italian);
+}
+
+Translations::Translations(Language language) : language_(language) {
+    // The program is written in Italian: only English needs its own texts.
+    if (language == Language::English)
+        programLoaded_ = program_.load(QStringLiteral(":/potmax/translations/potmax_en.qm"));
+    qtLoaded_ = qt_.load(language == Language::English ? QStringLiteral("qtbase_en")
+                                                       : QStringLiteral("qtbase_it"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    g_newest = this;
+}
+
+Translations::~Translations() {
+    if (installed_ && QCoreApplication::instance()) {
+        QCoreApplication::removeTranslator(&program_);
+        QCoreApplication::removeTranslator(&qt_);
+    }
+    if (g_newest == this)
+        g_newest = nullptr;
+}
+
+void Translations::Install() {
+    if (programLoaded_)
+        QCoreApplication::installTranslator(&program_);
+    if (qtLoaded_)
+        QCoreApplication::installTranslator(&qt_);
+    installed_ = true;
+}
+
+Language CurrentLanguage() { return g_newest ? g_newest->Which() : Language::Italian; }
+
+QString TranslateAtStart(const char* context, const char* source) {
+    // Until Install, the application object, if any, has no translator yet
+    // (Qt's fatal message while QApplication is being built).
+    if (g_newest && !g_newest->installed_ && g_newest->programLoaded_) {
+        const QString text = g_newest->program_.translate(context, source);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QCoreApplication::translate(context, source);
+}
+
+} // namespace potmax

@@ -1,0 +1,14 @@
+#include "ui/common/QtFreeText.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+namespace potmax {
+
+QString QtFreeText(const char* context, std::string_view text) {
+    // translate wants a terminated text; a view need not be one.
+    const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
+    return QCoreApplication::translate(context, source.constData());
+}
+
+} // namespace potmax

@@ -1,0 +1,149 @@
+#include "ui/exercises/ExerciseFigure.h"
+
+#include <QCoreApplication>
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+
+#include "ui/common/NumberText.h"
+#include "ui/exercises/ExerciseTexts.h"
+
+namespace potmax {
+
+using exercises::ExerciseKind;
+
+namespace {
+
+// The loop, in the figure's own units.
+constexpr double kLeft = 90;
+constexpr double kRight = 330;
+constexpr double kTop = 40;
+constexpr double kBottom = 180;
+
+void Box(QPainter& p, const QRectF& box, const FigureColours& c) {
+    p.setPen(QPen(c.wire, 2));
+    p.setBrush(c.ground);
+    p.drawRect(box);
+}
+
+void Source(QPainter& p, QPointF centre, double radius, const FigureColours& c) {
+    p.setPen(QPen(c.wire, 2));
+    p.setBrush(c.ground);
+    p.drawEllipse(centre, radius, radius);
+    QPainterPath wave;
+    const double half = radius * 0.7;
+    const int steps = 48;
+    for (int n = 0; n <= steps; ++n) {
+        const double t = static_cast<double>(n) / steps;
+        const QPointF point(centre.x() - half + 2 * half * t,
+                            centre.y() - half * 0.6 * std::sin(2 * std::numbers::pi * t));
+        if (n == 0)
+            wave.moveTo(point);
+        else
+            wave.lineTo(point);
+    }
+    p.setPen(QPen(c.ink, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wave);
+}
+
+} // namespace
+
+QString FigureLabels::Description() const {
+    QString text =
+        QCoreApplication::translate("ExerciseFigure", "Circuito: generatore %1, %2, carico %3")
+            .arg(source, generator, load);
+    if (!loadNote.isEmpty())
+        text += QStringLiteral(", ") + loadNote;
+    return text;
+}
+
+FigureLabels FigureLabelsOf(const exercises::Exercise& x) {
+    FigureLabels labels;
+    labels.source = QStringLiteral("E = %1 V").arg(ShortText(x.generator.E));
+    labels.generator =
+        QStringLiteral("Ze = %1").arg(ExerciseTexts::Impedance(x.generator.Re, x.generator.Xe));
+    switch (x.kind) {
+        case ExerciseKind::FixedReactance:
+            labels.load = QStringLiteral("RL = ?");
+            labels.loadNote = QStringLiteral("XL = %1 Ω").arg(ShortText(x.givenXL));
+            break;
+        case ExerciseKind::ResistiveLoad:
+            labels.load = QStringLiteral("RL = ?");
+            labels.loadNote = QStringLiteral("XL = 0");
+            break;
+        case ExerciseKind::FixedAngle:
+            labels.load = QStringLiteral("ZL = ?");
+            labels.loadNote = QCoreApplication::translate("ExerciseFigure", "angolo di %1")
+                                  .arg(ExerciseTexts::Impedance(x.givenRL, x.givenXL));
+            break;
+        case ExerciseKind::Free:
+        case ExerciseKind::Mixed:
+            labels.load = QStringLiteral("ZL = ?");
+            break;
+    }
+    return labels;
+}
+
+void PaintFigure(QPainter& p, const QRectF& target, const FigureLabels& labels,
+                 const FigureColours& c) {
+    p.save();
+    const double scale =
+        std::min(target.width() / kFigureSize.width(), target.height() / kFigureSize.height());
+    p.translate(target.center().x() - scale * kFigureSize.width() / 2,
+                target.center().y() - scale * kFigureSize.height() / 2);
+    p.scale(scale, scale);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRectF(QPointF(0, 0), kFigureSize), c.ground);
+
+    p.setPen(QPen(c.wire, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(kLeft, kTop, kRight - kLeft, kBottom - kTop));
+
+    const QPointF source(kLeft, 140);
+    Source(p, source, 17, c);
+    const QRectF generator(kLeft - 22, 62, 44, 28);
+    Box(p, generator, c);
+    const QRectF load(kRight - 22, 90, 44, 28);
+    Box(p, load, c);
+
+    p.setPen(c.ink);
+    const double room = kFigureSize.width() - kRight - 30;
+    p.drawText(QRectF(0, source.y() - 12, kLeft - 22, 24), Qt::AlignRight | Qt::AlignVCenter,
+               labels.source);
+    p.drawText(QRectF(kLeft + 28, generator.top(), kRight - kLeft - 56, generator.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, labels.generator);
+    p.drawText(QRectF(kRight + 28, load.top() - 20, room, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               labels.load);
+    p.drawText(QRectF(kRight + 28, load.bottom() - 4, room, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               labels.loadNote);
+    p.restore();
+}
+
+ExerciseFigureView::ExerciseFigureView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ExerciseFigure"));
+    setAccessibleName(tr("Figura del circuito"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setMinimumSize(kFigureSize.toSize() * 0.8);
+}
+
+void ExerciseFigureView::SetLabels(const FigureLabels& labels) {
+    labels_ = labels;
+    setAccessibleDescription(labels.Description());
+    update();
+}
+
+QSize ExerciseFigureView::sizeHint() const { return kFigureSize.toSize(); }
+
+void ExerciseFigureView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    FigureColours colours;
+    colours.ground = palette().color(QPalette::Base);
+    colours.ink = palette().color(QPalette::Text);
+    // A green that reads on a dark ground as on a light one.
+    colours.wire = colours.ground.lightness() < 128 ? QColor(90, 200, 90) : QColor(0, 128, 0);
+    p.fillRect(rect(), colours.ground);
+    PaintFigure(p, QRectF(rect()), labels_, colours);
+}
+
+} // namespace potmax

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include "core/exercises/Exercise.h"
+
+namespace potmax {
+
+// What the circuit figure of an exercise shows: the generator's values and
+// what is given or asked of the load.
+struct FigureLabels {
+    QString source;    // "E = 100 V"
+    QString generator; // "Ze = 47 + j33 Ω"
+    QString load;      // "ZL = ?"
+    QString loadNote;  // "XL = 22 Ω", or empty
+    // The figure in words, for a screen reader.
+    QString Description() const;
+};
+
+FigureLabels FigureLabelsOf(const exercises::Exercise& exercise);
+
+struct FigureColours {
+    QColor ground = Qt::white;
+    QColor ink = Qt::black;
+    QColor wire{0, 128, 0};
+};
+
+// The figure's own size; PaintFigure scales it into any rectangle, keeping its shape.
+inline constexpr QSizeF kFigureSize{540, 210};
+
+void PaintFigure(QPainter& painter, const QRectF& target, const FigureLabels& labels,
+                 const FigureColours& colours);
+
+// The figure on screen, in the palette's colours.
+class ExerciseFigureView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ExerciseFigureView(QWidget* parent = nullptr);
+    void SetLabels(const FigureLabels& labels);
+    const FigureLabels& Labels() const { return labels_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    FigureLabels labels_;
+};
+
+} // namespace potmax
