@@ -100,15 +100,14 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     plot_->setAccessibleName(tr("Mappa della potenza sul carico"));
     StylePlot(*plot_, palette());
     UseMapTicker(*plot_);
-    plot_->xAxis->setLabel(QStringLiteral("RL [\u03a9]"));
-    plot_->yAxis->setLabel(QStringLiteral("XL [\u03a9]"));
+    plot_->xAxis->setLabel(QStringLiteral("RL [Ω]"));
+    plot_->yAxis->setLabel(QStringLiteral("XL [Ω]"));
     plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     plot_->setNoAntialiasingOnDrag(true);
     plot_->installEventFilter(this);
     // Room for a long tick label, so that the plot does not shift under the
     // pointer as the labels grow while zooming; above, for half of the top one.
-    const int label =
-        fontMetrics().horizontalAdvance(QStringLiteral("\u22128,888888\u00b710\u2078"));
+    const int label = fontMetrics().horizontalAdvance(QStringLiteral("−8,888888·10⁸"));
     const int line = fontMetrics().height();
     plot_->axisRect()->setMinimumMargins(QMargins(label + 2 * line, line, line / 2, 0));
     plot_->addLayer(QStringLiteral("map"), plot_->layer(QStringLiteral("grid")),
@@ -157,10 +156,10 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     plot_->legend->setMinimumSize(0, legendHeight);
     plot_->legend->setMaximumSize(QWIDGETSIZE_MAX, legendHeight);
     grid_->removeFromLegend(); // until a grid is on the map
-    // The map keeps its least size; the margins round it are the axes', the
-    // scale's and the legend's.
-    plot_->setMinimumSize(kLeastMapWidth + label + 2 * line + 7 * line + label / 2,
-                          kLeastMapHeight + line + 4 * line + legendHeight);
+    // The map keeps its least size; the margins round it (the axes', the
+    // scale's, the legend's) are measured once laid out.
+    plot_->setMinimumSize(kLeastMapWidth + label + 2 * line + 6 * line,
+                          kLeastMapHeight + 6 * line + legendHeight);
 
     sectionRL_ = NewSectionPlot(palette(), tr("Sezione: P in funzione di RL"));
     sectionRL_->setObjectName(QStringLiteral("SectionRL"));
@@ -196,7 +195,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     panel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     panel_->setCursorWidth(0);
     panel_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    panel_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
+    panel_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 20);
     panel_->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* copy = new QAction(tr("Copia"), panel_);
     copy->setObjectName(QStringLiteral("CopyPanelAction"));
@@ -220,6 +219,9 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     colours_->addItem(tr("fino a Pmax"));
     colours_->addItem(tr("fino al massimo visibile"));
     colours_->setCurrentIndex(std::clamp(settings.value(kColoursKey, 0).toInt(), 0, 1));
+    // Narrower than its longest choice, which it shows whole when open.
+    colours_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    colours_->setMinimumContentsLength(8);
     auto* coloursLabel = new QLabel(tr("Colori:"));
     coloursLabel->setBuddy(colours_);
     auto* coloursRow = new QHBoxLayout;
@@ -229,7 +231,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     home_ = new QPushButton(tr("Vista iniziale"));
     home_->setObjectName(QStringLiteral("HomeView"));
     home_->setAccessibleName(tr("Vista iniziale"));
-    export_ = new QPushButton(tr("Esporta dati\u2026"));
+    export_ = new QPushButton(tr("Esporta dati…"));
     export_->setObjectName(QStringLiteral("ExportData"));
     export_->setAccessibleName(tr("Esporta dati"));
 
@@ -291,6 +293,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
             [this](QCPRange range, const QCPRange& old) { KeepDrawable(range, old, false); });
     connect(plot_, &QCustomPlot::afterLayout, this, [this] {
         PlaceScaleWidget();
+        KeepLeastMapSize();
         FitView();
         const QSize want = plot_->axisRect()->rect().size() * plot_->bufferDevicePixelRatio();
         if (circuit_ && layer_->Frame().image.size() != want)
@@ -362,7 +365,7 @@ void PowerMapWindow::Refresh() {
         const map::MapArea view = HomeView();
         if (!Drawable(view)) {
             viewSet_ = false;
-            ShowMessage(tr("Con questi valori il piano dei carichi \u00e8 troppo grande o troppo "
+            ShowMessage(tr("Con questi valori il piano dei carichi è troppo grande o troppo "
                            "piccolo per essere disegnato."));
             return;
         }
@@ -562,6 +565,15 @@ void PowerMapWindow::PointerMoved(const QPoint& at) {
 void PowerMapWindow::ExportData() { ExportGridData(this, session_.State(), session_.LastRun()); }
 
 void PowerMapWindow::PlaceScaleWidget() { scaleWidget_->setGeometry(scale_->outerRect()); }
+
+void PowerMapWindow::KeepLeastMapSize() {
+    const QRect r = plot_->axisRect()->rect();
+    if (r.isEmpty())
+        return;
+    const QSize want = QSize(kLeastMapWidth, kLeastMapHeight) + (plot_->size() - r.size());
+    if (plot_->minimumSize() != want)
+        plot_->setMinimumSize(want);
+}
 
 std::optional<Picture> PowerMapWindow::PictureFor(PictureCommand command) {
     if (command == PictureCommand::Copy)

@@ -62,6 +62,7 @@ private:
     void PointerMoved(const QPoint& at);
     void ExportData();
     void PlaceScaleWidget();
+    void KeepLeastMapSize();
     void SameScaleToggled(bool on);
     void ColoursChosen(int index);
     void CopyExactValues();
