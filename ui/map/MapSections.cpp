@@ -65,6 +65,7 @@ void ShowSection(QCustomPlot& plot, const map::MapCircuit& c, SectionAxis along,
     plot.xAxis->setLabel(rl ? QStringLiteral("RL [Ω]  (XL = −Xe = %1 Ω)").arg(ShortText(-c.Xe))
                             : QStringLiteral("XL [Ω]  (RL = Re = %1 Ω)").arg(ShortText(c.Re)));
     plot.xAxis->setRange(range);
+    FitTickCount(*plot.xAxis);
     auto* label = qobject_cast<QCPItemText*>(plot.item(0));
     plot.graph(1)->data()->clear();
     const auto pmax = map::TheoreticalMaximum(c);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -53,6 +54,12 @@ map::MapCircuit MapCircuitOf(const LiveCircuit& c) { return {c.E, c.Re, c.Xe}; }
 
 map::MapArea AreaOf(const QCPRange& x, const QCPRange& y) {
     return {x.lower, x.upper, y.lower, y.upper};
+}
+
+// A unit never left alone at the start of a wrapped line.
+QString KeepUnitsWithNumbers(QString text) {
+    static const QRegularExpression beforeUnit(QStringLiteral(" (?=(Ω|W|%|Veff)(\\W|$))"));
+    return text.replace(beforeUnit, QStringLiteral("\u00a0"));
 }
 
 bool Drawable(const map::MapArea& a) {
@@ -124,7 +131,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     scale_->setRangeDrag(false);
     scale_->setRangeZoom(false);
     StyleAxis(*scale_->axis(), palette());
-    scale_->axis()->setTicker(plot_->xAxis->ticker());
+    scale_->axis()->setTicker(QSharedPointer<QCPAxisTicker>(new MapTicker));
     auto* group = new QCPMarginGroup(plot_);
     plot_->axisRect()->setMarginGroup(QCP::msBottom | QCP::msTop, group);
     scale_->setMarginGroup(QCP::msBottom | QCP::msTop, group);
@@ -274,6 +281,8 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("MapStatus"));
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long reading (a deep zoom's digits) wraps rather than widen the window.
+    status_->setWordWrap(true);
     status_->setAccessibleName(tr("Carico sotto il puntatore"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(body, 1);
@@ -411,6 +420,7 @@ void PowerMapWindow::RenderVisible() {
         ShowMessage(tr(kPowersOutOfScale.toUtf8().constData()));
         return;
     }
+    FitTickCount(*plot_->xAxis);
     scale_->setDataRange(QCPRange(0.0, top));
     scale_->setLabel(toPmax ? QStringLiteral("P [W]") : tr("P [W], fino al massimo visibile"));
     scaleWidget_->setAccessibleDescription(tr("da 0 a %1 W").arg(ShortText(top)));
@@ -447,7 +457,7 @@ void PowerMapWindow::UpdateMarkers() {
 void PowerMapWindow::UpdatePanel() {
     const map::MapFigures f = map::ComputeMapFigures(MapCircuitOf(*circuit_), circuit_->RL,
                                                      circuit_->XL, session_.LastRun());
-    const QString text = PanelText({*circuit_, f, session_.LastRun(), 6});
+    const QString text = KeepUnitsWithNumbers(PanelText({*circuit_, f, session_.LastRun(), 6}));
     if (panel_->toPlainText() != text)
         panel_->setPlainText(text);
     panel_->setAccessibleDescription(text);

@@ -242,7 +242,10 @@ private slots:
         QTRY_VERIFY2(Panel().contains(sentence), qPrintable(Panel()));
         for (const QString& a : absent)
             QVERIFY2(!Panel().contains(a), qPrintable(a + QStringLiteral(" in: ") + Panel()));
-        QCOMPARE(Child<QWidget>(map_, "MapPanel")->accessibleDescription(), Panel());
+        QCOMPARE(Child<QWidget>(map_, "MapPanel")
+                     ->accessibleDescription()
+                     .replace(QChar(0xa0), QLatin1Char(' ')),
+                 Panel());
         // The status line shows the map's reading only while there is a map.
         auto* message = Child<QLabel>(map_, "MapMessage");
         if (message->isVisible())
