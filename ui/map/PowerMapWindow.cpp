@@ -283,6 +283,9 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long reading (a deep zoom's digits) wraps rather than widen the window.
     status_->setWordWrap(true);
+    // Its line kept while empty: the plot does not move as the pointer
+    // comes and goes.
+    status_->setMinimumHeight(fontMetrics().height());
     status_->setAccessibleName(tr("Carico sotto il puntatore"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(body, 1);
