@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include <QCoreApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,6 +45,15 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 void SetApplicationIdentity() {
     QCoreApplication::setOrganizationName(QStringLiteral("potmax"));
     QCoreApplication::setApplicationName(QStringLiteral("potmax"));
+}
+
+void IgnoreFileSizeSignal() {
+    // Ignored, SIGXFSZ leaves the write to fail with EFBIG, which WholeFile
+    // reports as a full disk.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 bool DisplayNamed(const QString& platformArgument, const QString& displayArgument) {

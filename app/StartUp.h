@@ -13,6 +13,10 @@ namespace potmax {
 // $XDG_CONFIG_HOME/potmax/potmax.conf (~/.config/potmax/potmax.conf).
 void SetApplicationIdentity();
 
+// A write beyond the file size the process may make fails with EFBIG, and
+// the file's own message tells it, instead of the signal ending the program.
+void IgnoreFileSizeSignal();
+
 // True when a display is named in the environment or on the command line, or
 // a platform is chosen.
 bool DisplayNamed(const QString& platformArgument, const QString& displayArgument);

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
+    potmax::IgnoreFileSizeSignal();
     potmax::WindowSystemGuard guard(choice.platform, choice.display);
     QApplication app(argc, argv);
     guard.Release();

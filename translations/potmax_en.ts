@@ -98,6 +98,10 @@
         <translation>it does not exist</translation>
     </message>
     <message>
+        <source>non è un file ordinario</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
         <source>non si può leggere (%1)</source>
         <translation>it cannot be read (%1)</translation>
     </message>
@@ -323,6 +327,159 @@
     <message>
         <source>Esci</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>PhasorTexts</name>
+    <message>
+        <source>tensioni in V; corrente su scala propria, 1 A come %1 V</source>
+        <translation>voltages in V; current on a scale of its own, 1 A as %1 V</translation>
+    </message>
+    <message>
+        <source>%1 ott.</source>
+        <translation>%1 opt.</translation>
+    </message>
+    <message>
+        <source>potenza attiva del carico</source>
+        <translation>active power of the load</translation>
+    </message>
+    <message>
+        <source>potenza reattiva del carico</source>
+        <translation>reactive power of the load</translation>
+    </message>
+    <message>
+        <source>potenza apparente del carico</source>
+        <translation>apparent power of the load</translation>
+    </message>
+    <message>
+        <source>fattore di potenza del carico</source>
+        <translation>power factor of the load</translation>
+    </message>
+    <message>
+        <source>angolo tra VL e I</source>
+        <translation>angle between VL and I</translation>
+    </message>
+    <message>
+        <source>P generatore</source>
+        <translation>P generator</translation>
+    </message>
+    <message>
+        <source>potenza attiva erogata dal generatore</source>
+        <translation>active power given out by the generator</translation>
+    </message>
+    <message>
+        <source>rendimento, P del carico su P del generatore</source>
+        <translation>efficiency, P of the load over P of the generator</translation>
+    </message>
+    <message>
+        <source>valore efficace della corrente</source>
+        <translation>rms value of the current</translation>
+    </message>
+    <message>
+        <source>valore efficace della tensione sul carico</source>
+        <translation>rms value of the load voltage</translation>
+    </message>
+    <message>
+        <source>non definito</source>
+        <translation>not defined</translation>
+    </message>
+    <message>
+        <source>L&apos;impedenza totale (Re + RL) + j(Xe + XL) è nulla: la corrente non è definita e non ci sono fasori da disegnare.</source>
+        <translation>The total impedance (Re + RL) + j(Xe + XL) is zero: the current is not defined and there are no phasors to draw.</translation>
+    </message>
+    <message>
+        <source>Con Re + RL = 0 l&apos;impedenza totale è puramente reattiva: senza resistenza nel circuito il regime sinusoidale non si raggiunge, e i fasori e le forme d&apos;onda non si possono disegnare.</source>
+        <translation>With Re + RL = 0 the total impedance is purely reactive: without resistance in the circuit the sinusoidal steady state is never reached, and the phasors and waveforms cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>Con questi valori le grandezze del circuito escono dall&apos;intervallo dei numeri che il programma sa calcolare.</source>
+        <translation>With these values the quantities of the circuit leave the range of numbers the program can compute.</translation>
+    </message>
+    <message>
+        <source>Con questi valori le grandezze sono troppo grandi o troppo piccole per essere disegnate.</source>
+        <translation>With these values the quantities are too large or too small to be drawn.</translation>
+    </message>
+    <message>
+        <source>Con Re ≤ 0 non c&apos;è un carico ottimo: la potenza sul carico non ha un massimo finito.</source>
+        <translation>With Re ≤ 0 there is no optimum load: the power on the load has no finite maximum.</translation>
+    </message>
+    <message>
+        <source>e(t) da %1 a %2 V; vL(t) da %3 a %4 V; i(t) da %5 a %6 A</source>
+        <translation>e(t) from %1 to %2 V; vL(t) from %3 to %4 V; i(t) from %5 to %6 A</translation>
+    </message>
+    <message>
+        <source>p(t) da %1 a %2 W, media P = %3 W; e(t)·i(t) da %4 a %5 W</source>
+        <translation>p(t) from %1 to %2 W, mean P = %3 W; e(t)·i(t) from %4 to %5 W</translation>
+    </message>
+    <message>
+        <source>a tratti negativa: energia che torna al generatore</source>
+        <translation>negative at times: energy flowing back to the generator</translation>
+    </message>
+    <message>
+        <source>mai negativa: nessuna energia torna al generatore</source>
+        <translation>never negative: no energy flows back to the generator</translation>
+    </message>
+    <message>
+        <source>E = %1 V, Re = %2 Ω, Xe = %3 Ω, RL = %4 Ω, XL = %5 Ω; P = %6 W, Q = %7 var, cos φ = %8</source>
+        <translation>E = %1 V, Re = %2 Ω, Xe = %3 Ω, RL = %4 Ω, XL = %5 Ω; P = %6 W, Q = %7 var, cos φ = %8</translation>
+    </message>
+</context>
+<context>
+    <name>PhasorsButton</name>
+    <message>
+        <source>Fasori e forme d&apos;onda…</source>
+        <translation>Phasors and waveforms…</translation>
+    </message>
+    <message>
+        <source>Fasori e forme d&apos;onda</source>
+        <translation>Phasors and waveforms</translation>
+    </message>
+</context>
+<context>
+    <name>WaveformPlots</name>
+    <message>
+        <source>tensione [V]</source>
+        <translation>voltage [V]</translation>
+    </message>
+    <message>
+        <source>corrente [A]</source>
+        <translation>current [A]</translation>
+    </message>
+    <message>
+        <source>i(t), asse destro</source>
+        <translation>i(t), right-hand axis</translation>
+    </message>
+    <message>
+        <source>vL(t) ottimo</source>
+        <translation>vL(t) optimum</translation>
+    </message>
+    <message>
+        <source>i(t) ottimo</source>
+        <translation>i(t) optimum</translation>
+    </message>
+    <message>
+        <source>potenza [W]</source>
+        <translation>power [W]</translation>
+    </message>
+    <message>
+        <source>P (media)</source>
+        <translation>P (mean)</translation>
+    </message>
+    <message>
+        <source>energia restituita</source>
+        <translation>energy given back</translation>
+    </message>
+    <message>
+        <source>p(t) ottimo</source>
+        <translation>p(t) optimum</translation>
+    </message>
+    <message>
+        <source>P ottimo</source>
+        <translation>P optimum</translation>
+    </message>
+    <message>
+        <source>e(t)·i(t) ottimo</source>
+        <translation>e(t)·i(t) optimum</translation>
     </message>
 </context>
 <context>
@@ -629,10 +786,6 @@ The full manual: man potmax
         <source>Il numero dei campioni N deve essere compreso tra 1 e 32766</source>
         <translation>The number of samples N must be between 1 and 32766</translation>
     </message>
-    <message>
-        <source>Memoria insufficiente per una griglia con N = %1 campioni</source>
-        <translation>Not enough memory for a grid with N = %1 samples</translation>
-    </message>
 </context>
 <context>
     <name>potmax::Form1</name>
@@ -906,6 +1059,53 @@ The full manual: man potmax
     <message>
         <source>Errore di inserimento dati per il valore di k (k &gt; 1 ). Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3</source>
         <translation>Data entry error for the value of k (k &gt; 1 ). You can only enter rational numbers with the point as the decimal separator, also in exponential form. E.g.: 1.23 , 1E-5 , 5E3</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::PhasorWindow</name>
+    <message>
+        <source>Fasori e forme d&apos;onda</source>
+        <translation>Phasors and waveforms</translation>
+    </message>
+    <message>
+        <source>Diagramma dei fasori</source>
+        <translation>Phasor diagram</translation>
+    </message>
+    <message>
+        <source>Forme d&apos;onda di e(t), vL(t) e i(t)</source>
+        <translation>Waveforms of e(t), vL(t) and i(t)</translation>
+    </message>
+    <message>
+        <source>Potenze istantanee p(t) ed e(t)·i(t)</source>
+        <translation>Instantaneous powers p(t) and e(t)·i(t)</translation>
+    </message>
+    <message>
+        <source>Confronta con il carico ottimo</source>
+        <translation>Compare with the optimum load</translation>
+    </message>
+    <message>
+        <source>Carico</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Carico ottimo</source>
+        <translation>Optimum load</translation>
+    </message>
+    <message>
+        <source>%1, %2 = %3</source>
+        <translation>%1, %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1, carico ottimo, %2 = %3</source>
+        <translation>%1, optimum load, %2 = %3</translation>
+    </message>
+    <message>
+        <source>Diagramma dei fasori e forme d&apos;onda</source>
+        <translation>Phasor diagram and waveforms</translation>
+    </message>
+    <message>
+        <source>Grandezze del carico</source>
+        <translation>Quantities of the load</translation>
     </message>
 </context>
 <context>

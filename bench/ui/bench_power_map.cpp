@@ -42,11 +42,20 @@ void BM_MapFrame(benchmark::State& state) {
     if (pixels != QSize(kWidth, kHeight) * ratio)
         state.SkipWithError("the plot area is not 1000 x 800");
     const auto pmax = map::TheoreticalMaximum(kCircuit);
+    // The frame's two parts timed apart as well, round by round.
+    using Clock = std::chrono::steady_clock;
+    double render = 0, replot = 0;
     for (auto _ : state) {
+        const auto t0 = Clock::now();
         layer->SetFrame(RenderMapFrame(kCircuit, kArea, pixels, pmax));
+        const auto t1 = Clock::now();
         plot.replot(QCustomPlot::rpImmediateRefresh);
+        render += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        replot += std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
     }
     state.SetItemsProcessed(state.iterations() * pixels.width() * pixels.height());
+    state.counters["render_ms"] = render / static_cast<double>(state.iterations());
+    state.counters["replot_ms"] = replot / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MapFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

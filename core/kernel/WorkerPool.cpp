@@ -9,9 +9,9 @@ namespace potmax {
 
 namespace {
 
-// How long an idle worker, or a caller waiting for the workers, spins before
-// it sleeps: longer than a fill of a million cells, short against a frame.
-constexpr auto kSpin = std::chrono::microseconds(300);
+// How long a caller waiting for the workers to finish their last tasks spins
+// before it sleeps: the tail of a job, on one core.
+constexpr auto kFinishSpin = std::chrono::microseconds(300);
 
 inline void Pause() {
 #if defined(__x86_64__)
@@ -19,10 +19,11 @@ inline void Pause() {
 #endif
 }
 
-// Returns once value differs from seen: spinning at first, then asleep.
+// Returns once value differs from seen: spinning for up to `spin` at first,
+// then asleep.
 template <class T>
-void AwaitChange(const std::atomic<T>& value, T seen) {
-    const auto until = std::chrono::steady_clock::now() + kSpin;
+void AwaitChange(const std::atomic<T>& value, T seen, std::chrono::microseconds spin) {
+    const auto until = std::chrono::steady_clock::now() + spin;
     for (unsigned k = 1;; ++k) {
         if (value.load(std::memory_order_acquire) != seen)
             return;
@@ -84,7 +85,7 @@ void WorkerPool::Drain() noexcept {
 // run only after a job, or even the end of the pool, has changed it.
 void WorkerPool::WorkerLoop(std::uint32_t seen) {
     for (;;) {
-        AwaitChange(generation_, seen);
+        AwaitChange(generation_, seen, kIdleSpin);
         // The end is told by a change too, so stop_ is read after the
         // generation that this worker will wait on next.
         seen = generation_.load(std::memory_order_acquire);
@@ -135,7 +136,7 @@ void WorkerPool::Run(std::size_t tasks, unsigned maxThreads, TaskFn fn, void* co
     const int took = helpers - slots_.exchange(0, std::memory_order_acq_rel);
     for (int done = finished_.load(std::memory_order_acquire); done != took;
          done = finished_.load(std::memory_order_acquire))
-        AwaitChange(finished_, done);
+        AwaitChange(finished_, done, kFinishSpin);
 }
 
 } // namespace potmax

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -18,6 +19,12 @@ namespace potmax {
 class WorkerPool {
 public:
     using TaskFn = void (*)(void* context, std::size_t task);
+
+    // How long an idle worker spins after a job before it sleeps: enough for
+    // jobs that follow each other within tens of microseconds, short enough
+    // that the workers burn little between the frames of a window. Waking
+    // sleeping workers costs about 0.1 ms (bench_worker_pool).
+    static constexpr std::chrono::microseconds kIdleSpin{50};
 
     // The pool of the process.
     static WorkerPool& Shared();

@@ -1,12 +1,13 @@
 #include "core/map/Contours.h"
 
+#if defined(__x86_64__)
 #include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
 
 #include "core/kernel/GridKernel.h"
 #include "core/kernel/WorkerPool.h"
@@ -49,6 +50,7 @@ void CountLevelsBelowScalar(const double* values, std::size_t count,
     }
 }
 
+#if defined(__x86_64__)
 // Four samples at a time, with the same comparisons.
 __attribute__((target("avx2"))) void CountLevelsBelowAvx2(const double* values, std::size_t count,
                                                           const std::vector<double>& sorted,
@@ -69,32 +71,48 @@ __attribute__((target("avx2"))) void CountLevelsBelowAvx2(const double* values, 
     }
     CountLevelsBelowScalar(values + n, count - n, sorted, out + n);
 }
+#endif
 
 // For every sample the number of levels at or below it; kNoValue for NaN.
 void CountLevelsBelow(const double* values, std::size_t count, const std::vector<double>& sorted,
                       std::uint8_t* out) {
+#if defined(__x86_64__)
     if (kernel::Avx2Supported())
-        CountLevelsBelowAvx2(values, count, sorted, out);
-    else
-        CountLevelsBelowScalar(values, count, sorted, out);
+        return CountLevelsBelowAvx2(values, count, sorted, out);
+#endif
+    CountLevelsBelowScalar(values, count, sorted, out);
 }
 
-// Joins segments that share an edge crossing into lines.
+// Joins segments that share an edge crossing into lines. An edge belongs to
+// the two squares beside it, and to at most one segment of each for one
+// level, so each crossing joins at most two segments: sorting the segments'
+// ends by edge pairs them up.
 std::vector<ContourLine> Join(const std::vector<Segment>& segments) {
-    std::unordered_multimap<EdgeId, std::size_t> at;
-    at.reserve(segments.size() * 2);
+    struct End {
+        EdgeId edge;
+        std::size_t end; // 2 * segment + (0: at a, 1: at b)
+    };
+    std::vector<End> ends(2 * segments.size());
     for (std::size_t s = 0; s < segments.size(); ++s) {
-        at.emplace(segments[s].a, s);
-        at.emplace(segments[s].b, s);
+        ends[2 * s] = {segments[s].a, 2 * s};
+        ends[2 * s + 1] = {segments[s].b, 2 * s + 1};
+    }
+    std::sort(ends.begin(), ends.end(), [](const End& x, const End& y) {
+        return x.edge < y.edge || (x.edge == y.edge && x.end < y.end);
+    });
+    // The segment that shares each end, -1 where none does.
+    std::vector<std::ptrdiff_t> partner(ends.size(), -1);
+    for (std::size_t k = 0; k + 1 < ends.size(); ++k) {
+        if (ends[k].edge == ends[k + 1].edge) {
+            partner[ends[k].end] = static_cast<std::ptrdiff_t>(ends[k + 1].end / 2);
+            partner[ends[k + 1].end] = static_cast<std::ptrdiff_t>(ends[k].end / 2);
+        }
     }
     std::vector<bool> used(segments.size(), false);
-    // The other segment at edge e, not yet used.
-    auto next = [&](EdgeId e) -> std::ptrdiff_t {
-        auto [lo, hi] = at.equal_range(e);
-        for (auto it = lo; it != hi; ++it)
-            if (!used[it->second])
-                return static_cast<std::ptrdiff_t>(it->second);
-        return -1;
+    // The other segment at the end `end` of segment s, not yet used.
+    auto next = [&](std::size_t s, EdgeId e) -> std::ptrdiff_t {
+        const std::ptrdiff_t n = partner[2 * s + (segments[s].a == e ? 0 : 1)];
+        return n >= 0 && !used[static_cast<std::size_t>(n)] ? n : -1;
     };
     std::vector<ContourLine> lines;
     for (std::size_t s = 0; s < segments.size(); ++s) {
@@ -104,12 +122,14 @@ std::vector<ContourLine> Join(const std::vector<Segment>& segments) {
         // Walk forward from b, then backward from a.
         std::vector<ContourPoint> forward{segments[s].pa, segments[s].pb};
         EdgeId end = segments[s].b;
-        for (std::ptrdiff_t n; (n = next(end)) >= 0;) {
+        std::size_t at = s;
+        for (std::ptrdiff_t n; (n = next(at, end)) >= 0;) {
             const Segment& g = segments[static_cast<std::size_t>(n)];
             used[static_cast<std::size_t>(n)] = true;
             const bool fromA = g.a == end;
             forward.push_back(fromA ? g.pb : g.pa);
             end = fromA ? g.b : g.a;
+            at = static_cast<std::size_t>(n);
         }
         ContourLine line;
         if (end == segments[s].a && forward.size() > 2) {
@@ -118,12 +138,14 @@ std::vector<ContourLine> Join(const std::vector<Segment>& segments) {
         } else {
             std::vector<ContourPoint> backward;
             EdgeId start = segments[s].a;
-            for (std::ptrdiff_t n; (n = next(start)) >= 0;) {
+            at = s;
+            for (std::ptrdiff_t n; (n = next(at, start)) >= 0;) {
                 const Segment& g = segments[static_cast<std::size_t>(n)];
                 used[static_cast<std::size_t>(n)] = true;
                 const bool fromA = g.a == start;
                 backward.push_back(fromA ? g.pb : g.pa);
                 start = fromA ? g.b : g.a;
+                at = static_cast<std::size_t>(n);
             }
             forward.insert(forward.begin(), backward.rbegin(), backward.rend());
         }
@@ -133,10 +155,82 @@ std::vector<ContourLine> Join(const std::vector<Segment>& segments) {
     return lines;
 }
 
+// Distance squared of p from the segment a-b.
+double DistanceSquared(const ContourPoint& p, const ContourPoint& a, const ContourPoint& b) {
+    const double dx = b.col - a.col, dy = b.row - a.row;
+    const double len2 = dx * dx + dy * dy;
+    double t = len2 > 0.0 ? ((p.col - a.col) * dx + (p.row - a.row) * dy) / len2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double ex = a.col + t * dx - p.col, ey = a.row + t * dy - p.row;
+    return ex * ex + ey * ey;
+}
+
+// Marks in keep the points of pts[first, last] that stay, first and last kept.
+void KeepFarthest(const std::vector<ContourPoint>& pts, std::size_t first, std::size_t last,
+                  double tolerance2, std::vector<bool>& keep) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{first, last}};
+    while (!spans.empty()) {
+        const auto [a, b] = spans.back();
+        spans.pop_back();
+        double farthest = -1.0;
+        std::size_t at = a;
+        for (std::size_t k = a + 1; k < b; ++k) {
+            const double d = DistanceSquared(pts[k], pts[a], pts[b]);
+            if (d > farthest) {
+                farthest = d;
+                at = k;
+            }
+        }
+        if (farthest > tolerance2) {
+            keep[at] = true;
+            spans.push_back({a, at});
+            spans.push_back({at, b});
+        }
+    }
+}
+
 } // namespace
 
+std::vector<ContourPoint> SimplifiedPoints(const ContourLine& line, double tolerance) {
+    const std::vector<ContourPoint>& pts = line.points;
+    if (pts.size() < 3)
+        return pts;
+    std::vector<bool> keep(pts.size(), false);
+    const double tolerance2 = tolerance * tolerance;
+    keep.front() = true;
+    if (line.closed) {
+        // Split at the point farthest from the first, which stays too.
+        std::size_t far = 1;
+        double farthest = -1.0;
+        for (std::size_t k = 1; k < pts.size(); ++k) {
+            const double dx = pts[k].col - pts[0].col, dy = pts[k].row - pts[0].row;
+            if (dx * dx + dy * dy > farthest) {
+                farthest = dx * dx + dy * dy;
+                far = k;
+            }
+        }
+        keep[far] = true;
+        KeepFarthest(pts, 0, far, tolerance2, keep);
+        // The way back to the first point, through a copy of it at the end.
+        std::vector<ContourPoint> back(pts.begin() + static_cast<std::ptrdiff_t>(far), pts.end());
+        back.push_back(pts[0]);
+        std::vector<bool> keepBack(back.size(), false);
+        KeepFarthest(back, 0, back.size() - 1, tolerance2, keepBack);
+        for (std::size_t k = 1; k + 1 < back.size(); ++k)
+            keep[far + k] = keepBack[k];
+    } else {
+        keep.back() = true;
+        KeepFarthest(pts, 0, pts.size() - 1, tolerance2, keep);
+    }
+    std::vector<ContourPoint> out;
+    for (std::size_t k = 0; k < pts.size(); ++k)
+        if (keep[k])
+            out.push_back(pts[k]);
+    return out;
+}
+
 std::vector<ContourLevel> TraceContours(const double* values, std::size_t width, std::size_t height,
-                                        const std::vector<double>& levels) {
+                                        const std::vector<double>& levels, double tolerance) {
     std::vector<ContourLevel> result(levels.size());
     for (std::size_t l = 0; l < levels.size(); ++l)
         result[l].level = levels[l];
@@ -161,7 +255,13 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
     // segments are joined in band order, so the lines do not depend on the
     // threads.
     const std::size_t bandRows = std::max<std::size_t>(1, 16384 / width);
-    std::vector<std::uint8_t> below(width * height);
+    // The buffers of the last call on this thread, kept: a map traces its
+    // lines every frame, and fresh pages would cost more than the tracing.
+    // (Named through references below: in the workers' tasks a thread_local
+    // name would be the worker's own.)
+    thread_local std::vector<std::uint8_t> belowKept;
+    std::vector<std::uint8_t>& below = belowKept;
+    below.resize(width * height);
     ParallelRows(
         height,
         [&](std::size_t first, std::size_t last) {
@@ -170,8 +270,14 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
         },
         bandRows);
     const std::size_t squareRows = height - 1;
-    std::vector<std::vector<std::vector<Segment>>> bands(
-        (squareRows + bandRows - 1) / bandRows, std::vector<std::vector<Segment>>(levels.size()));
+    thread_local std::vector<std::vector<std::vector<Segment>>> bandsKept;
+    std::vector<std::vector<std::vector<Segment>>>& bands = bandsKept;
+    bands.resize((squareRows + bandRows - 1) / bandRows);
+    for (std::vector<std::vector<Segment>>& band : bands) {
+        band.resize(levels.size());
+        for (std::vector<Segment>& segments : band)
+            segments.clear();
+    }
     ParallelRows(
         squareRows,
         [&](std::size_t firstRow, std::size_t lastRow) {
@@ -183,6 +289,18 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
                 const std::uint8_t* countTop = below.data() + row * width;
                 const std::uint8_t* countBottom = countTop + width;
                 for (std::size_t col = 0; col + 1 < width; ++col) {
+                    // Eight squares at once where their nine corners above
+                    // and below all have the same count: crossed by no level.
+                    while (col + 9 < width) {
+                        std::uint64_t t0, t1, u0, u1;
+                        std::memcpy(&t0, countTop + col, 8);
+                        std::memcpy(&t1, countTop + col + 1, 8);
+                        std::memcpy(&u0, countBottom + col, 8);
+                        std::memcpy(&u1, countBottom + col + 1, 8);
+                        if (t0 != t1 || t0 != u0 || t0 != u1)
+                            break;
+                        col += 8;
+                    }
                     const std::uint8_t b0 = countTop[col], b1 = countTop[col + 1];
                     const std::uint8_t b2 = countBottom[col + 1], b3 = countBottom[col];
                     if (b0 == b1 && b0 == b2 && b0 == b3)
@@ -258,12 +376,21 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
             }
         },
         bandRows);
-    for (std::size_t l = 0; l < levels.size(); ++l) {
-        std::vector<Segment> all;
-        for (const auto& band : bands)
-            all.insert(all.end(), band[l].begin(), band[l].end());
-        result[l].lines = Join(all);
-    }
+    // Each level joined on its own, the levels side by side.
+    ParallelRows(
+        levels.size(),
+        [&](std::size_t first, std::size_t last) {
+            for (std::size_t l = first; l < last; ++l) {
+                std::vector<Segment> all;
+                for (const auto& band : bands)
+                    all.insert(all.end(), band[l].begin(), band[l].end());
+                result[l].lines = Join(all);
+                if (tolerance > 0.0)
+                    for (ContourLine& line : result[l].lines)
+                        line.points = SimplifiedPoints(line, tolerance);
+            }
+        },
+        1);
     return result;
 }
 

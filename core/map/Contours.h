@@ -29,8 +29,16 @@ struct ContourLevel {
     std::vector<ContourLine> lines;
 };
 
-// One entry per level, in the order given.
+// One entry per level, in the order given. With a tolerance above 0, each
+// line keeps only the points SimplifiedPoints keeps (the levels are traced
+// and simplified side by side on the worker pool).
 std::vector<ContourLevel> TraceContours(const double* values, std::size_t width, std::size_t height,
-                                        const std::vector<double>& levels);
+                                        const std::vector<double>& levels, double tolerance = 0.0);
+
+// The points of line that a drawing needs: every point dropped lies within
+// tolerance samples of the straight piece that replaces it (Douglas-Peucker);
+// the first point stays, and the last of an open line. A traced line has a
+// point in every square it crosses, many more than a curve this smooth needs.
+std::vector<ContourPoint> SimplifiedPoints(const ContourLine& line, double tolerance);
 
 } // namespace potmax::map

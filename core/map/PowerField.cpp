@@ -1,5 +1,6 @@
 #include "core/map/PowerField.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -99,6 +100,35 @@ void ComputePowerField(const MapCircuit& c, const MapArea& area, std::size_t wid
     // Bands of rows of about 16 000 pixels: few enough to share cheaply.
     const std::size_t rowsPerBand = std::max<std::size_t>(1, 16384 / width);
     ParallelRows(height, rows, rowsPerBand, threads);
+}
+
+} // namespace potmax::map
+
+namespace potmax::map {
+
+double LargestPower(const std::vector<double>& field) {
+    // Bands of about 64 000 powers, each with four running maxima side by
+    // side, not one long chain; NaN fails the comparison and is passed over.
+    constexpr std::size_t kBand = 1 << 16;
+    const std::size_t bands = (field.size() + kBand - 1) / kBand;
+    std::vector<double> top(bands, 0.0);
+    ParallelRows(bands, [&](std::size_t first, std::size_t last) {
+        for (std::size_t b = first; b < last; ++b) {
+            const std::size_t end = std::min(field.size(), (b + 1) * kBand);
+            double most[4] = {0.0, 0.0, 0.0, 0.0};
+            std::size_t n = b * kBand;
+            for (; n + 4 <= end; n += 4)
+                for (std::size_t k = 0; k < 4; ++k)
+                    most[k] = field[n + k] > most[k] ? field[n + k] : most[k];
+            for (; n < end; ++n)
+                most[0] = field[n] > most[0] ? field[n] : most[0];
+            top[b] = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
+        }
+    });
+    double largest = 0.0;
+    for (const double t : top)
+        largest = t > largest ? t : largest;
+    return largest;
 }
 
 } // namespace potmax::map

@@ -50,4 +50,8 @@ void ComputePowerField(const MapCircuit& c, const MapArea& area, std::size_t wid
                        std::size_t height, std::vector<double>& out, unsigned threads = 0,
                        FieldVariant variant = FieldVariant::Best);
 
+// The largest power of a field, NaNs passed over; 0 when none is above 0.
+// Shared among the worker pool's threads.
+double LargestPower(const std::vector<double>& field);
+
 } // namespace potmax::map

@@ -96,5 +96,38 @@ env -i PATH="$PATH" HOME="${HOME:-/tmp}" "${keep[@]}" XDG_RUNTIME_DIR="$(mktemp 
     timeout -s TERM 3 "$program" -platform offscreen -style Fusion -reverse >/dev/null 2>&1 || rc=$?
 [ "$rc" -eq 124 ] || fail "-platform offscreen -style Fusion: ended by itself with status $rc"
 
+# The running program ignores SIGXFSZ (signal 25, bit 24 of SigIgn): a write
+# beyond ulimit -f fails with its message instead of killing it. Waited for
+# while the program starts, up to 20 s.
+runtime=$(mktemp -d)
+env -i PATH="$PATH" HOME="${HOME:-/tmp}" "${keep[@]}" XDG_RUNTIME_DIR="$runtime" \
+    QT_QPA_PLATFORM=offscreen timeout -s TERM 30 "$program" >/dev/null 2>&1 &
+started=$!
+ignored=no
+for _ in $(seq 1 200); do
+    child=$(pgrep -P "$started" || true)
+    mask=$(awk '/^SigIgn:/ { print $2 }' "/proc/${child:-none}/status" 2>/dev/null || true)
+    if [ -n "$mask" ] && (((16#$mask >> 24) & 1)); then
+        ignored=yes
+        break
+    fi
+    sleep 0.1
+done
+kill "$started" 2>/dev/null
+wait "$started" 2>/dev/null
+[ "$ignored" = yes ] || fail "SIGXFSZ is not ignored by the running program"
+
+# A circuit file named, good or not, starts the window and ends nothing.
+scratch=$(mktemp -d)
+printf '{"formato": "potmax-circuito", "versione": 1, "dati": {"E": "1", "Re": "2", "Xe": "3", "RL": "4", "XL": "5", "N": "6", "k": "7"}}' >"$scratch/rete.potmax"
+for file in "$scratch/rete.potmax" "$scratch/sparito.potmax"; do
+    rc=0
+    env -i PATH="$PATH" HOME="${HOME:-/tmp}" "${keep[@]}" XDG_RUNTIME_DIR="$scratch" \
+        XDG_CONFIG_HOME="$scratch" timeout -s TERM 3 "$program" -platform offscreen "$file" \
+        >/dev/null 2>&1 || rc=$?
+    [ "$rc" -eq 124 ] || fail "$(basename "$file"): ended by itself with status $rc"
+done
+rm -rf "$scratch"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "command line: all cases passed"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -145,12 +146,39 @@ TEST(WorkerPool, ASecondCallerDoesNotWaitForAJobInProgress) {
     EXPECT_EQ(done.load(), 100u);
 }
 
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+// Between jobs that come far apart, as the frames of a window do, the
+// workers spin for at most kIdleSpin each after every job and then burn
+// nothing: the process's processor time stays within that.
+TEST(WorkerPool, IdleWorkersSpinNoLongerThanTheCap) {
+    const unsigned all = WorkerPool::Shared().Threads();
+    constexpr int kJobs = 20;
+    const auto pause = 40 * WorkerPool::kIdleSpin;
+    const double before = CpuSeconds();
+    for (int n = 0; n < kJobs; ++n) {
+        ParallelRows(
+            std::size_t{all} * 8, [](std::size_t, std::size_t) {}, 1, all);
+        std::this_thread::sleep_for(pause);
+    }
+    const double spent = CpuSeconds() - before;
+    // Three times the cap a worker and a job, for waking and the jobs themselves.
+    const double bound =
+        kJobs * all * 3 * std::chrono::duration<double>(WorkerPool::kIdleSpin).count();
+    EXPECT_LT(spent, bound) << all << " threads";
+}
+
 TEST(WorkerPool, WorkersAsleepAfterAPauseWakeForTheNextJob) {
     Coverage before(1000);
     before.Run(1000, 1, 0);
     EXPECT_TRUE(before.EachRowOnce());
     // Longer than the workers spin: they are asleep now.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(40 * WorkerPool::kIdleSpin);
     const unsigned all = WorkerPool::Shared().Threads();
     std::atomic<unsigned> started{0};
     std::mutex mutex;

@@ -58,8 +58,16 @@ void SavePictureAs(QWidget* parent, const Picture& picture) {
     if (!chosen)
         return;
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    const QByteArray bytes = EncodePicture(picture, PictureFileTypes().at(chosen->type));
-    const FileOutcome outcome = WriteWholeFile(chosen->path, bytes);
+    const EncodedPicture encoded = EncodePicture(picture, PictureFileTypes().at(chosen->type));
+    FileOutcome outcome;
+    if (encoded.failure.isEmpty()) {
+        outcome = WriteWholeFile(chosen->path, encoded.bytes);
+    } else {
+        // Nothing is written: a file already there stays as it was.
+        outcome.result = WriteResult::Failed;
+        outcome.failure.path = chosen->path;
+        outcome.failure.systemText = encoded.failure;
+    }
     QGuiApplication::restoreOverrideCursor();
     Report(parent, outcome);
 }
@@ -73,20 +81,38 @@ void PrintPicture(QWidget* parent, const Picture& picture) {
         QCoreApplication::translate("potmax::ExportCommands", "Anteprima di stampa"));
     preview.setWindowModality(Qt::ApplicationModal);
     // Each page may compute the picture afresh at the printer's resolution.
+    // A page that cannot be drawn closes the preview and says why, once.
+    QString failure;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&picture](QPrinter* p) {
+                     [&picture, &preview, &failure](QPrinter* p) {
                          QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-                         PrintPictureOn(*p, picture);
+                         QString why;
+                         if (!PrintPictureOn(*p, picture, &why) && failure.isEmpty()) {
+                             failure = why;
+                             QMetaObject::invokeMethod(&preview, &QDialog::reject,
+                                                       Qt::QueuedConnection);
+                         }
                          QGuiApplication::restoreOverrideCursor();
                      });
     preview.exec();
+    if (!failure.isEmpty())
+        ShowMessage(parent, QCoreApplication::translate("ExportCommands",
+                                                        "La pagina non è stata stampata: %1.")
+                                .arg(failure));
 }
 
-void CopyPicture(const Picture& picture) {
+void CopyPicture(const Picture& picture, QWidget* parent) {
     const qreal scale = std::max<qreal>(2, qGuiApp->devicePixelRatio());
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    const QImage image = PictureImage(picture, scale);
+    QString failure;
+    const QImage image = PictureImage(picture, scale, &failure);
     QGuiApplication::restoreOverrideCursor();
+    if (image.isNull()) {
+        ShowMessage(parent, QCoreApplication::translate("ExportCommands",
+                                                        "L'immagine non è stata copiata: %1.")
+                                .arg(failure));
+        return;
+    }
     QGuiApplication::clipboard()->setImage(image);
 }
 
@@ -146,7 +172,7 @@ void AddPictureActions(QWidget& window, QWidget& contextTarget,
         {"CopyPictureAction",
          QCoreApplication::translate("potmax::ExportCommands", "Copia immagine"),
          QKeySequence::Copy, PictureCommand::Copy,
-         [](QWidget*, const Picture& p) { CopyPicture(p); }},
+         [](QWidget* w, const Picture& p) { CopyPicture(p, w); }},
     };
     contextTarget.setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const Command& c : commands) {

@@ -25,8 +25,9 @@ namespace potmax {
 void SavePictureAs(QWidget* parent, const Picture& picture);
 // "Stampa…": a print preview, then the printer.
 void PrintPicture(QWidget* parent, const Picture& picture);
-// "Copia immagine": the picture on the clipboard.
-void CopyPicture(const Picture& picture);
+// "Copia immagine": the picture on the clipboard; when it cannot be made,
+// the clipboard stays as it was and a message on parent says why.
+void CopyPicture(const Picture& picture, QWidget* parent = nullptr);
 // "Esporta dati…": every cell of the grid that s holds, described by run, as
 // CSV, written off the event thread under a progress dialog. Without a grid
 // (no run, or s holding another grid) it says so in NoGridMessage().

@@ -25,10 +25,21 @@ const QList<PictureFileType>& PictureFileTypes();
 // the picture keep their size beside its lines on every device.
 int LogicalDpi();
 
-// The picture at scale device pixels a logical pixel, on white.
-QImage PictureImage(const Picture& picture, qreal scale);
+// The picture at scale device pixels a logical pixel, on white; a null image
+// when it cannot be had, with the reason in *failure (memory, mostly).
+QImage PictureImage(const Picture& picture, qreal scale, QString* failure = nullptr);
 
-// The content of the file of that type.
-QByteArray EncodePicture(const Picture& picture, const PictureFileType& type);
+// The content of the file of that type, or why it could not be made: then
+// failure holds the cause in Italian ("la memoria non basta per …") and
+// bytes is empty.
+struct EncodedPicture {
+    QByteArray bytes;
+    QString failure;
+};
+EncodedPicture EncodePicture(const Picture& picture, const PictureFileType& type);
+
+// The causes as the messages give them.
+QString PictureMemoryText(QSize pixels); // an image of that many device pixels
+QString PictureMemoryText();             // a drawing of no known size
 
 } // namespace potmax

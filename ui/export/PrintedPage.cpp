@@ -1,6 +1,8 @@
 #include "ui/export/PrintedPage.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
+#include <new>
 
 #include "ui/export/PictureFiles.h"
 
@@ -19,14 +21,20 @@ void PaintPage(QPainter& painter, const QRect& page, const Picture& picture) {
     const QRect target(page.left() + (page.width() - fitted.width()) / 2, page.top(),
                        fitted.width(), fitted.height());
 
-    painter.save();
-    painter.translate(target.topLeft());
-    painter.scale(static_cast<qreal>(target.width()) / picture.size.width(),
-                  static_cast<qreal>(target.height()) / picture.size.height());
-    painter.setClipRect(QRect(QPoint(0, 0), picture.size));
-    if (picture.paint)
-        picture.paint(painter, QRect(QPoint(0, 0), picture.size));
-    painter.restore();
+    {
+        // Restored however the drawing ends (it may run out of memory).
+        struct Saved {
+            QPainter& painter;
+            explicit Saved(QPainter& p) : painter(p) { painter.save(); }
+            ~Saved() { painter.restore(); }
+        } saved(painter);
+        painter.translate(target.topLeft());
+        painter.scale(static_cast<qreal>(target.width()) / picture.size.width(),
+                      static_cast<qreal>(target.height()) / picture.size.height());
+        painter.setClipRect(QRect(QPoint(0, 0), picture.size));
+        if (picture.paint)
+            picture.paint(painter, QRect(QPoint(0, 0), picture.size));
+    }
 
     if (captionHeight > 0) {
         const QRect line(page.left(), target.bottom() + 1 + metrics.height(), page.width(),
@@ -43,12 +51,30 @@ void PreparePrinter(QPrinter& printer, const Picture& picture) {
     printer.setDocName(picture.baseName);
 }
 
-bool PrintPictureOn(QPrinter& printer, const Picture& picture) {
+bool PrintPictureOn(QPrinter& printer, const Picture& picture, QString* failure) {
+    const auto fail = [failure](const QString& why) {
+        if (failure)
+            *failure = why;
+        return false;
+    };
     QPainter painter;
     if (!painter.begin(&printer))
-        return false;
-    PaintPage(painter, QRect(0, 0, printer.width(), printer.height()), picture);
-    return painter.end();
+        return fail(
+            QCoreApplication::translate("PrintedPage", "la stampa non si è potuta avviare"));
+    bool painted = true;
+    try {
+        PaintPage(painter, QRect(0, 0, printer.width(), printer.height()), picture);
+    } catch (const std::bad_alloc&) {
+        // What the drawing needed at the printer's resolution could not be had.
+        painted = false;
+    }
+    const bool ended = painter.end();
+    if (!painted)
+        return fail(PictureMemoryText());
+    if (!ended)
+        return fail(
+            QCoreApplication::translate("PrintedPage", "la pagina non si è potuta stampare"));
+    return true;
 }
 
 } // namespace potmax

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRect>
+#include <QString>
 
 #include "ui/export/Picture.h"
 
@@ -16,7 +17,8 @@ void PaintPage(QPainter& painter, const QRect& page, const Picture& picture);
 // Sets printer up for the picture (orientation, resolution, document name).
 void PreparePrinter(QPrinter& printer, const Picture& picture);
 
-// One page with the picture on printer; false when the printer would not start.
-bool PrintPictureOn(QPrinter& printer, const Picture& picture);
+// One page with the picture on printer; false when the printer would not
+// start or the page could not be drawn, with the reason in *failure.
+bool PrintPictureOn(QPrinter& printer, const Picture& picture, QString* failure = nullptr);
 
 } // namespace potmax

@@ -98,6 +98,9 @@ CircuitOpening ReadCircuitFile(const QString& path) {
         return Refused(path, QCoreApplication::translate("CircuitFile", "è una cartella"));
     if (!info.exists())
         return Refused(path, QCoreApplication::translate("CircuitFile", "non esiste"));
+    // A device or a pipe could never end, or never begin.
+    if (!info.isFile())
+        return Refused(path, QCoreApplication::translate("CircuitFile", "non è un file ordinario"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Refused(path, QCoreApplication::translate("CircuitFile", "non si può leggere (%1)")

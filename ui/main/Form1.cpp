@@ -4,12 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
@@ -34,6 +31,7 @@
 #include "ui/help/HelpShortcut.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/CircuitPicture.h"
+#include "ui/main/FileDrop.h"
 #include "ui/main/GridJob.h"
 #include "ui/main/LanguageMenu.h"
 #include "ui/main/ResultBox.h"
@@ -159,7 +157,7 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     connect(mapButton_, &QPushButton::clicked, this, &Form1::MapButtonClick);
 
     AddExamples();
-    setAcceptDrops(true);
+    AcceptFileDrops(*this, [this](const QString& path) { OpenCircuitFile(path); });
     connect(menu_.open, &QAction::triggered, this, &Form1::OpenCircuitClick);
     connect(menu_.save, &QAction::triggered, this, &Form1::SaveCircuitClick);
     connect(menu_.exercises, &QAction::triggered, this, &Form1::OpenExercises);
@@ -228,20 +226,6 @@ void Form1::AddExamples() {
         connect(action, &QAction::triggered, this,
                 [this, circuit = example.circuit] { PutCircuit(circuit); });
     }
-}
-
-void Form1::dragEnterEvent(QDragEnterEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() == 1 && urls.first().isLocalFile())
-        event->acceptProposedAction();
-}
-
-void Form1::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() != 1 || !urls.first().isLocalFile())
-        return;
-    event->acceptProposedAction();
-    OpenCircuitFile(urls.first().toLocalFile());
 }
 
 void Form1::OpenExercises() { exercises_.Open(); }

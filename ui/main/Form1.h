@@ -60,9 +60,6 @@ public:
 protected:
     // The program ends with its main window, the plane window included.
     void closeEvent(QCloseEvent* event) override;
-    // A file dropped on the window is opened as a circuit.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     void Command1Click();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <utility>
 
 #include "core/kernel/WorkerPool.h"
 #include "core/map/Contours.h"
@@ -11,11 +13,34 @@ namespace potmax {
 
 namespace {
 
-QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleTop) {
-    QImage image(pixels, QImage::Format_RGB32); // opaque: the fastest to draw
+// An image of the size for the next frame: one of the last two of this
+// thread when no one holds it any more (the layer lets the one before go as
+// it takes the next), so that a frame costs no fresh pages. One still held
+// would only be copied when written.
+QImage FrameImage(QSize pixels) {
+    thread_local QImage spare[2];
+    for (QImage& image : spare) {
+        if (image.size() == pixels && image.isDetached())
+            return image;
+    }
+    for (QImage& image : spare) {
+        if (image.isNull() || image.isDetached()) {
+            image = QImage(pixels, QImage::Format_RGB32); // opaque: the fastest to draw
+            return image;
+        }
+    }
+    return QImage(pixels, QImage::Format_RGB32);
+}
+
+QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleTop, bool reuse) {
+    QImage image = reuse ? FrameImage(pixels) : QImage(pixels, QImage::Format_RGB32);
+    if (image.isNull())
+        throw std::bad_alloc(); // no pixels to colour: as any allocation that fails
     const auto width = static_cast<std::size_t>(pixels.width());
-    // The pixels are reached once here: the threads only write them.
-    uchar* const bits = image.bits();
+    // The pixels are reached once here: the threads only write them. A spare
+    // is shared with its cache slot alone, which never reads it: writing
+    // through bits() would copy it first and undo the reuse.
+    uchar* const bits = reuse ? const_cast<uchar*>(std::as_const(image).bits()) : image.bits();
     const double* const powers = field.data(); // the caller's buffer, not each worker's
     const auto stride = static_cast<std::size_t>(image.bytesPerLine());
     ParallelRows(
@@ -44,27 +69,20 @@ MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSiz
     thread_local std::vector<double> field;
     map::ComputePowerField(c, area, width, height, field);
 
-    // Four running maxima side by side, not one long chain; NaN fails the
-    // comparison and is passed over.
-    double most[4] = {0.0, 0.0, 0.0, 0.0};
-    std::size_t n = 0;
-    for (; n + 4 <= field.size(); n += 4)
-        for (std::size_t k = 0; k < 4; ++k)
-            most[k] = field[n + k] > most[k] ? field[n + k] : most[k];
-    for (; n < field.size(); ++n)
-        most[0] = field[n] > most[0] ? field[n] : most[0];
-    const double top = std::max(std::max(most[0], most[1]), std::max(most[2], most[3]));
+    const double top = map::LargestPower(field);
     frame.top = top;
 
     frame.scaleTop = colourTop && *colourTop > 0.0 ? *colourTop : top > 0.0 ? top : 1.0;
-    frame.image = ColourImage(field, pixels, frame.scaleTop);
+    frame.image = ColourImage(field, pixels, frame.scaleTop, true);
 
     if (!pmax)
         return frame;
     std::vector<double> levels;
     for (int p = 10; p <= 90; p += 10)
         levels.push_back(*pmax * p / 100.0);
-    const auto traced = map::TraceContours(field.data(), width, height, levels);
+    // A tenth of a pixel off the traced lines at most: the same picture, with
+    // far fewer points to draw.
+    const auto traced = map::TraceContours(field.data(), width, height, levels, 0.1);
     // Sample (col, row) is the centre of that pixel.
     const double rlStep = (area.rlMax - area.rlMin) / static_cast<double>(width);
     const double xlStep = (area.xlMax - area.xlMin) / static_cast<double>(height);
@@ -94,7 +112,7 @@ QImage RenderMapImage(const map::MapCircuit& c, const map::MapArea& area, QSize 
     std::vector<double> field;
     map::ComputePowerField(c, area, static_cast<std::size_t>(pixels.width()),
                            static_cast<std::size_t>(pixels.height()), field);
-    return ColourImage(field, pixels, scaleTop);
+    return ColourImage(field, pixels, scaleTop, false);
 }
 
 } // namespace potmax

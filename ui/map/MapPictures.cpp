@@ -51,6 +51,16 @@ Picture MapPlotPicture(QCustomPlot& plot, MapLayer& layer,
                        double(target.height()) / plot.height());
         onDevice *= painter.deviceTransform();
         const MapFrame screen = layer.Frame();
+        // The screen's colours and smoothing come back however the drawing
+        // ends (a finer map that memory refuses throws).
+        struct BackToScreen {
+            MapLayer& layer;
+            const MapFrame& frame;
+            ~BackToScreen() {
+                layer.SetSmooth(false);
+                layer.SetFrame(frame);
+            }
+        } back{layer, screen};
         // An SVG reader scales its raster: twice the screen's pixels at least,
         // and smoothed.
         const bool svg =
@@ -69,8 +79,6 @@ Picture MapPlotPicture(QCustomPlot& plot, MapLayer& layer,
         }
         layer.SetSmooth(svg);
         PaintPlot(plot, painter, target);
-        layer.SetSmooth(false);
-        layer.SetFrame(screen);
     };
     return picture;
 }

@@ -18,6 +18,7 @@
 
 #include "commands/CommandFront.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/QtFreeText.h"
 #include "ui/common/WindowGeometry.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/help/HelpShortcut.h"
@@ -82,6 +83,7 @@ PhasorWindow::PhasorWindow(Session& session, QWidget* parent) :
     split->setChildrenCollapsible(false);
     pictures_ = new QWidget;
     pictures_->setObjectName(QStringLiteral("PhasorPictures"));
+    pictures_->setAccessibleName(tr("Diagramma dei fasori e forme d'onda"));
     auto* picturesLayout = new QHBoxLayout(pictures_);
     picturesLayout->setContentsMargins(0, 0, 0, 0);
     picturesLayout->addWidget(split);
@@ -139,6 +141,7 @@ PhasorWindow::~PhasorWindow() = default;
 QWidget* PhasorWindow::NewFigures() {
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("PhasorFigures"));
+    box->setAccessibleName(tr("Grandezze del carico"));
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     auto* loadHeader = new QLabel(tr("Carico"));
@@ -182,6 +185,10 @@ void PhasorWindow::ShowMessage(const QString& text) {
     circuit_.reset();
     shown_.reset();
     diagram_->Clear();
+    // No figure of the last circuit left for a screen reader either.
+    for (QWidget* picture : {static_cast<QWidget*>(diagram_), static_cast<QWidget*>(voltages_),
+                             static_cast<QWidget*>(powers_)})
+        picture->setAccessibleDescription(QString());
     message_->setText(text);
     message_->setAccessibleName(text);
     stack_->setCurrentWidget(message_);
@@ -201,7 +208,7 @@ void PhasorWindow::Refresh() {
     refresh_.stop();
     const LiveResult live = ReadLiveCircuit(session_.Entries());
     if (!live.circuit) {
-        ShowMessage(QString::fromStdString(live.message));
+        ShowMessage(MessageText(live.message));
         return;
     }
     const phasors::PhasorCircuit c = PhasorCircuitOf(*live.circuit);

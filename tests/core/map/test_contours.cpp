@@ -162,3 +162,63 @@ TEST(Contours, LinesJoinAcrossTheBandsOfRows) {
         EXPECT_GT(level.lines[0].points.size(), static_cast<std::size_t>(5 * level.level));
     }
 }
+
+namespace {
+
+// Distance of p from the polyline through pts (closed: back to the first).
+double DistanceToPolyline(const ContourPoint& p, const std::vector<ContourPoint>& pts,
+                          bool closed) {
+    double best = std::numeric_limits<double>::infinity();
+    const std::size_t n = pts.size();
+    for (std::size_t k = 0; k + 1 < n + (closed ? 1 : 0); ++k) {
+        const ContourPoint& a = pts[k];
+        const ContourPoint& b = pts[(k + 1) % n];
+        const double dx = b.col - a.col, dy = b.row - a.row;
+        const double len2 = dx * dx + dy * dy;
+        double t = len2 > 0 ? ((p.col - a.col) * dx + (p.row - a.row) * dy) / len2 : 0.0;
+        t = std::fmin(1.0, std::fmax(0.0, t));
+        best = std::fmin(best, std::hypot(a.col + t * dx - p.col, a.row + t * dy - p.row));
+    }
+    return best;
+}
+
+} // namespace
+
+// Every point left out lies within the tolerance of what is drawn instead,
+// the ends stay, a straight run shrinks to its ends, and a tolerance of 0
+// leaves the traced lines as they are.
+TEST(Contours, SimplifiedLinesStayWithinTheTolerance) {
+    const auto field = Cone(401, 301, 170.3, 160.1);
+    const std::vector<double> levels = {40.5, 120.25, 200.0}; // closed, closed, cut by the edges
+    const auto exact = TraceContours(field.data(), 401, 301, levels);
+    for (double tolerance : {0.1, 0.5, 2.0}) {
+        SCOPED_TRACE(tolerance);
+        const auto simple = TraceContours(field.data(), 401, 301, levels, tolerance);
+        ASSERT_EQ(simple.size(), exact.size());
+        for (std::size_t l = 0; l < exact.size(); ++l) {
+            ASSERT_EQ(simple[l].lines.size(), exact[l].lines.size());
+            for (std::size_t n = 0; n < exact[l].lines.size(); ++n) {
+                const ContourLine& a = exact[l].lines[n];
+                const ContourLine& b = simple[l].lines[n];
+                EXPECT_EQ(a.closed, b.closed);
+                EXPECT_LT(b.points.size() * 4, a.points.size()) << "hardly simplified";
+                EXPECT_TRUE(Near(b.points.front(), a.points.front().col, a.points.front().row));
+                if (!a.closed) {
+                    EXPECT_TRUE(Near(b.points.back(), a.points.back().col, a.points.back().row));
+                }
+                for (const ContourPoint& p : a.points)
+                    ASSERT_LE(DistanceToPolyline(p, b.points, b.closed), tolerance + 1e-9);
+            }
+        }
+    }
+    ContourLine straight;
+    for (int k = 0; k <= 10; ++k)
+        straight.points.push_back({1.0 + k, 2.0 + 0.5 * k});
+    const auto ends = SimplifiedPoints(straight, 0.01);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_TRUE(Near(ends[1], 11.0, 7.0));
+    const auto same = TraceContours(field.data(), 401, 301, levels, 0.0);
+    for (std::size_t l = 0; l < exact.size(); ++l)
+        for (std::size_t n = 0; n < exact[l].lines.size(); ++n)
+            EXPECT_EQ(same[l].lines[n].points.size(), exact[l].lines[n].points.size());
+}

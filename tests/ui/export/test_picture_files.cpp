@@ -66,7 +66,7 @@ private slots:
         const PictureFileType& kind = PictureFileTypes()[type];
         const QString path =
             WithSuffix(folder_.filePath(QStringLiteral("piano è già %1").arg(type)), kind.suffix);
-        QCOMPARE(WriteWholeFile(path, EncodePicture(SamplePicture(), kind)).result,
+        QCOMPARE(WriteWholeFile(path, EncodePicture(SamplePicture(), kind).bytes).result,
                  WriteResult::Written);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

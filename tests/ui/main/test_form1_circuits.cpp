@@ -78,17 +78,20 @@ void OpenWhenAsked(const QString& path) {
     });
 }
 
-// Drops the URLs on the window; whether the window took them.
-bool Drop(QWidget& form, const QList<QUrl>& urls) {
+// Drops the URLs (with their text, as file managers give it) on the widget;
+// whether it took them.
+bool Drop(QWidget& target, const QList<QUrl>& urls, const QString& text = {}) {
     QMimeData data;
-    data.setUrls(urls);
-    const QPoint at = form.rect().center();
+    if (!urls.isEmpty())
+        data.setUrls(urls);
+    data.setText(text.isEmpty() && !urls.isEmpty() ? urls.first().toString() : text);
+    const QPoint at = target.rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &enter);
+    QApplication::sendEvent(&target, &enter);
     if (!enter.isAccepted())
         return false;
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &drop);
+    QApplication::sendEvent(&target, &drop);
     return drop.isAccepted();
 }
 
@@ -384,28 +387,44 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("target");
         QTest::newRow("circuit") << "rete.potmax" << Circuit()
-                                 << QStringList{"1", "2", "3", "4", "5", "6", "7"} << "";
+                                 << QStringList{"1", "2", "3", "4", "5", "6", "7"} << ""
+                                 << "";
+        // Over an entry the file is opened, not its name typed in.
+        QTest::newRow("on an entry")
+            << "rete.potmax" << Circuit() << QStringList{"1", "2", "3", "4", "5", "6", "7"} << ""
+            << "Text3";
         QTest::newRow("any name") << "rete.json" << Circuit()
-                                  << QStringList{"1", "2", "3", "4", "5", "6", "7"} << "";
+                                  << QStringList{"1", "2", "3", "4", "5", "6", "7"} << ""
+                                  << "";
         QTest::newRow("picture") << "mappa.png" << QByteArray("\x89PNG\r\n\x1a\n") << kTyped
-                                 << "non è un file di circuito di potmax";
-        QTest::newRow("folder") << "cartella" << QByteArray() << kTyped << "è una cartella";
-        QTest::newRow("gone") << "sparito.potmax" << QByteArray() << kTyped << "non esiste";
+                                 << "non è un file di circuito di potmax"
+                                 << "";
+        QTest::newRow("folder") << "cartella" << QByteArray() << kTyped << "è una cartella"
+                                << "";
+        QTest::newRow("device") << "/dev/zero" << QByteArray() << kTyped
+                                << "non è un file ordinario"
+                                << "";
+        QTest::newRow("gone") << "sparito.potmax" << QByteArray() << kTyped << "non esiste"
+                              << "";
     }
     void drop() {
         QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, entries);
         QFETCH(QString, cause);
-        const QString path = dir_.filePath(file);
+        QFETCH(QString, target);
+        const QString path = QDir(dir_.path()).filePath(file);
         if (file == QLatin1String("cartella"))
             QVERIFY(QDir(dir_.path()).mkpath(file));
-        else if (!file.startsWith(QLatin1String("sparito")))
+        else if (!file.startsWith(QLatin1String("sparito")) && !file.startsWith(QLatin1Char('/')))
             QVERIFY(Write(path, bytes));
         TypeEntries(*form_, kTyped);
         MessageAnswerer answerer;
-        QVERIFY(Drop(*form_, {QUrl::fromLocalFile(path)}));
+        QWidget* on =
+            target.isEmpty() ? form_.get() : Child<QWidget>(*form_, target.toLatin1().constData());
+        QVERIFY(Drop(*on, {QUrl::fromLocalFile(path)}));
         QCOMPARE(answerer.texts,
                  cause.isEmpty() ? QStringList() : QStringList{Refusal(path, cause)});
         QCOMPARE(Entries(*form_), entries);
@@ -419,6 +438,11 @@ private slots:
         QVERIFY(!Drop(*form_, {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}));
         QVERIFY(!Drop(*form_, {QUrl(QStringLiteral("https://example.org/rete.potmax"))}));
         QCOMPARE(Entries(*form_), kTyped);
+        // Text dropped on an entry is still the entry's own.
+        auto* entry = Child<QLineEdit>(*form_, "Text6");
+        entry->clear();
+        QVERIFY(Drop(*entry, {}, QStringLiteral("250")));
+        QCOMPARE(entry->text(), QStringLiteral("250"));
     }
 
 private:

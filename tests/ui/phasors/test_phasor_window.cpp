@@ -183,6 +183,8 @@ private slots:
         QCOMPARE(message->text(), shown[0]);
         QVERIFY(!Child<QWidget>(window_, "PhasorPictures")->isVisible());
         QCOMPARE(Figure("FigureP"), QString());
+        QCOMPARE(Child<QWidget>(window_, "PhasorDiagram")->accessibleDescription(), QString());
+        QCOMPARE(Child<QWidget>(window_, "PowerPlot")->accessibleDescription(), QString());
         Apply(*form_, {QStringLiteral("Text4=50")});
         QTRY_VERIFY(Child<QWidget>(window_, "PhasorPictures")->isVisible());
         QCOMPARE(Figure("FigureP"), QStringLiteral("50 W"));
@@ -222,6 +224,28 @@ private slots:
         QCOMPARE(Figure("FigurePhi"), QStringLiteral("\u221290\u00b0"));
         QCOMPARE(Figure("FigureCosPhi"), QStringLiteral("0"));
         QCOMPARE(Figure("FigureEta"), QStringLiteral("0 %"));
+    }
+
+    // Without a voltage nothing flows: no power factor, no efficiency.
+    void noVoltage() {
+        Apply(*form_, {QStringLiteral("Text1=0")});
+        QTRY_COMPARE(Figure("FigureI"), QStringLiteral("0 A"));
+        QCOMPARE(Figure("FigureP"), QStringLiteral("0 W"));
+        for (const char* name : {"FigureCosPhi", "FigurePhi", "FigureEta"})
+            QCOMPARE(Figure(name), QStringLiteral("non definito"));
+        QVERIFY(Child<QWidget>(window_, "PhasorPictures")->isVisible());
+        QVERIFY(!Child<QWidget>(window_, "PhasorPictures")->grab().isNull());
+    }
+
+    void namesForScreenReaders() {
+        QCOMPARE(window_->accessibleName(), QStringLiteral("Fasori e forme d'onda"));
+        for (const char* name :
+             {"PhasorPictures", "PhasorDiagram", "VoltagePlot", "PowerPlot", "PhasorFigures",
+              "CompareOptimum", "SavePicture", "PrintPicture", "CopyPicture"})
+            QVERIFY2(!Child<QWidget>(window_, name)->accessibleName().isEmpty(), name);
+        const QString curves = Child<QWidget>(window_, "VoltagePlot")->accessibleDescription();
+        QVERIFY2(curves.startsWith(QStringLiteral("e(t) da \u2212141,421 a 141,421 V")),
+                 qPrintable(curves));
     }
 
     // The conjugate load beside the typed one; without Re > 0 there is none,

@@ -1,0 +1,58 @@
+// The frames of the power map reuse their images once no one holds them:
+// a frame still shown keeps its pixels, and every frame has the pixels of
+// one computed afresh.
+#include <QtTest>
+
+#include "core/map/MapFigures.h"
+#include "ui/map/MapFrame.h"
+
+using namespace potmax;
+
+namespace {
+
+const map::MapCircuit kDefaults{100, 50, 20};
+const map::MapCircuit kOther{230, 8, -3};
+const map::MapArea kArea{0, 500, -200, 200};
+
+// The same loads coloured without reuse, on the frame's own scale.
+QImage Fresh(const map::MapCircuit& c, QSize pixels, const MapFrame& frame) {
+    return RenderMapImage(c, kArea, pixels, frame.top > 0.0 ? frame.top : 1.0);
+}
+
+} // namespace
+
+class MapFrameImages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void heldFramesKeepTheirPixels() {
+        const QSize size(211, 163), other(97, 131);
+        const MapFrame first = RenderMapFrame(kDefaults, kArea, size, 50.0);
+        const QImage firstCopy = first.image.copy();
+        // More frames than the images kept, of both sizes, while the first is held.
+        for (int n = 0; n < 5; ++n) {
+            const map::MapCircuit& c = n % 2 == 0 ? kOther : kDefaults;
+            const QSize s = n == 2 ? other : size;
+            const MapFrame next = RenderMapFrame(c, kArea, s, map::TheoreticalMaximum(c));
+            QCOMPARE(next.image, Fresh(c, s, next));
+            QVERIFY(next.image.constBits() != first.image.constBits());
+        }
+        QCOMPARE(first.image, firstCopy);
+    }
+
+    void aReleasedImageIsReusedWithTheNewPixels() {
+        const QSize size(300, 200);
+        MapFrame shown = RenderMapFrame(kDefaults, kArea, size, 50.0);
+        const uchar* const firstBits = shown.image.constBits();
+        shown = RenderMapFrame(kOther, kArea, size, std::nullopt); // the window takes the next
+        shown = RenderMapFrame(kDefaults, kArea, size, 50.0);      // and the one after
+        QCOMPARE(shown.image, Fresh(kDefaults, size, shown));
+        // One of the two images went round: no new pages for a frame.
+        const MapFrame again = RenderMapFrame(kOther, kArea, size, std::nullopt);
+        QVERIFY(again.image.constBits() == firstBits || shown.image.constBits() == firstBits);
+        QCOMPARE(again.image, Fresh(kOther, size, again));
+    }
+};
+
+QTEST_MAIN(MapFrameImages)
+#include "test_map_frame.moc"
