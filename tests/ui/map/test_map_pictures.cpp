@@ -232,7 +232,7 @@ private slots:
         QByteArray svg;
         for (const PictureFileType& type : PictureFileTypes())
             if (type.format == PictureFileType::Format::Svg)
-                svg = EncodePicture(window->MapPicture(), type);
+                svg = EncodePicture(window->MapPicture(), type).bytes;
         QVERIFY(!svg.isEmpty());
         // The map's raster first; the colour scale's bar follows it.
         const qsizetype at = svg.indexOf("<image");

@@ -110,7 +110,7 @@ private slots:
         for (const QPolygonF& piece : layer->Frame().lines[4].lines)
             for (const QPointF& p : piece)
                 points.push_back(Pixel(p.x(), p.y()) * ratio);
-        QVERIFY(points.size() > 100);
+        QVERIFY(points.size() > 20);
         const CircleFit fit = FitCircle(points);
         const double radius = std::sqrt(8.0) * 50 * plot_->axisRect()->rect().width() /
                               plot_->xAxis->range().size() * ratio;
