@@ -276,6 +276,17 @@
     </message>
 </context>
 <context>
+    <name>ExportCommands</name>
+    <message>
+        <source>La pagina non è stata stampata: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;immagine non è stata copiata: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Italiano</source>
@@ -327,6 +338,85 @@
     <message>
         <source>Esci</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>MapTexts</name>
+    <message>
+        <source>Con Re &lt; 0 il generatore non è passivo: la potenza sul carico non ha un massimo finito, non c&apos;è un ottimo teorico e non c&apos;è un rendimento.</source>
+        <translation>With Re &lt; 0 the generator is not passive: the power on the load has no finite maximum, there is no theoretical optimum and no efficiency.</translation>
+    </message>
+    <message>
+        <source>Con questi valori E²/(4·Re) è un numero troppo grande per essere calcolato: l&apos;ottimo teorico non si può dare.</source>
+        <translation>With these values E²/(4·Re) is a number too large to be computed: the theoretical optimum cannot be given.</translation>
+    </message>
+    <message>
+        <source>Con Re = 0 la potenza sul carico non ha un massimo finito: non c&apos;è un ottimo teorico.</source>
+        <translation>With Re = 0 the power on the load has no finite maximum: there is no theoretical optimum.</translation>
+    </message>
+    <message>
+        <source>Ottimo teorico</source>
+        <translation>Theoretical optimum</translation>
+    </message>
+    <message>
+        <source>Ottimo della griglia</source>
+        <translation>Grid optimum</translation>
+    </message>
+    <message>
+        <source>Ottimo della griglia (altro circuito)</source>
+        <translation>Grid optimum (another circuit)</translation>
+    </message>
+    <message>
+        <source>Nessuna griglia: esegui «calcola Pmax, RLott, XLott» o «piano delle potenze».</source>
+        <translation>No grid: run “compute Pmax, RLopt, XLopt” or “power plane”.</translation>
+    </message>
+    <message>
+        <source>Pmax teorico di quel circuito = </source>
+        <translation>theoretical Pmax of that circuit = </translation>
+    </message>
+    <message>
+        <source>differenza dalla teoria: </source>
+        <translation>difference from theory: </translation>
+    </message>
+    <message>
+        <source>Carico</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source> di Pmax)</source>
+        <translation> of Pmax)</translation>
+    </message>
+    <message>
+        <source>P non definita: l&apos;impedenza totale è nulla.</source>
+        <translation>P undefined: the total impedance is zero.</translation>
+    </message>
+    <message>
+        <source>P non definita: l&apos;impedenza totale è troppo piccola per essere calcolata.</source>
+        <translation>P undefined: the total impedance is too small to be computed.</translation>
+    </message>
+    <message>
+        <source>P non definita: i numeri sono troppo grandi per essere calcolati.</source>
+        <translation>P undefined: the numbers are too large to be computed.</translation>
+    </message>
+    <message>
+        <source>P non definita: impedenza nulla</source>
+        <translation>P undefined: zero impedance</translation>
+    </message>
+    <message>
+        <source>P non definita: numeri fuori dal calcolo</source>
+        <translation>P undefined: numbers beyond computing</translation>
+    </message>
+    <message>
+        <source> di Pmax</source>
+        <translation> of Pmax</translation>
+    </message>
+    <message>
+        <source>Pmax teorico</source>
+        <translation>theoretical Pmax</translation>
+    </message>
+    <message>
+        <source>griglia</source>
+        <translation>grid</translation>
     </message>
 </context>
 <context>
@@ -433,6 +523,55 @@
     <message>
         <source>Fasori e forme d&apos;onda</source>
         <translation>Phasors and waveforms</translation>
+    </message>
+</context>
+<context>
+    <name>PictureChoice</name>
+    <message>
+        <source>mappa</source>
+        <translation>map</translation>
+    </message>
+    <message>
+        <source>figura completa (mappa, sezioni e didascalia)</source>
+        <translation>whole figure (map, sections and caption)</translation>
+    </message>
+    <message>
+        <source>Continua</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>la codifica %1 non è riuscita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la memoria non basta per un&apos;immagine di %1 × %2 pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la memoria non basta per disegnare l&apos;immagine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;immagine è vuota</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>la stampa non si è potuta avviare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la pagina non si è potuta stampare</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -936,61 +1075,6 @@ The full manual: man potmax
     </message>
 </context>
 <context>
-    <name>potmax::MapTexts</name>
-    <message>
-        <source>Con Re ≤ 0 la potenza sul carico non ha un massimo finito: non c&apos;è un ottimo teorico.</source>
-        <translation>With Re ≤ 0 the power on the load has no finite maximum: there is no theoretical optimum.</translation>
-    </message>
-    <message>
-        <source>Ottimo teorico</source>
-        <translation>Theoretical optimum</translation>
-    </message>
-    <message>
-        <source>Ottimo della griglia</source>
-        <translation>Grid optimum</translation>
-    </message>
-    <message>
-        <source>  RLott = </source>
-        <translation>  RLopt = </translation>
-    </message>
-    <message>
-        <source>  XLott = </source>
-        <translation>  XLopt = </translation>
-    </message>
-    <message>
-        <source>  differenza dalla teoria: </source>
-        <translation>  difference from theory: </translation>
-    </message>
-    <message>
-        <source>Carico</source>
-        <translation>Load</translation>
-    </message>
-    <message>
-        <source> di Pmax)</source>
-        <translation> of Pmax)</translation>
-    </message>
-    <message>
-        <source>  P non definita: l&apos;impedenza totale è nulla.</source>
-        <translation>  P undefined: the total impedance is zero.</translation>
-    </message>
-    <message>
-        <source>   P non definita</source>
-        <translation>   P undefined</translation>
-    </message>
-    <message>
-        <source> di Pmax</source>
-        <translation> of Pmax</translation>
-    </message>
-    <message>
-        <source>; N = %1, Pmax = %2, RLott = %3, XLott = %4</source>
-        <translation>; N = %1, Pmax = %2, RLopt = %3, XLopt = %4</translation>
-    </message>
-    <message>
-        <source>  Nessuna griglia: esegui «calcola Pmax, RLott, XLott» o «piano delle potenze».</source>
-        <translation>  No grid: run “compute Pmax, RLopt, XLopt” or “power plane”.</translation>
-    </message>
-</context>
-<context>
     <name>potmax::Messages</name>
     <message>
         <source>k deve essere maggiore di 1!</source>
@@ -1196,6 +1280,46 @@ The full manual: man potmax
     <message>
         <source>Carico</source>
         <translation>Load</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copia valori esatti</source>
+        <translation>Copy exact values</translation>
+    </message>
+    <message>
+        <source>Stessa scala</source>
+        <translation>Same scale</translation>
+    </message>
+    <message>
+        <source>Stessa scala su RL e XL</source>
+        <translation>Same scale on RL and XL</translation>
+    </message>
+    <message>
+        <source>Un ohm ha la stessa lunghezza sui due assi: le linee di uguale potenza sono cerchi</source>
+        <translation>One ohm is as long on both axes: the lines of equal power are circles</translation>
+    </message>
+    <message>
+        <source>Colori</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>fino a Pmax</source>
+        <translation>up to Pmax</translation>
+    </message>
+    <message>
+        <source>fino al massimo visibile</source>
+        <translation>up to the largest in view</translation>
+    </message>
+    <message>
+        <source>Colori:</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>P [W], fino al massimo visibile</source>
+        <translation>P [W], up to the largest in view</translation>
     </message>
 </context>
 <context>
