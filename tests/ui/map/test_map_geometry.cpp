@@ -120,7 +120,7 @@ private slots:
         });
         QTest::newRow("truncated") << std::function<void()>(
             [] { QSettings().setValue(kKey, Blob(At(QRect(0, 0, 7000, 7000))).left(30)); });
-        QTest::newRow("garbage") << value(QByteArray("\x01\xd9\xd0\xcb\xff\xff garbage", 17));
+        QTest::newRow("garbage") << value(QByteArray("\x01\xd9\xd0\xcb\xff\xff garbage", 14));
         QTest::newRow("wrong type: rectangle") << value(QRect(0, 0, 200000, 200000));
         QTest::newRow("wrong type: text") << value(QStringLiteral("200000x200000"));
         QTest::newRow("wrong type: number") << value(200000);
