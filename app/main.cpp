@@ -7,6 +7,7 @@
 #include "app/StartUp.h"
 #include "core/CircuitState.h"
 #include "ui/common/Language.h"
+#include "ui/common/PaintThreads.h"
 #include "ui/main/Form1.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     potmax::WindowSystemGuard guard(choice.platform, choice.display);
     QApplication app(argc, argv);
     guard.Release();
+    potmax::PrepareProcessForPainting();
     translations.Install();
     QGuiApplication::setDesktopFileName(QStringLiteral(POTMAX_APP_ID));
 

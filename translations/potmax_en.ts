@@ -111,179 +111,334 @@
     </message>
 </context>
 <context>
+    <name>ConstrainedOptima</name>
+    <message>
+        <source>η = %1 %</source>
+        <translation>η = %1 %</translation>
+    </message>
+    <message>
+        <source>nessuno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>reattanza fissa</source>
+        <translation>fixed reactance</translation>
+    </message>
+    <message>
+        <source>carico resistivo</source>
+        <translation>resistive load</translation>
+    </message>
+    <message>
+        <source>angolo fisso</source>
+        <translation>fixed angle</translation>
+    </message>
+    <message>
+        <source>RL = %1, XL = %2</source>
+        <translation>RL = %1, XL = %2</translation>
+    </message>
+    <message>
+        <source>P = %1 W (%2 % di Pmax)</source>
+        <translation>P = %1 W (%2 % of Pmax)</translation>
+    </message>
+    <message>
+        <source>nessun ottimo: con Re ≤ 0 non c&apos;è un massimo finito</source>
+        <translation>no optimum: with Re ≤ 0 there is no finite maximum</translation>
+    </message>
+    <message>
+        <source>nessun ottimo: il carico scritto è 0 e non ha un angolo</source>
+        <translation>no optimum: the load entered is 0 and has no angle</translation>
+    </message>
+    <message>
+        <source>nessun ottimo: con cos θ ≤ 0 il carico non assorbe potenza attiva</source>
+        <translation>no optimum: with cos θ ≤ 0 the load takes no active power</translation>
+    </message>
+    <message>
+        <source>nessun ottimo: i numeri sono troppo grandi per essere calcolati</source>
+        <translation>no optimum: the numbers are too large to compute</translation>
+    </message>
+    <message>
+        <source>Ottimi con vincolo</source>
+        <translation>Constrained optima</translation>
+    </message>
+    <message>
+        <source>Reattanza fissa, XL = %1</source>
+        <translation>Fixed reactance, XL = %1</translation>
+    </message>
+    <message>
+        <source>Carico resistivo, XL = 0</source>
+        <translation>Resistive load, XL = 0</translation>
+    </message>
+    <message>
+        <source>Angolo fisso, θ = %1°</source>
+        <translation>Fixed angle, θ = %1°</translation>
+    </message>
+    <message>
+        <source>Angolo fisso</source>
+        <translation>Fixed angle</translation>
+    </message>
+    <message>
+        <source>Nessuna griglia: i suoi carichi compaiono come puntini dopo una ricerca con N fino a %1.</source>
+        <translation>No grid: its loads appear as dots after a search with N up to %1.</translation>
+    </message>
+    <message>
+        <source>La griglia è di un altro circuito: i suoi carichi non sono disegnati.</source>
+        <translation>The grid belongs to another circuit: its loads are not drawn.</translation>
+    </message>
+    <message>
+        <source>Con N = %1 la griglia ha %2 carichi: sopra N = %3 i puntini coprirebbero la mappa e non sono disegnati.</source>
+        <translation>With N = %1 the grid has %2 loads: above N = %3 the dots would cover the map and are not drawn.</translation>
+    </message>
+    <message>
+        <source>I puntini sono i %1 carichi della griglia (N = %2): la griglia sceglie il migliore tra questi, cerchiato.</source>
+        <translation>The dots are the grid&apos;s %1 loads (N = %2): the grid picks the best of them, ringed.</translation>
+    </message>
+    <message>
+        <source>Carichi della griglia</source>
+        <translation>Grid loads</translation>
+    </message>
+    <message>
+        <source>Scelta della griglia</source>
+        <translation>Grid&apos;s pick</translation>
+    </message>
+    <message>
+        <source>Ottimo con vincolo</source>
+        <translation>Constrained optimum</translation>
+    </message>
+    <message>
+        <source>Vincolo</source>
+        <translation>Constraint</translation>
+    </message>
+    <message>
+        <source>Linee di rendimento</source>
+        <translation>Efficiency lines</translation>
+    </message>
+    <message>
+        <source>Vincolo:</source>
+        <translation>Constraint:</translation>
+    </message>
+    <message>
+        <source>Ottimo con vincolo (%1)</source>
+        <translation>Constrained optimum (%1)</translation>
+    </message>
+    <message>
+        <source>η = 50 % a RL = %1 Ω, 75 % a %2 Ω, 90 % a %3 Ω</source>
+        <translation>η = 50 % at RL = %1 Ω, 75 % at %2 Ω, 90 % at %3 Ω</translation>
+    </message>
+    <message>
+        <source>|ZL| [Ω]  (θ = %1°, %2)</source>
+        <translation>|ZL| [Ω]  (θ = %1°, %2)</translation>
+    </message>
+    <message>
+        <source>RL [Ω]  (XL = 0, %1)</source>
+        <translation>RL [Ω]  (XL = 0, %1)</translation>
+    </message>
+    <message>
+        <source>RL [Ω]  (XL = %1 Ω, %2)</source>
+        <translation>RL [Ω]  (XL = %1 Ω, %2)</translation>
+    </message>
+    <message>
+        <source>P = %1 W (%2 %)</source>
+        <translation>P = %1 W (%2 %)</translation>
+    </message>
+    <message>
+        <source>Pmax = %1 W</source>
+        <translation>Pmax = %1 W</translation>
+    </message>
+    <message>
+        <source>η</source>
+        <translation>η</translation>
+    </message>
+    <message>
+        <source>η [%]</source>
+        <translation>η [%]</translation>
+    </message>
+    <message>
+        <source>P = %1 W</source>
+        <translation>P = %1 W</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseFigure</name>
     <message>
         <source>Circuito: generatore %1, %2, carico %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuit: generator %1, %2, load %3</translation>
     </message>
     <message>
         <source>angolo di %1</source>
-        <translation type="unfinished"></translation>
+        <translation>angle of %1</translation>
     </message>
 </context>
 <context>
     <name>ExerciseSheets</name>
     <message>
         <source>Schede degli esercizi (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise sheets (%1)</translation>
     </message>
     <message>
         <source>Scheda %1 di %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheet %1 of %2</translation>
     </message>
     <message>
         <source>Esercizio n. %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise no. %1 · %2</translation>
     </message>
     <message>
         <source>Nome e cognome: ______________________________   Classe: ________</source>
-        <translation type="unfinished"></translation>
+        <translation>Name and surname: ______________________________   Class: ________</translation>
     </message>
     <message>
         <source>Risposte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Answers:</translation>
     </message>
     <message>
         <source>Soluzione della scheda %1 (esercizio n. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution of sheet %1 (exercise no. %2)</translation>
     </message>
     <message>
         <source>Risultati: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Results: %1</translation>
     </message>
 </context>
 <context>
     <name>ExerciseTexts</name>
     <message>
         <source>libero</source>
-        <translation type="unfinished"></translation>
+        <translation>free</translation>
     </message>
     <message>
         <source>reattanza fissa</source>
-        <translation type="unfinished"></translation>
+        <translation>fixed reactance</translation>
     </message>
     <message>
         <source>carico resistivo</source>
-        <translation type="unfinished"></translation>
+        <translation>resistive load</translation>
     </message>
     <message>
         <source>angolo fisso</source>
-        <translation type="unfinished"></translation>
+        <translation>fixed angle</translation>
     </message>
     <message>
         <source>misto</source>
-        <translation type="unfinished"></translation>
+        <translation>mixed</translation>
     </message>
     <message>
         <source>Un generatore sinusoidale con f.e.m. E = %1 V (valore efficace) e impedenza interna Ze = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A sinusoidal generator with e.m.f. E = %1 V (rms value) and internal impedance Ze = %2</translation>
     </message>
     <message>
         <source>%1 alimenta un carico di reattanza fissa XL = %2 Ω, del quale si può scegliere soltanto la resistenza RL. Trovare il valore di RL che rende massima la potenza attiva sul carico e calcolare quella potenza P.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 feeds a load of fixed reactance XL = %2 Ω, of which only the resistance RL can be chosen. Find the value of RL that makes the active power on the load the largest and compute that power P.</translation>
     </message>
     <message>
         <source>%1 alimenta un carico puramente resistivo RL (XL = 0). Trovare il valore di RL che rende massima la potenza attiva sul carico e calcolare quella potenza P.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 feeds a purely resistive load RL (XL = 0). Find the value of RL that makes the active power on the load the largest and compute that power P.</translation>
     </message>
     <message>
         <source>%1 alimenta un carico ZL del quale è fissato l&apos;angolo, quello di Z0 = %2: si può scegliere soltanto il modulo |ZL|. Trovare la resistenza RL e la reattanza XL del carico che riceve la massima potenza attiva e calcolare quella potenza P.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 feeds a load ZL whose angle is fixed, that of Z0 = %2: only the magnitude |ZL| can be chosen. Find the resistance RL and the reactance XL of the load that receives the largest active power and compute that power P.</translation>
     </message>
     <message>
         <source>%1 alimenta un carico ZL = RL + jXL. Trovare la resistenza RLott e la reattanza XLott del carico che riceve la massima potenza attiva e calcolare la potenza massima Pmax.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 feeds a load ZL = RL + jXL. Find the resistance RLopt and the reactance XLopt of the load that receives the largest active power and compute the maximum power Pmax.</translation>
     </message>
     <message>
         <source>Con XL fissata, P = E²·RL / ((Re + RL)² + (Xe + XL)²) è massima per RL = √(Re² + (Xe + XL)²).</source>
-        <translation type="unfinished"></translation>
+        <translation>With XL fixed, P = E²·RL / ((Re + RL)² + (Xe + XL)²) is largest for RL = √(Re² + (Xe + XL)²).</translation>
     </message>
     <message>
         <source>Xe + XL = %1 + %2 = %3 Ω.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xe + XL = %1 + %2 = %3 Ω.</translation>
     </message>
     <message>
         <source>RL = √(%1 + %2) = %3 Ω.</source>
-        <translation type="unfinished"></translation>
+        <translation>RL = √(%1 + %2) = %3 Ω.</translation>
     </message>
     <message>
         <source>P = E² / (2·(Re + RL)) = %1 / (2 · (%2 + %3)) = %4 W.</source>
-        <translation type="unfinished"></translation>
+        <translation>P = E² / (2·(Re + RL)) = %1 / (2 · (%2 + %3)) = %4 W.</translation>
     </message>
     <message>
         <source>Con XL = 0, P = E²·RL / ((Re + RL)² + Xe²) è massima per RL = |Ze| = √(Re² + Xe²).</source>
-        <translation type="unfinished"></translation>
+        <translation>With XL = 0, P = E²·RL / ((Re + RL)² + Xe²) is largest for RL = |Ze| = √(Re² + Xe²).</translation>
     </message>
     <message>
         <source>RL = |Ze| = √(%1 + %2) = %3 Ω.</source>
-        <translation type="unfinished"></translation>
+        <translation>RL = |Ze| = √(%1 + %2) = %3 Ω.</translation>
     </message>
     <message>
         <source>P = E² / (2·(Re + |Ze|)) = %1 / (2 · (%2 + %3)) = %4 W.</source>
-        <translation type="unfinished"></translation>
+        <translation>P = E² / (2·(Re + |Ze|)) = %1 / (2 · (%2 + %3)) = %4 W.</translation>
     </message>
     <message>
         <source>L&apos;angolo θ è quello di Z0 = %1: |Z0| = √(%2 + %3) = %4 Ω.</source>
-        <translation type="unfinished"></translation>
+        <translation>The angle θ is that of Z0 = %1: |Z0| = √(%2 + %3) = %4 Ω.</translation>
     </message>
     <message>
         <source>cos θ = %1 / %2 = %3, sin θ = %4 / %2 = %5 (θ = %6°).</source>
-        <translation type="unfinished"></translation>
+        <translation>cos θ = %1 / %2 = %3, sin θ = %4 / %2 = %5 (θ = %6°).</translation>
     </message>
     <message>
         <source>Con l&apos;angolo fissato la potenza è massima per |ZL| = |Ze| = √(Re² + Xe²) = √(%1 + %2) = %3 Ω.</source>
-        <translation type="unfinished"></translation>
+        <translation>With the angle fixed the power is largest for |ZL| = |Ze| = √(Re² + Xe²) = √(%1 + %2) = %3 Ω.</translation>
     </message>
     <message>
         <source>RL = |Ze|·cos θ = %1 · %2 = %3 Ω, XL = |Ze|·sin θ = %1 · %4 = %5 Ω.</source>
-        <translation type="unfinished"></translation>
+        <translation>RL = |Ze|·cos θ = %1 · %2 = %3 Ω, XL = |Ze|·sin θ = %1 · %4 = %5 Ω.</translation>
     </message>
     <message>
         <source>P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = %1 · %2 / (2 · (%3 + %4 · %2 + %5 · %6)) = %7 W.</source>
-        <translation type="unfinished"></translation>
+        <translation>P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = %1 · %2 / (2 · (%3 + %4 · %2 + %5 · %6)) = %7 W.</translation>
     </message>
     <message>
         <source>La potenza attiva è massima quando le reattanze si annullano: XLott = −Xe = −%1 = %2 Ω.</source>
-        <translation type="unfinished"></translation>
+        <translation>The active power is largest when the reactances cancel: XLopt = −Xe = −%1 = %2 Ω.</translation>
     </message>
     <message>
         <source>Allora P = E²·RL / (Re + RL)², massima per RLott = Re = %1 Ω.</source>
-        <translation type="unfinished"></translation>
+        <translation>Then P = E²·RL / (Re + RL)², largest for RLopt = Re = %1 Ω.</translation>
     </message>
     <message>
         <source>Pmax = E² / (4·Re) = %1 / (4 · %2) = %3 W.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pmax = E² / (4·Re) = %1 / (4 · %2) = %3 W.</translation>
     </message>
     <message>
         <source>✓ giusto</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ right</translation>
     </message>
     <message>
         <source>✗ sbagliato: il valore giusto è %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ wrong: the right value is %1 %2</translation>
     </message>
     <message>
         <source>Manca la risposta.</source>
-        <translation type="unfinished"></translation>
+        <translation>The answer is missing.</translation>
     </message>
     <message>
         <source>Non è un numero: scrivere per esempio 12,5 o 12.5 (senza unità).</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a number: write for example 12.5 or 12,5 (without unit).</translation>
     </message>
     <message>
         <source>Il numero è troppo grande.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number is too large.</translation>
+    </message>
+    <message>
+        <source>RLott</source>
+        <translation>RLopt</translation>
+    </message>
+    <message>
+        <source>XLott</source>
+        <translation>XLopt</translation>
     </message>
 </context>
 <context>
     <name>ExportCommands</name>
     <message>
         <source>La pagina non è stata stampata: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The page was not printed: %1.</translation>
     </message>
     <message>
         <source>L&apos;immagine non è stata copiata: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture was not copied: %1.</translation>
     </message>
 </context>
 <context>
@@ -372,7 +527,7 @@
     </message>
     <message>
         <source>Pmax teorico di quel circuito = </source>
-        <translation>theoretical Pmax of that circuit = </translation>
+        <translation>Theoretical Pmax of that circuit = </translation>
     </message>
     <message>
         <source>differenza dalla teoria: </source>
@@ -548,30 +703,30 @@
     <name>PictureFiles</name>
     <message>
         <source>la codifica %1 non è riuscita</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 encoding failed</translation>
     </message>
     <message>
         <source>la memoria non basta per un&apos;immagine di %1 × %2 pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>there is not enough memory for a picture of %1 × %2 pixels</translation>
     </message>
     <message>
         <source>la memoria non basta per disegnare l&apos;immagine</source>
-        <translation type="unfinished"></translation>
+        <translation>there is not enough memory to draw the picture</translation>
     </message>
     <message>
         <source>l&apos;immagine è vuota</source>
-        <translation type="unfinished"></translation>
+        <translation>the picture is empty</translation>
     </message>
 </context>
 <context>
     <name>PrintedPage</name>
     <message>
         <source>la stampa non si è potuta avviare</source>
-        <translation type="unfinished"></translation>
+        <translation>the printing could not be started</translation>
     </message>
     <message>
         <source>la pagina non si è potuta stampare</source>
-        <translation type="unfinished"></translation>
+        <translation>the page could not be printed</translation>
     </message>
 </context>
 <context>
@@ -743,98 +898,98 @@ The full manual: man potmax
     <name>potmax::ExerciseFigureView</name>
     <message>
         <source>Figura del circuito</source>
-        <translation type="unfinished"></translation>
+        <translation>Figure of the circuit</translation>
     </message>
 </context>
 <context>
     <name>potmax::ExercisesWindow</name>
     <message>
         <source>Esercizi</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercises</translation>
     </message>
     <message>
         <source>Tipo di esercizio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind of exercise</translation>
     </message>
     <message>
         <source>&amp;Tipo:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kind:</translation>
     </message>
     <message>
         <source>Numero dell&apos;esercizio</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of the exercise</translation>
     </message>
     <message>
         <source>Esercizio &amp;n.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise &amp;no.:</translation>
     </message>
     <message>
         <source>&amp;Mostra</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Show</translation>
     </message>
     <message>
         <source>&amp;Nuovo esercizio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne&amp;w exercise</translation>
     </message>
     <message>
         <source>Stampa s&amp;chede…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print sheets…</translation>
     </message>
     <message>
         <source>Messaggio sul numero</source>
-        <translation type="unfinished"></translation>
+        <translation>Message about the number</translation>
     </message>
     <message>
         <source>Testo dell&apos;esercizio</source>
-        <translation type="unfinished"></translation>
+        <translation>Text of the exercise</translation>
     </message>
     <message>
         <source>Risposte</source>
-        <translation type="unfinished"></translation>
+        <translation>Answers</translation>
     </message>
     <message>
         <source>&amp;Verifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Check</translation>
     </message>
     <message>
         <source>&amp;Soluzione</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;olution</translation>
     </message>
     <message>
         <source>Apri nella &amp;mappa</source>
-        <translation type="unfinished"></translation>
+        <translation>Open in the &amp;map</translation>
     </message>
     <message>
         <source>Soluzione</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution</translation>
     </message>
     <message>
         <source>Punteggio della serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Score of the series</translation>
     </message>
     <message>
         <source>Risposta: %1 [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Answer: %1 [%2]</translation>
     </message>
     <message>
         <source>Verifica di %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Check of %1</translation>
     </message>
     <message>
         <source>Il numero dell&apos;esercizio deve essere un intero da 1 a %1: resta l&apos;esercizio n. %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of the exercise must be a whole number from 1 to %1: exercise no. %2 stays.</translation>
     </message>
     <message>
         <source>Risultati: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Results: %1</translation>
     </message>
     <message>
         <source>Serie completata: punteggio %1 su %2. «Nuovo esercizio» comincia una nuova serie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Series completed: score %1 of %2. “New exercise” begins a new series.</translation>
     </message>
     <message>
         <source>Serie: esercizi fatti %1 su %2, punteggio %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Series: exercises done %1 of %2, score %3.</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1454,7 @@ The full manual: man potmax
     </message>
     <message>
         <source>Un ohm ha la stessa lunghezza sui due assi: le linee di uguale potenza sono cerchi</source>
-        <translation>One ohm is as long on both axes: the lines of equal power are circles</translation>
+        <translation>One ohm has the same length on both axes: the lines of equal power are circles</translation>
     </message>
     <message>
         <source>Colori</source>
@@ -1359,63 +1514,63 @@ The full manual: man potmax
     <name>potmax::SheetsDialog</name>
     <message>
         <source>Stampa schede</source>
-        <translation type="unfinished"></translation>
+        <translation>Print sheets</translation>
     </message>
     <message>
         <source>Esercizi «%1», diversi per ogni studente, a partire dall&apos;esercizio n. %2; le soluzioni seguono su pagine a parte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercises “%1”, different for each student, starting from exercise no. %2; the solutions follow on separate pages.</translation>
     </message>
     <message>
         <source>Numero di schede</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of sheets</translation>
     </message>
     <message>
         <source>Esito</source>
-        <translation type="unfinished"></translation>
+        <translation>Outcome</translation>
     </message>
     <message>
         <source>Numero di &amp;schede:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of &amp;sheets:</translation>
     </message>
     <message>
         <source>S&amp;tampa…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print…</translation>
     </message>
     <message>
         <source>Stampa</source>
-        <translation type="unfinished">Print</translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Salva &amp;PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save P&amp;DF…</translation>
     </message>
     <message>
         <source>Salva PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save PDF</translation>
     </message>
     <message>
         <source>Chiudi</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Anteprima delle schede</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview of the sheets</translation>
     </message>
     <message>
         <source>Salva le schede</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the sheets</translation>
     </message>
     <message>
         <source>schede</source>
-        <translation type="unfinished"></translation>
+        <translation>sheets</translation>
     </message>
     <message>
         <source>Documento PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
         <source>Salvate %1 schede in «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved %1 sheets in “%2”.</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,9 @@
 // The power map: one whole frame (power at every pixel, colours, lines of
 // equal power, replot) for a plot of 1000 x 800 pixels at pixel ratios 1 and
-// 2, and the power step alone per pixel beside the grid fill per cell,
-// measured in the same run. The counter pixel_per_cell of
-// BM_ComputePixelAgainstGridCell is the ratio of the two.
+// 2, the same frame with a constraint drawn (its line, its optimum and the
+// efficiency lines) beside the frame without it, and the power step alone per
+// pixel beside the grid fill per cell, measured in the same run. The counters
+// with_per_without and pixel_per_cell are the ratios.
 #include <benchmark/benchmark.h>
 #include <qcustomplot.h>
 
@@ -11,8 +12,10 @@
 
 #include "core/CircuitState.h"
 #include "core/PowerGrid.h"
+#include "core/map/ConstrainedOptima.h"
 #include "core/map/MapFigures.h"
 #include "core/map/PowerField.h"
+#include "ui/map/ConstraintLayer.h"
 #include "ui/map/MapFrame.h"
 #include "ui/map/MapLayer.h"
 
@@ -58,6 +61,88 @@ void BM_MapFrame(benchmark::State& state) {
     state.counters["replot_ms"] = replot / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MapFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A plot of the map alone, and with the constraint's layer and marker.
+struct FramePlot {
+    QCustomPlot plot;
+    MapLayer* layer = nullptr;
+    ConstraintLayer* lesson = nullptr;
+    QCPGraph* optimum = nullptr;
+    QSize pixels;
+
+    explicit FramePlot(bool constraint) {
+        plot.plotLayout()->setMargins(QMargins());
+        plot.axisRect()->setAutoMargins(QCP::msNone);
+        plot.axisRect()->setMargins(QMargins());
+        plot.resize(kWidth, kHeight);
+        plot.show();
+        plot.xAxis->setRange(kArea.rlMin, kArea.rlMax);
+        plot.yAxis->setRange(kArea.xlMin, kArea.xlMax);
+        layer = new MapLayer(&plot, plot.axisRect());
+        if (constraint) {
+            lesson = new ConstraintLayer(&plot, plot.axisRect(), layer);
+            optimum = plot.addGraph();
+            optimum->setLineStyle(QCPGraph::lsNone);
+            optimum->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDiamond, 14));
+        }
+        plot.replot(QCustomPlot::rpImmediateRefresh);
+        pixels = plot.axisRect()->rect().size();
+    }
+
+    // One frame as the window makes it: with a constraint, its optimum and
+    // line for the typed load 50 - j20 and the three efficiency lines.
+    void Frame(const std::optional<double>& pmax) {
+        layer->SetFrame(RenderMapFrame(kCircuit, kArea, pixels, pmax));
+        if (lesson) {
+            const auto o = map::ConstrainedOptimumOf(map::Constraint::Resistive, kCircuit, 50, -20);
+            const auto locus = map::LocusOf(map::Constraint::Resistive, 50, -20);
+            const auto span = map::VisibleSpan(*locus, kArea);
+            LessonScene scene;
+            const LoadPoint a = locus->At(span->from), b = locus->At(span->to);
+            scene.locus = LessonScene::Segment{{a.RL, a.XL}, {b.RL, b.XL}};
+            for (int percent : {50, 75, 90})
+                scene.efficiency.push_back(
+                    {map::EfficiencyResistance(kCircuit.Re, percent), percent});
+            lesson->SetScene(std::move(scene));
+            optimum->data()->clear();
+            optimum->addData(o.load.RL, o.load.XL);
+        }
+        plot.replot(QCustomPlot::rpImmediateRefresh);
+    }
+};
+
+void BM_MapFrameConstraint(benchmark::State& state) {
+    FramePlot f(state.range(0) != 0);
+    if (f.pixels != QSize(kWidth, kHeight))
+        state.SkipWithError("the plot area is not 1000 x 800");
+    const auto pmax = map::TheoreticalMaximum(kCircuit);
+    for (auto _ : state)
+        f.Frame(pmax);
+    state.SetLabel(state.range(0) ? "constraint drawn" : "no constraint");
+}
+BENCHMARK(BM_MapFrameConstraint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Both frames in turn, so that both see the same machine load.
+void BM_FrameWithAgainstWithoutConstraint(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    FramePlot without(false), with(true);
+    const auto pmax = map::TheoreticalMaximum(kCircuit);
+    double withSeconds = 0, withoutSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        without.Frame(pmax);
+        const auto t1 = Clock::now();
+        with.Frame(pmax);
+        const auto t2 = Clock::now();
+        withoutSeconds += std::chrono::duration<double>(t1 - t0).count();
+        withSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = double(state.iterations());
+    state.counters["ms_without"] = withoutSeconds / n * 1e3;
+    state.counters["ms_with"] = withSeconds / n * 1e3;
+    state.counters["with_per_without"] = withSeconds / withoutSeconds;
+}
+BENCHMARK(BM_FrameWithAgainstWithoutConstraint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MapComputePerPixel(benchmark::State& state) {
     std::vector<double> field;

@@ -255,7 +255,7 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
     // segments are joined in band order, so the lines do not depend on the
     // threads.
     const std::size_t bandRows = std::max<std::size_t>(1, 16384 / width);
-    // The buffers of the last call on this thread, kept: a map traces its
+    // The counts of the last call on this thread, kept: a map traces its
     // lines every frame, and fresh pages would cost more than the tracing.
     // (Named through references below: in the workers' tasks a thread_local
     // name would be the worker's own.)
@@ -270,14 +270,10 @@ std::vector<ContourLevel> TraceContours(const double* values, std::size_t width,
         },
         bandRows);
     const std::size_t squareRows = height - 1;
-    thread_local std::vector<std::vector<std::vector<Segment>>> bandsKept;
-    std::vector<std::vector<std::vector<Segment>>>& bands = bandsKept;
-    bands.resize((squareRows + bandRows - 1) / bandRows);
-    for (std::vector<std::vector<Segment>>& band : bands) {
-        band.resize(levels.size());
-        for (std::vector<Segment>& segments : band)
-            segments.clear();
-    }
+    // The segments are few beside the samples: made anew, they hold no
+    // memory between frames.
+    std::vector<std::vector<std::vector<Segment>>> bands(
+        (squareRows + bandRows - 1) / bandRows, std::vector<std::vector<Segment>>(levels.size()));
     ParallelRows(
         squareRows,
         [&](std::size_t firstRow, std::size_t lastRow) {

@@ -1,5 +1,6 @@
 #include "core/map/Viridis.h"
 
+#include <array>
 #include <cmath>
 
 namespace potmax::map {
@@ -68,11 +69,24 @@ inline int Step(double value, Scale scale) {
 int ColourStep(double value, double top) { return Step(value, ScaleFor(top)); }
 
 void ColourField(const double* values, std::size_t count, double top, Argb* out) {
-    const auto& table = ViridisTable();
+    // The table with the colour of no power after it, so that each pixel is
+    // one lookup without a branch: the steps as Step takes them, NaN to 256.
+    static const std::array<Argb, 257> colours = [] {
+        std::array<Argb, 257> c{};
+        const auto& table = ViridisTable();
+        for (std::size_t n = 0; n < table.size(); ++n)
+            c[n] = table[n];
+        c[256] = kNoPowerColour;
+        return c;
+    }();
     const Scale scale = ScaleFor(top);
     for (std::size_t n = 0; n < count; ++n) {
-        const int step = Step(values[n], scale);
-        out[n] = step < 0 ? kNoPowerColour : table[static_cast<std::size_t>(step)];
+        const double v = values[n];
+        double step = (v * scale.pre) * scale.factor;
+        step = step < 255.0 ? step : 255.0;
+        step = step > 0.0 ? step : 0.0;
+        const int k = v != v ? 256 : static_cast<int>(step);
+        out[n] = colours[static_cast<std::size_t>(k)];
     }
 }
 

@@ -1,8 +1,11 @@
 // Renders the two windows, after the three commands have run with the default
 // entries, on the offscreen platform, to two PNG files; given a third and a
-// fourth file, the power map and the help window too.
+// fourth file, the power map and the help window too; given a fifth and a
+// sixth, the phasor window and an exercise after "Verifica".
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
@@ -15,6 +18,7 @@
 #include <cstdlib>
 
 #include "core/CircuitState.h"
+#include "ui/exercises/ExercisesWindow.h"
 #include "ui/main/Form1.h"
 
 namespace {
@@ -33,11 +37,32 @@ bool Save(QWidget& window, const char* path) {
     return false;
 }
 
+// The answers as a student types them, with the decimal comma: the first
+// ones right, the last one a fifth too large, so that both marks show.
+bool AnswerAndCheck(potmax::ExercisesWindow& exercises) {
+    const auto& answers = exercises.Current().answers;
+    for (std::size_t n = 0; n < answers.size(); ++n) {
+        auto* entry = exercises.findChild<QLineEdit*>(QStringLiteral("Answer%1").arg(n + 1));
+        if (entry == nullptr)
+            return false;
+        const double value = n + 1 == answers.size() ? answers[n].value * 1.2 : answers[n].value;
+        QTest::keyClicks(
+            entry, QString::number(value, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
+    auto* check = exercises.findChild<QAbstractButton*>(QStringLiteral("Check"));
+    if (check == nullptr)
+        return false;
+    QTest::mouseClick(check, Qt::LeftButton);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 5) {
-        std::fputs("usage: potmax-screenshot FORM1.png FORM2.png [MAP.png HELP.png]\n", stderr);
+    if (argc != 3 && argc != 5 && argc != 7) {
+        std::fputs("usage: potmax-screenshot FORM1.png FORM2.png [MAP.png HELP.png "
+                   "[PHASORS.png EXERCISES.png]]\n",
+                   stderr);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -125,5 +150,41 @@ int main(int argc, char** argv) {
         browser->verticalScrollBar()->setValue(0);
     QApplication::processEvents();
     const bool saved4 = Save(*help, argv[4]);
-    return saved1 && saved2 && saved3 && saved4 ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (argc == 5)
+        return saved1 && saved2 && saved3 && saved4 ? EXIT_SUCCESS : EXIT_FAILURE;
+    help->close();
+
+    // The phasor window of the default entries, from its button in the map.
+    QTest::mouseClick(map->findChild<QAbstractButton*>(QStringLiteral("OpenPhasors")),
+                      Qt::LeftButton);
+    QWidget* phasors = TopLevelNamed(QStringLiteral("PhasorWindow"));
+    if (phasors == nullptr) {
+        std::fputs("potmax-screenshot: the map's phasor button opened no phasor window\n", stderr);
+        return EXIT_FAILURE;
+    }
+    phasors->resize(1200, 760);
+    QTest::qWait(300);
+    const bool saved5 = Save(*phasors, argv[5]);
+
+    // Exercise n. 1 of the first kind, answered and checked.
+    if (QAction* open = form1.findChild<QAction*>(QStringLiteral("Exercises")))
+        open->trigger();
+    auto* exercises =
+        qobject_cast<potmax::ExercisesWindow*>(TopLevelNamed(QStringLiteral("Exercises")));
+    auto* number =
+        exercises ? exercises->findChild<QLineEdit*>(QStringLiteral("ExerciseNumber")) : nullptr;
+    if (number == nullptr) {
+        std::fputs("potmax-screenshot: the menu opened no exercises window\n", stderr);
+        return EXIT_FAILURE;
+    }
+    exercises->resize(760, 700);
+    number->setText(QStringLiteral("1"));
+    QTest::keyClick(number, Qt::Key_Return);
+    if (!AnswerAndCheck(*exercises)) {
+        std::fputs("potmax-screenshot: the exercise has no answer fields or no check\n", stderr);
+        return EXIT_FAILURE;
+    }
+    QTest::qWait(100);
+    const bool saved6 = Save(*exercises, argv[6]);
+    return saved1 && saved2 && saved3 && saved4 && saved5 && saved6 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

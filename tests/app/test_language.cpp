@@ -189,11 +189,19 @@ private slots:
                  QStringList({"Look in:", "File &name:", "Files of type:", "&Save", "Cancel"}));
     }
 
-    // Gone, a Translations takes its texts with it: back to the Italian source.
+    // Gone, a Translations takes its texts with it: back to the one before,
+    // and to the Italian source without any.
     void removedWithItsObject() {
         {
-            Translations translations(Language::English);
-            translations.Install();
+            Translations english(Language::English);
+            {
+                Translations italian(Language::Italian);
+                QCOMPARE(CurrentLanguage(), Language::Italian);
+            }
+            QCOMPARE(CurrentLanguage(), Language::English);
+            english.Install();
+            QCOMPARE(QCoreApplication::translate("potmax::AppTitle", "Potenza massima al carico"),
+                     QStringLiteral("Maximum power to the load"));
         }
         QCOMPARE(CurrentLanguage(), Language::Italian);
         QCOMPARE(QCoreApplication::translate("potmax::AppTitle", "Potenza massima al carico"),

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # check_screenshot.sh TOOL SCRATCH: the screenshot tool renders both windows
-# at the size of their client areas.
+# at the size of their client areas, and with every file named, the map, the
+# help, the phasor window and the exercises at the sizes it gives them.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 tool=$1 scratch=$2
 
@@ -17,3 +18,11 @@ mkdir -p "$scratch"
 QT_QPA_PLATFORM=offscreen "$tool" "$scratch/form1.png" "$scratch/form2.png" || fail "$tool failed"
 [ "$(png_size "$scratch/form1.png")" = "635 489" ] || fail "form1.png is $(png_size "$scratch/form1.png")"
 [ "$(png_size "$scratch/form2.png")" = "1096 675" ] || fail "form2.png is $(png_size "$scratch/form2.png")"
+
+QT_QPA_PLATFORM=offscreen "$tool" "$scratch/form1.png" "$scratch/form2.png" "$scratch/map.png" \
+    "$scratch/help.png" "$scratch/phasors.png" "$scratch/exercises.png" || fail "$tool failed on six files"
+for picture in form1:"635 489" form2:"1096 675" map:"1100 820" phasors:"1200 760" exercises:"760 700"; do
+    name=${picture%%:*} size=${picture#*:}
+    [ "$(png_size "$scratch/$name.png")" = "$size" ] || fail "$name.png is $(png_size "$scratch/$name.png")"
+done
+png_size "$scratch/help.png" >/dev/null

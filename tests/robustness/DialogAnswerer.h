@@ -77,6 +77,13 @@ private:
                     if (box->buttonRole(b) == QMessageBox::AcceptRole)
                         Click(b);
             }
+        } else if (modal->objectName() == QLatin1String("PotmaxPictureChoice")) {
+            // The map's question of what to picture: as it proposes.
+            auto* buttons = modal->findChild<QDialogButtonBox*>();
+            if (QPushButton* go = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr) {
+                answered_ = modal;
+                Click(go);
+            }
         } else if (qobject_cast<QPrintPreviewDialog*>(modal)) {
             // Left to the program: a page it cannot draw closes it.
             answered_ = modal;

@@ -28,8 +28,6 @@ constexpr int kZoomSteps = 200;
 constexpr int kChanges = 10000;
 constexpr int kZoomSteps = 1000;
 #endif
-// A few cycles of every text in every entry before the first measurement.
-constexpr int kWarmUp = 400;
 constexpr long long kAllowedGrowthBytes = 512 * 1024;
 
 const char* const kEntries[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text7"};
@@ -91,19 +89,21 @@ void MapSoak::changesAndZoomLeaveNoTrace() {
         QApplication::processEvents();
     };
 
-    for (int n = 0; n < kWarmUp; ++n)
-        change(n);
-    restore();
-    for (int n = 0; n < 100; ++n)
-        zoom(n);
+    auto soak = [&] {
+        for (int n = 0; n < kChanges; ++n)
+            change(n);
+        restore();
+        for (int n = 0; n < kZoomSteps; ++n)
+            zoom(n);
+    };
+    // One whole round first: the buffers the map keeps for its frames grow to
+    // the largest frame they have met, a fixed cost rather than a leak; the
+    // second round must then leave the heap where it was.
+    soak();
+    messages = 0;
     const std::size_t heapBefore = HeapBytesInUse();
     const long rssBefore = ProcStatusKb("VmRSS");
-
-    for (int n = 0; n < kChanges; ++n)
-        change(n);
-    restore();
-    for (int n = 0; n < kZoomSteps; ++n)
-        zoom(n);
+    soak();
     QVERIFY(plot->isVisible());
 
     const std::size_t heapAfter = HeapBytesInUse();

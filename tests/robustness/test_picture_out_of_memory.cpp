@@ -204,7 +204,7 @@ void PictureOutOfMemory::everyWayOutSaysSoAndKeepsTheOld() {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                        QStringLiteral("offscreen:configfile=") + config);
     environment.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("1"));
-    const ChildOutcome child = RunSelfAsChild(kChildFlag, environment, 300000);
+    const ChildOutcome child = RunSelfAsChild(kChildFlag, environment, 120000);
     QVERIFY2(child.ended, qPrintable(child.failure));
     const QMap<QString, QString>& seen = child.seen;
     const QString folder = seen.value("folder");

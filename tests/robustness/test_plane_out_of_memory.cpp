@@ -41,10 +41,9 @@ int RunChild(int argc, char** argv) {
         return 2;
     auto* command2 = Child<QPushButton>(&form, "Command2");
     auto* command3 = Child<QPushButton>(&form, "Command3");
+    // The command returns once its worker thread has ended, so that thread's
+    // stack is free for the next one under the limit.
     Report("command2", ClickCollectingMessages(command2).join('|'));
-    // Until the grid's worker thread has ended, its stack is not free for the
-    // next one, which the limit would then refuse.
-    QTest::qWait(200);
 
     const long vmKb = ProcStatusKb("VmSize");
     if (vmKb <= 0)

@@ -3,6 +3,8 @@
 // file lacks and none that it holds in vain, with no warning about a marking
 // it cannot read; every entry is finished and keeps its source's placeholders
 // and line breaks; lrelease compiles it whole.
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -125,6 +127,31 @@ private slots:
                                             gone.join(QStringLiteral("; "))));
         for (const Entry& e : refreshed)
             QVERIFY2(e.type.isEmpty(), qPrintable(e.context + QStringLiteral(": ") + e.source));
+    }
+
+    // lupdate reads "\u00abcalcola" as U+ABCA and "lcola": the .ts file would
+    // then hold a text that the program never asks for. A marked text writes
+    // such a character as itself; QStringLiteral, never marked, may escape it.
+    void noEscapeThatLupdateMisreads() {
+        static const QRegularExpression escape(QStringLiteral("\\\\u[0-9a-fA-F]{5}"));
+        QStringList found;
+        for (const char* folder : {"app", "commands", "core", "input", "ui"}) {
+            QDirIterator it(QStringLiteral(POTMAX_SOURCE_DIR "/") + QLatin1String(folder),
+                            {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                int number = 0;
+                for (const QByteArray& line : file.readAll().split('\n')) {
+                    ++number;
+                    const QString text = QString::fromUtf8(line);
+                    if (text.contains(escape) && !text.contains(QLatin1String("QStringLiteral")))
+                        found << QStringLiteral("%1:%2").arg(file.fileName()).arg(number);
+                }
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
     }
 
     void lreleaseCompilesAll() {

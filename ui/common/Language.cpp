@@ -3,12 +3,17 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QSettings>
+#include <algorithm>
+#include <vector>
 
 namespace potmax {
 
 namespace {
 
-Translations* g_newest = nullptr;
+// Those alive, the newest last.
+std::vector<Translations*> g_alive;
+
+Translations* Newest() { return g_alive.empty() ? nullptr : g_alive.back(); }
 
 } // namespace
 
@@ -47,7 +52,7 @@ Translations::Translations(Language language) : language_(language) {
     qtLoaded_ = qt_.load(language == Language::English ? QStringLiteral("qtbase_en")
                                                        : QStringLiteral("qtbase_it"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    g_newest = this;
+    g_alive.push_back(this);
 }
 
 Translations::~Translations() {
@@ -55,8 +60,7 @@ Translations::~Translations() {
         QCoreApplication::removeTranslator(&program_);
         QCoreApplication::removeTranslator(&qt_);
     }
-    if (g_newest == this)
-        g_newest = nullptr;
+    g_alive.erase(std::find(g_alive.begin(), g_alive.end(), this));
 }
 
 void Translations::Install() {
@@ -67,13 +71,17 @@ void Translations::Install() {
     installed_ = true;
 }
 
-Language CurrentLanguage() { return g_newest ? g_newest->Which() : Language::Italian; }
+Language CurrentLanguage() {
+    const Translations* newest = Newest();
+    return newest ? newest->Which() : Language::Italian;
+}
 
 QString TranslateAtStart(const char* context, const char* source) {
     // Until Install, the application object, if any, has no translator yet
     // (Qt's fatal message while QApplication is being built).
-    if (g_newest && !g_newest->installed_ && g_newest->programLoaded_) {
-        const QString text = g_newest->program_.translate(context, source);
+    const Translations* newest = Newest();
+    if (newest && !newest->installed_ && newest->programLoaded_) {
+        const QString text = newest->program_.translate(context, source);
         if (!text.isEmpty())
             return text;
     }

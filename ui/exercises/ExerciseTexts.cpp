@@ -42,9 +42,9 @@ QString ExerciseTexts::QuantityName(ExerciseKind kind, Quantity quantity) {
     const bool free = kind == ExerciseKind::Free;
     switch (quantity) {
         case Quantity::RL:
-            return free ? QStringLiteral("RLott") : QStringLiteral("RL");
+            return free ? tr("RLott") : QStringLiteral("RL");
         case Quantity::XL:
-            return free ? QStringLiteral("XLott") : QStringLiteral("XL");
+            return free ? tr("XLott") : QStringLiteral("XL");
         case Quantity::P:
             break;
     }

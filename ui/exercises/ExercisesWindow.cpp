@@ -174,7 +174,7 @@ ExercisesWindow::ExercisesWindow(std::function<void(const EntryTexts&)> openInMa
     connect(sheets, &QPushButton::clicked, this, &ExercisesWindow::PrintSheets);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    InstallHelpShortcut(*this);
+    InstallHelpShortcut(*this, QStringLiteral("esercizi"));
 
     NewExercise();
 }

@@ -13,34 +13,41 @@ namespace potmax {
 
 namespace {
 
-// An image of the size for the next frame: one of the last two of this
-// thread when no one holds it any more (the layer lets the one before go as
-// it takes the next), so that a frame costs no fresh pages. One still held
-// would only be copied when written.
-QImage FrameImage(QSize pixels) {
+// The last two frame images of this thread. One that no frame holds any
+// more (the layer lets the one before go as it takes the next) is written
+// again, so that a frame costs no fresh pages.
+QImage* Spares() {
     thread_local QImage spare[2];
-    for (QImage& image : spare) {
-        if (image.size() == pixels && image.isDetached())
-            return image;
-    }
-    for (QImage& image : spare) {
-        if (image.isNull() || image.isDetached()) {
-            image = QImage(pixels, QImage::Format_RGB32); // opaque: the fastest to draw
-            return image;
+    return spare;
+}
+
+// An image for the next frame, taken out of its slot while it is written (a
+// shared image would be copied by the writing); `slot` says where it goes
+// back, -1 when both are still held.
+QImage TakeSpare(QSize pixels, int& slot) {
+    QImage* spare = Spares();
+    for (slot = 0; slot < 2; ++slot)
+        if (spare[slot].size() == pixels && spare[slot].isDetached())
+            return std::move(spare[slot]);
+    for (slot = 0; slot < 2; ++slot)
+        if (spare[slot].isNull() || spare[slot].isDetached()) {
+            spare[slot] = QImage();
+            return QImage(pixels, QImage::Format_RGB32);
         }
-    }
+    slot = -1;
     return QImage(pixels, QImage::Format_RGB32);
 }
 
 QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleTop, bool reuse) {
-    QImage image = reuse ? FrameImage(pixels) : QImage(pixels, QImage::Format_RGB32);
+    int slot = -1;
+    QImage image = reuse ? TakeSpare(pixels, slot)
+                         : QImage(pixels, QImage::Format_RGB32); // opaque: the fastest to draw
     if (image.isNull())
         throw std::bad_alloc(); // no pixels to colour: as any allocation that fails
     const auto width = static_cast<std::size_t>(pixels.width());
-    // The pixels are reached once here: the threads only write them. A spare
-    // is shared with its cache slot alone, which never reads it: writing
-    // through bits() would copy it first and undo the reuse.
-    uchar* const bits = reuse ? const_cast<uchar*>(std::as_const(image).bits()) : image.bits();
+    // The pixels are reached once here: the threads only write them. The
+    // image is nobody else's meanwhile, so bits() copies nothing.
+    uchar* const bits = image.bits();
     const double* const powers = field.data(); // the caller's buffer, not each worker's
     const auto stride = static_cast<std::size_t>(image.bytesPerLine());
     ParallelRows(
@@ -51,6 +58,8 @@ QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleT
                                  reinterpret_cast<map::Argb*>(bits + row * stride));
         },
         std::max<std::size_t>(1, 16384 / width));
+    if (slot >= 0)
+        Spares()[slot] = image; // shared from here on, until the frame lets it go
     return image;
 }
 

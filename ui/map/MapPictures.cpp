@@ -98,7 +98,12 @@ Picture WholeFigurePicture(const Picture& map, QCustomPlot& sectionRL, QCustomPl
     const QString caption = map.caption;
     const QSize size = whole.size;
     whole.paint = [=, &sectionRL, &sectionXL](QPainter& painter, const QRect& target) {
-        painter.save();
+        // Restored however the drawing ends (the map may run out of memory).
+        struct Saved {
+            QPainter& painter;
+            explicit Saved(QPainter& p) : painter(p) { painter.save(); }
+            ~Saved() { painter.restore(); }
+        } saved(painter);
         painter.translate(target.topLeft());
         painter.scale(double(target.width()) / size.width(),
                       double(target.height()) / size.height());
@@ -114,7 +119,6 @@ Picture WholeFigurePicture(const Picture& map, QCustomPlot& sectionRL, QCustomPl
         painter.setFont(sectionRL.font());
         painter.drawText(QRect(0, top + sectionHeight, size.width(), captionHeight),
                          Qt::AlignCenter | Qt::TextWordWrap, caption);
-        painter.restore();
     };
     return whole;
 }

@@ -30,6 +30,8 @@
 #include "ui/common/QtFreeText.h"
 #include "ui/common/WindowGeometry.h"
 #include "ui/help/HelpShortcut.h"
+#include "ui/map/ConstraintTexts.h"
+#include "ui/map/LessonOverlay.h"
 #include "ui/map/MapLayer.h"
 #include "ui/map/MapPictures.h"
 #include "ui/map/MapSections.h"
@@ -148,6 +150,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     load_ = AddMarker(plot_, tr("Carico"), QCPScatterStyle::ssTriangle, QColor(255, 0, 200), 14);
     grid_ = AddMarker(plot_, tr("Ottimo della griglia"), QCPScatterStyle::ssSquare,
                       QColor(230, 30, 30), 11);
+    lesson_ = new LessonOverlay(plot_, layer_, this);
     // The legend in a row of its own under the plot: over the map it would
     // hide loads and labels.
     plot_->legend->setVisible(true);
@@ -172,6 +175,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     sectionRL_->setObjectName(QStringLiteral("SectionRL"));
     sectionXL_ = NewSectionPlot(palette(), tr("Sezione: P in funzione di XL"));
     sectionXL_->setObjectName(QStringLiteral("SectionXL"));
+    lesson_->SetSection(sectionRL_);
 
     auto* sections = new QWidget;
     auto* sectionRow = new QHBoxLayout(sections);
@@ -252,6 +256,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     side->addWidget(panel_, 1);
     side->addWidget(sameScale_);
     side->addLayout(coloursRow);
+    side->addWidget(lesson_->Controls());
     side->addWidget(home_);
     side->addWidget(export_);
     side->addWidget(NewPhasorsButton(*this, session_));
@@ -315,6 +320,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
             [this](QMouseEvent* event) { PointerMoved(event->position().toPoint()); });
     connect(plot_, &QCustomPlot::mouseDoubleClick, this, &PowerMapWindow::ResetView);
     connect(home_, &QPushButton::clicked, this, &PowerMapWindow::ResetView);
+    connect(lesson_, &LessonOverlay::ChoiceChanged, this, &PowerMapWindow::ScheduleRefresh);
     connect(export_, &QPushButton::clicked, this, &PowerMapWindow::ExportData);
     connect(sameScale_, &QCheckBox::toggled, this, &PowerMapWindow::SameScaleToggled);
     connect(colours_, &QComboBox::currentIndexChanged, this, &PowerMapWindow::ColoursChosen);
@@ -448,19 +454,25 @@ void PowerMapWindow::UpdateMarkers() {
         grid_->removeFromLegend();
     load_->data()->clear();
     load_->addData(circuit_->RL, circuit_->XL);
+    lesson_->ShowOnMap(*circuit_, session_.LastRun());
     // Their pens reach a pixel or two past their size.
     std::vector<MarkerSpot> spots = {{QPointF(circuit_->RL, circuit_->XL), 18.0}};
     if (map::TheoreticalMaximum(c))
         spots.push_back({QPointF(circuit_->Re, -circuit_->Xe), 20.0});
     if (gridHere)
         spots.push_back({QPointF(run->RLott, run->XLott), 15.0});
+    if (const auto optimum = lesson_->OptimumOnMap())
+        spots.push_back({*optimum, 20.0});
     layer_->SetMarkers(std::move(spots));
 }
 
 void PowerMapWindow::UpdatePanel() {
     const map::MapFigures f = map::ComputeMapFigures(MapCircuitOf(*circuit_), circuit_->RL,
                                                      circuit_->XL, session_.LastRun());
-    const QString text = KeepUnitsWithNumbers(PanelText({*circuit_, f, session_.LastRun(), 6}));
+    const QString text = KeepUnitsWithNumbers(
+        PanelText({*circuit_, f, session_.LastRun(), 6}) + QStringLiteral("\n\n") +
+        ConstrainedOptimaText(MapCircuitOf(*circuit_), circuit_->RL, circuit_->XL, 6) +
+        QStringLiteral("\n\n") + LessonOverlay::DotsTip(*circuit_, session_.LastRun()));
     if (panel_->toPlainText() != text)
         panel_->setPlainText(text);
     panel_->setAccessibleDescription(text);
@@ -474,13 +486,16 @@ void PowerMapWindow::CopyExactValues() {
     }
     const map::MapFigures f = map::ComputeMapFigures(MapCircuitOf(*live.circuit), live.circuit->RL,
                                                      live.circuit->XL, session_.LastRun());
-    QGuiApplication::clipboard()->setText(PanelText({*live.circuit, f, session_.LastRun(), 17}));
+    QGuiApplication::clipboard()->setText(
+        PanelText({*live.circuit, f, session_.LastRun(), 17}) + QStringLiteral("\n\n") +
+        ConstrainedOptimaText(MapCircuitOf(*live.circuit), live.circuit->RL, live.circuit->XL, 17));
 }
 
 void PowerMapWindow::UpdateSections() {
     const map::MapCircuit c = MapCircuitOf(*circuit_);
     ShowSection(*sectionRL_, c, SectionAxis::RL, plot_->xAxis->range());
     ShowSection(*sectionXL_, c, SectionAxis::XL, plot_->yAxis->range());
+    lesson_->ShowOnSection(*circuit_);
 }
 
 void PowerMapWindow::UpdateStatus() {

@@ -23,6 +23,7 @@ class QStackedWidget;
 
 namespace potmax {
 
+class LessonOverlay;
 class MapLayer;
 
 // "Mappa della potenza": follows the session's entries as they are typed and
@@ -85,6 +86,7 @@ private:
     QCPGraph* theory_ = nullptr;
     QCPGraph* grid_ = nullptr;
     QCPGraph* load_ = nullptr;
+    LessonOverlay* lesson_ = nullptr; // constraints, efficiency, the grid's loads
     QCustomPlot* sectionRL_ = nullptr;
     QCustomPlot* sectionXL_ = nullptr;
     QPlainTextEdit* panel_ = nullptr;

@@ -130,7 +130,7 @@ PhasorWindow::PhasorWindow(Session& session, QWidget* parent) :
     connect(compare_, &QCheckBox::toggled, this, &PhasorWindow::Refresh);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    InstallHelpShortcut(*this);
+    InstallHelpShortcut(*this, QStringLiteral("fasori"));
 
     Refresh();
     RestoreWindowGeometry(*this, kSettingsKey, QSize(1200, 760));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "core/map/Viridis.h"
 
@@ -25,5 +26,35 @@ TEST(Viridis, StepsOverZeroToTopAtEveryScale) {
         // 256 / top is rounded: half of top may land just below step 128.
         EXPECT_NEAR(ColourStep(c.top / 2, c.top), 128, 1) << c.what;
         EXPECT_EQ(ColourStep(std::numeric_limits<double>::quiet_NaN(), c.top), -1) << c.what;
+    }
+}
+
+// The whole field's colours are those of each value's own step.
+TEST(Viridis, FieldColoursFollowTheSteps) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> values = {0.0,
+                                        -0.0,
+                                        1e-300,
+                                        0.5,
+                                        12.5,
+                                        49.99,
+                                        50.0,
+                                        50.1,
+                                        1e10,
+                                        inf,
+                                        -inf,
+                                        -3.0,
+                                        std::numeric_limits<double>::quiet_NaN(),
+                                        25.0,
+                                        7.0};
+    for (double top : {50.0, 1e-310, 3.0}) {
+        std::vector<Argb> out(values.size());
+        ColourField(values.data(), values.size(), top, out.data());
+        for (std::size_t n = 0; n < values.size(); ++n) {
+            const int step = ColourStep(values[n], top);
+            EXPECT_EQ(out[n],
+                      step < 0 ? kNoPowerColour : ViridisTable()[static_cast<std::size_t>(step)])
+                << values[n] << " on " << top;
+        }
     }
 }

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -193,7 +194,10 @@ private slots:
     }
 
     // Cancelled half way: no file, the old one kept, the writer stopped early.
-    void cancelHalfWay() {
+    // A cancel that comes once some rows are in the temporary file: the
+    // writer stops after the block it was handing over, and neither the
+    // rows written nor the temporary file are left.
+    void cancelWhileWriting() {
         const auto big = Grid(1000);
         const GridRun run = RunOf(*big);
         const QString folder = root_.filePath(QStringLiteral("annullata"));
@@ -201,19 +205,46 @@ private slots:
         const QString path = folder + QStringLiteral("/griglia.csv");
         Put(path, kOld);
         csv::CsvControl control;
-        FileOutcome outcome;
+        control.cancel = true; // seen after each block handed to the file
+        const FileOutcome outcome =
+            WriteGridCsvFile(path, csv::Dialect::Italian, big->PowerGrid, run, control);
+        QCOMPARE(outcome.result, WriteResult::Cancelled);
+        QVERIFY(control.rowsWritten.load() < csv::GridCsvRowCount(run));
+        QCOMPARE(Read(path), kOld);
+        QCOMPARE(Entries(folder), QStringList{QStringLiteral("griglia.csv")});
+    }
+
+    // The cancel from another thread, at whatever point the writer has come
+    // to: either the writing was over first and the file is the new one, whole,
+    // or it is cancelled and the old file stays; never anything between.
+    void cancelFromAnotherThread() {
+        const auto big = Grid(1000);
+        const GridRun run = RunOf(*big);
+        const QString folder = root_.filePath(QStringLiteral("annullata-altrove"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/griglia.csv");
+        Put(path, kOld);
+        csv::CsvControl control;
+        std::atomic<bool> over{false};
+        FileOutcome outcome; // read only once the writer is joined
         std::thread writer([&] {
             outcome = WriteGridCsvFile(path, csv::Dialect::Italian, big->PowerGrid, run, control);
+            over = true;
         });
         const std::int64_t total = csv::GridCsvRowCount(run);
-        while (control.rowsWritten.load() < total / 2 && outcome.result == WriteResult::Written)
+        while (control.rowsWritten.load() < total / 2 && !over.load())
             std::this_thread::yield();
         control.cancel = true;
         writer.join();
-        QCOMPARE(outcome.result, WriteResult::Cancelled);
-        QVERIFY(control.rowsWritten.load() < total);
-        QCOMPARE(Read(path), kOld);
         QCOMPARE(Entries(folder), QStringList{QStringLiteral("griglia.csv")});
+        if (outcome.result == WriteResult::Written) {
+            QCOMPARE(control.rowsWritten.load(), total);
+            QVERIFY(Read(path).startsWith("RL;XL;P\n"));
+            QCOMPARE(Read(path).count('\n'), total + 1);
+        } else {
+            QCOMPARE(outcome.result, WriteResult::Cancelled);
+            QCOMPARE(Read(path), kOld);
+        }
     }
 
 private:

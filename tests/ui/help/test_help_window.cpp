@@ -26,8 +26,10 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/main/FailureMessage.h"
 #include "ui/main/Form1.h"
+#include "ui/map/ConstraintTexts.h"
 #include "ui/map/MapTexts.h"
 #include "ui/map/PowerMapWindow.h"
+#include "ui/phasors/PhasorTexts.h"
 #include "ui/plane/PlaneWindow.h"
 
 using namespace potmax;
@@ -43,6 +45,8 @@ struct HelpTexts {
     const char* top;
     const char* planeHeading;
     const char* mapHeading;
+    const char* phasorHeading;
+    const char* exercisesHeading;
     const char* hintStart; // where an entry's error message goes on with the hint
     const char* about;
     std::vector<const char*> formulas; // without blanks
@@ -55,15 +59,21 @@ const HelpTexts& Texts() {
                                    "Potenza massima al carico",
                                    "Come leggere il piano delle potenze",
                                    "La mappa della potenza",
+                                   "Fasori e forme d'onda",
+                                   "Gli esercizi",
                                    ". Puoi",
                                    "Informazioni su potmax",
-                                   {"Nda100a300"}};
+                                   {"Nda100a300", "RL=√(Re²+(Xe+XL)²)", "P=E²/(2·(Re+|Ze|))",
+                                    "|ZL|=|Ze|", "P=E²·cosθ/(2·(|Ze|+Re·cosθ+Xe·senθ))",
+                                    "RL=9·Re"}};
     static const HelpTexts english{Language::English,
                                    "Guide",
                                    "/potmax/help/guide_en.html",
                                    "Maximum power to the load",
                                    "How to read the power plane",
                                    "The power map",
+                                   "Phasors and waveforms",
+                                   "The exercises",
                                    ". You can",
                                    "About potmax",
                                    {"Nfrom100to300"}};
@@ -174,10 +184,11 @@ private slots:
             help->close();
         QTRY_VERIFY(HelpWindows().isEmpty());
         QVERIFY(potmax::testing::ClosePlaneWindow());
-        if (QPointer<QWidget> map = TopLevel("PowerMap")) {
-            map->close();
-            QTRY_VERIFY(map.isNull());
-        }
+        for (const char* name : {"PowerMap", "PhasorWindow", "Exercises"})
+            if (QPointer<QWidget> window = TopLevel(name)) {
+                window->close();
+                QTRY_VERIFY(window.isNull());
+            }
         form1_.reset();
         state_.reset();
     }
@@ -195,6 +206,10 @@ private slots:
                                                 << "piano" << U(Texts().planeHeading);
         QTest::newRow("F1 in the map window") << "F1 PowerMap"
                                               << "mappa" << U(Texts().mapHeading);
+        QTest::newRow("F1 in the phasor window") << "F1 PhasorWindow"
+                                                 << "fasori" << U(Texts().phasorHeading);
+        QTest::newRow("F1 in the exercises window") << "F1 Exercises"
+                                                    << "esercizi" << U(Texts().exercisesHeading);
     }
 
     void opens() {
@@ -214,6 +229,12 @@ private slots:
             } else if (way == QLatin1String("F1 PowerMap")) {
                 QTest::mouseClick(Child<QPushButton>(*form1_, "MapButton"), Qt::LeftButton);
                 window = TopLevel("PowerMap");
+            } else if (way == QLatin1String("F1 PhasorWindow")) {
+                QTest::keyClick(form1_.get(), Qt::Key_F, Qt::ControlModifier);
+                window = TopLevel("PhasorWindow");
+            } else if (way == QLatin1String("F1 Exercises")) {
+                QTest::keyClick(form1_.get(), Qt::Key_E, Qt::ControlModifier);
+                window = TopLevel("Exercises");
             }
             QVERIFY(window);
             window->activateWindow();
@@ -242,7 +263,9 @@ private slots:
         form1_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
         QTest::keyClick(form1_.get(), Qt::Key_F1);
-        QTest::qWait(50);
+        // A second window would have been asked for by now, or be in the queue.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(HelpWindows().size(), 1);
         QCOMPARE(HelpWindows().first(), first.data());
     }
@@ -286,7 +309,16 @@ private slots:
                                           "η=50%",
                                           "k>1",
                                           "k·Re/N",
-                                          "2·k·Xe/N"};
+                                          "2·k·Xe/N",
+                                          "I=E/(Ze+ZL)",
+                                          "E=VZe+VL",
+                                          "S²=P²+Q²",
+                                          "RL=√(Re²+(Xe+XL)²)",
+                                          "P=E²/(2·(Re+RL))",
+                                          "RL=|Ze|=√(Re²+Xe²)",
+                                          "P=E²/(2·(Re+|Ze|))",
+                                          "RL=|Ze|·cosθ,XL=|Ze|·sinθ",
+                                          "P=E²·cosθ/(2·(|Ze|+Re·cosθ+Xe·sinθ))"};
         formulas.insert(formulas.end(), Texts().formulas.begin(), Texts().formulas.end());
         for (const char* formula : formulas)
             QVERIFY2(text.contains(Squeezed(QString::fromUtf8(formula))), formula);
@@ -348,8 +380,22 @@ private slots:
                                                 PowerMapWindow::kPowersOutOfScale.toUtf8())
                  << QCoreApplication::translate("potmax::PlaneWindow", kPlaneMemoryMessage)
                  << NoGridMessage();
+        // The constrained optima have their section in the Italian guide only, so far.
+        if (Texts().language == Language::Italian)
+            for (map::NoOptimum reason : {map::NoOptimum::ReNotPositive, map::NoOptimum::ZeroLoad,
+                                          map::NoOptimum::NoActivePower, map::NoOptimum::TooLarge})
+                messages << NoOptimumText(reason);
+        for (phasors::PhasorStatus status :
+             {phasors::PhasorStatus::ZeroImpedance, phasors::PhasorStatus::PurelyReactive,
+              phasors::PhasorStatus::NotFinite})
+            messages << StatusMessage(status);
+        messages << OutOfScaleMessage() << NoOptimumReason();
+        // Every missing one named at once.
+        QStringList missing;
         for (const QString& message : messages)
-            QVERIFY2(text.contains(message.simplified()), qPrintable(message));
+            if (!text.contains(message.simplified()))
+                missing << message;
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 
     void about() {

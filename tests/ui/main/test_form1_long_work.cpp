@@ -4,16 +4,19 @@
 // machine, decides how long it takes.
 
 #define QTEST_QPA_MOUSE_HANDLING
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <thread>
 
 #include "FormDriver.h"
 #include "core/PowerGrid.h"
 #include "ui/main/Form1.h"
+#include "ui/main/GridJob.h"
 #include "ui/plane/DrawingSurface.h"
 #include "ui/plane/Form2.h"
 
@@ -71,6 +74,47 @@ int OverrideShape() {
 
 Form2* OpenPlane() { return qobject_cast<Form2*>(PlaneWindowOrNull()); }
 
+// Qt fires a coarse timer up to about 5 % before its time; a tenth leaves
+// room for the rounding of the clocks.
+constexpr qint64 Earliest(int ms) { return ms - ms / 10; }
+
+// Follows a command from just before its click, at every turn of the event
+// loop it runs: when the cursor first turned busy (and its shape), when the
+// progress dialog first showed, in ms; onDialog is called at each turn while
+// the dialog is up. Nothing here waits a fixed time.
+class CommandWatch {
+public:
+    explicit CommandWatch(std::function<void(QProgressDialog*)> onDialog = {}) :
+        onDialog_(std::move(onDialog)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Look(); });
+        clock_.start();
+        timer_.start();
+    }
+    qint64 busyAt = -1;
+    int busyShape = -1;
+    qint64 dialogAt = -1;
+
+private:
+    void Look() {
+        const qint64 now = clock_.elapsed();
+        if (busyAt < 0 && QApplication::overrideCursor()) {
+            busyAt = now;
+            busyShape = OverrideShape();
+        }
+        if (QProgressDialog* dialog = ProgressDialog()) {
+            if (dialogAt < 0)
+                dialogAt = now;
+            if (onDialog_)
+                onDialog_(dialog);
+        }
+    }
+
+    std::function<void(QProgressDialog*)> onDialog_;
+    QElapsedTimer clock_;
+    QTimer timer_;
+};
+
 } // namespace
 
 class Form1LongWork : public QObject, protected MainWindowFixture {
@@ -108,34 +152,29 @@ private slots:
         Type(*form_, "Text6", QStringLiteral("999"));
         Type(*form_, "Text7", QStringLiteral("5"));
 
-        int shapeSoon = -2;
-        bool dialogSoon = true;
         QString label, cancelCaption;
         int value = -1;
-        QTimer::singleShot(300, this, [&] {
-            shapeSoon = OverrideShape();
-            dialogSoon = ProgressDialog() != nullptr;
-        });
-        QTimer::singleShot(900, this, [&] {
-            QProgressDialog* dialog = ProgressDialog();
-            if (!dialog) {
-                slow.release = true;
+        bool cancelled = false;
+        // Annulla once the dialog shows the half the fill has reported.
+        const CommandWatch watch([&](QProgressDialog* dialog) {
+            QPushButton* annulla = ButtonCaptioned(dialog, QStringLiteral("Annulla"));
+            if (cancelled || !annulla || dialog->value() != 50)
                 return;
-            }
+            cancelled = true;
             label = dialog->labelText();
             value = dialog->value();
-            QPushButton* annulla = ButtonCaptioned(dialog, QStringLiteral("Annulla"));
-            if (!annulla) {
-                slow.release = true;
-                return;
-            }
             cancelCaption = annulla->text();
             QTest::mouseClick(annulla, Qt::LeftButton);
         });
         QCOMPARE(Press(button.toLatin1().constData()), QStringList());
 
-        QCOMPARE(shapeSoon, static_cast<int>(Qt::WaitCursor));
-        QVERIFY(!dialogSoon);
+        // The busy cursor first, not before its delay; the dialog after its own.
+        QCOMPARE(watch.busyShape, static_cast<int>(Qt::WaitCursor));
+        QVERIFY2(watch.busyAt >= Earliest(GridJob::kBusyAfterMs),
+                 qPrintable(QString::number(watch.busyAt)));
+        QVERIFY(watch.dialogAt >= watch.busyAt);
+        QVERIFY2(watch.dialogAt >= Earliest(GridJob::kProgressAfterMs),
+                 qPrintable(QString::number(watch.dialogAt)));
         QCOMPARE(cancelCaption, QStringLiteral("Annulla"));
         QVERIFY2(label.contains(QStringLiteral("N = 999")), qPrintable(label));
         QCOMPARE(value, 50);
@@ -198,7 +237,7 @@ private slots:
         Type(*form_, "Text6", QStringLiteral("1000"));
         QLineEdit* text1 = Child<QLineEdit>(*form_, "Text1");
         bool clickReturned = false;
-        int formBefore = 0, planeBefore = 0, formDuring = -1, planeDuring = -1;
+        int formBefore = -1, planeBefore = -1, formDuring = -1, planeDuring = -1;
         QString tipDuring;
         QTimer::singleShot(100, this, [&] {
             formBefore = formPaints.count;
@@ -214,12 +253,20 @@ private slots:
             QTest::mouseMove(&plot, plot.contentsRect().topLeft() +
                                         QPoint(mapping.PixelColumn(10), mapping.PixelRow(45)));
         });
-        QTimer::singleShot(700, this, [&] {
+        // Released once both windows have painted again and the plane has
+        // answered the pointer (or the fill gives up by itself).
+        QTimer look;
+        look.setInterval(0);
+        connect(&look, &QTimer::timeout, this, [&] {
+            if (formBefore < 0 || slow.release)
+                return;
             formDuring = formPaints.count - formBefore;
             planeDuring = planePaints.count - planeBefore;
             tipDuring = plot.toolTip();
-            slow.release = !clickReturned;
+            if (formDuring > 0 && planeDuring > 0 && !tipDuring.isEmpty())
+                slow.release = !clickReturned;
         });
+        look.start();
         QCOMPARE(Press("Command2"), QStringList());
         clickReturned = true;
 
@@ -230,30 +277,32 @@ private slots:
         QCOMPARE(text1->text(), QStringLiteral("100"));
         QCOMPARE(Results(*form_), QStringList({"", "50.000", "50.000", "-20.000"}));
         QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->N), 1000);
-        QTest::qWait(50);
+        // Whatever input was held back would run now.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(Shown(*form_, "Label12"), QString());
         // Afterwards the window takes input again.
         QTest::keyClick(text1, '7');
         QCOMPARE(text1->text(), QStringLiteral("1007"));
     }
 
-    // The usual grid is done long before the cursor or the dialog would show.
+    // The usual grid is done long before the cursor or the dialog would show:
+    // neither shows in a command that took less than its delay (a machine
+    // too busy to finish in time may rightly show them).
     void theUsualSizeShowsNoWaiting() {
-        bool sawCursor = false, sawDialog = false;
-        QTimer watch;
-        watch.setInterval(0);
-        connect(&watch, &QTimer::timeout, this, [&] {
-            sawCursor = sawCursor || QApplication::overrideCursor() != nullptr;
-            sawDialog = sawDialog || form_->findChild<QProgressDialog*>() != nullptr;
-        });
-        watch.start();
-        for (int n = 0; n < 10; ++n) {
-            QCOMPARE(Press("Command2"), QStringList());
-            QCOMPARE(Press("Command3"), QStringList());
+        for (int n = 0; n < 20; ++n) {
+            CommandWatch watch;
+            QElapsedTimer clock;
+            clock.start();
+            QCOMPARE(Press(n % 2 ? "Command3" : "Command2"), QStringList());
+            const qint64 took = clock.elapsed();
+            if (watch.busyAt >= 0)
+                QVERIFY2(took >= Earliest(GridJob::kBusyAfterMs),
+                         qPrintable(QString::number(took)));
+            if (watch.dialogAt >= 0)
+                QVERIFY2(took >= Earliest(GridJob::kProgressAfterMs),
+                         qPrintable(QString::number(took)));
         }
-        watch.stop();
-        QVERIFY(!sawCursor);
-        QVERIFY(!sawDialog);
         QCOMPARE(Results(*form_), QStringList({"", "50.000", "50.000", "-20.000"}));
     }
 

@@ -65,17 +65,18 @@ protected:
 
     // Until the plot shows map colours at a fraction (fx, fy) of its area.
     bool WaitForMap(double fx = 0.5, double fy = 0.5) {
+        // Bounded only against a map that never comes: a loaded machine may
+        // take seconds over what is a moment on an idle one.
         QApplication::processEvents();
-        for (int n = 0; n < 200; ++n) {
-            const QImage image = Grab();
-            const QRect r = plot_->axisRect()->rect();
-            const QPoint at(r.left() + int(fx * r.width()), r.top() + int(fy * r.height()));
-            if (plot_->isVisible() && !r.isEmpty() &&
-                (TableStep(image.pixel(at)) >= 0 || IsGrey(image.pixel(at))))
-                return true;
-            QTest::qWait(10);
-        }
-        return false;
+        return QTest::qWaitFor(
+            [&] {
+                const QImage image = Grab();
+                const QRect r = plot_->axisRect()->rect();
+                const QPoint at(r.left() + int(fx * r.width()), r.top() + int(fy * r.height()));
+                return plot_->isVisible() && !r.isEmpty() &&
+                       (TableStep(image.pixel(at)) >= 0 || IsGrey(image.pixel(at)));
+            },
+            30000);
     }
 
     QImage Grab() const { return plot_->grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -44,13 +44,19 @@ private slots:
         const QSize size(300, 200);
         MapFrame shown = RenderMapFrame(kDefaults, kArea, size, 50.0);
         const uchar* const firstBits = shown.image.constBits();
-        shown = RenderMapFrame(kOther, kArea, size, std::nullopt); // the window takes the next
-        shown = RenderMapFrame(kDefaults, kArea, size, 50.0);      // and the one after
+        // The window takes the next frame, then the one after: the first
+        // image, let go, takes the third frame's pixels, and the second the
+        // fourth's, while the third is still shown.
+        shown = RenderMapFrame(kOther, kArea, size, std::nullopt);
+        const uchar* const secondBits = shown.image.constBits();
+        QVERIFY(secondBits != firstBits);
+        shown = RenderMapFrame(kDefaults, kArea, size, 50.0);
+        QCOMPARE(shown.image.constBits(), firstBits);
         QCOMPARE(shown.image, Fresh(kDefaults, size, shown));
-        // One of the two images went round: no new pages for a frame.
         const MapFrame again = RenderMapFrame(kOther, kArea, size, std::nullopt);
-        QVERIFY(again.image.constBits() == firstBits || shown.image.constBits() == firstBits);
+        QCOMPARE(again.image.constBits(), secondBits);
         QCOMPARE(again.image, Fresh(kOther, size, again));
+        QCOMPARE(shown.image, Fresh(kDefaults, size, shown));
     }
 };
 

@@ -102,9 +102,14 @@ private slots:
             << blob(At(QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MIN + 500, INT_MIN + 400))));
         QTest::newRow("negative size") << blob(At(QRect(QPoint(400, 300), QPoint(100, 100))));
         QTest::newRow("empty") << blob(At(QRect(100, 100, 0, 0)));
+        QTest::newRow("on the second screen")
+            << blob({QRect(1400, 300, 700, 500), QRect(1400, 300, 700, 500), 1, 0, 0, 1024,
+                     QRect(1400, 300, 700, 500)});
+        QTest::newRow("across the two screens") << blob(At(QRect(900, 100, 800, 600)));
+        QTest::newRow("above the second screen") << blob(At(QRect(1500, 0, 700, 150)));
         QTest::newRow("a screen that is gone")
-            << blob({QRect(2000, 100, 700, 500), QRect(2000, 100, 700, 500), 2, 0, 0, 1920,
-                     QRect(2000, 100, 700, 500)});
+            << blob({QRect(4000, 100, 700, 500), QRect(4000, 100, 700, 500), 2, 0, 0, 1920,
+                     QRect(4000, 100, 700, 500)});
         QTest::newRow("a screen number out of range")
             << blob({QRect(10, 10, 600, 400), QRect(10, 10, 600, 400), INT_MIN, 0, 0, INT_MIN,
                      QRect(10, 10, 600, 400)});
@@ -120,7 +125,7 @@ private slots:
         });
         QTest::newRow("truncated") << std::function<void()>(
             [] { QSettings().setValue(kKey, Blob(At(QRect(0, 0, 7000, 7000))).left(30)); });
-        QTest::newRow("garbage") << value(QByteArray("\x01\xd9\xd0\xcb\xff\xff garbage", 14));
+        QTest::newRow("garbage") << value(QByteArray("\x01\xd9\xd0\xcb\xff\xff garbage"));
         QTest::newRow("wrong type: rectangle") << value(QRect(0, 0, 200000, 200000));
         QTest::newRow("wrong type: text") << value(QStringLiteral("200000x200000"));
         QTest::newRow("wrong type: number") << value(200000);
@@ -141,6 +146,7 @@ private slots:
             QVERIFY(map_);
             QVERIFY(QTest::qWaitForWindowExposed(map_));
             plot_ = Child<QCustomPlot>(map_, "MapPlot");
+            QCOMPARE(QGuiApplication::screens().size(), 2); // as the test's desktop has it
             const QRect frame = map_->frameGeometry();
             QVERIFY2(WholeOnAScreen(frame), qPrintable(QStringLiteral("%1,%2 %3×%4")
                                                            .arg(frame.x())

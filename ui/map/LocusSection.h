@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "core/map/ConstrainedOptima.h"
+
+class QCustomPlot;
+class QCPRange;
+
+namespace potmax {
+
+// The first section of the map when a constraint is chosen: P along the
+// constraint's line of loads (against RL, or against |ZL| on the ray of a
+// fixed angle) in place of P(RL) at XL = -Xe, with its maximum and the free
+// Pmax both marked. Returns the key of the section's RL: the factor that
+// turns a key into RL (1 on the lines, cos(theta) on the ray), empty when
+// the constraint has no line of loads and P(RL) stays.
+std::optional<double> ShowLocusSection(QCustomPlot& plot, const map::MapCircuit& c,
+                                       map::Constraint constraint, double RL, double XL,
+                                       const map::MapArea& view);
+
+// Back to P(RL): what ShowLocusSection added goes.
+void HideLocusSection(QCustomPlot& plot);
+
+// The efficiency RL / (Re + RL) in percent on the section's right axis, for
+// its keys (RL = key * rlPerKey), with the point of largest power on both
+// curves marked at markKey.
+void ShowEfficiency(QCustomPlot& plot, double Re, double rlPerKey, std::optional<double> markKey);
+
+} // namespace potmax

@@ -1,0 +1,15 @@
+#pragma once
+
+class QCustomPlot;
+
+namespace potmax {
+
+// The section's labels by the map's rule: each takes the first of the four
+// corners round its point that is inside the plot and clear of the marks and
+// of the labels placed before it (the constrained maximum's first, then the
+// free maximum's, the efficiency's and the dashed line's, which may sit
+// anywhere along it); a label with a "shortText" property tries that where
+// it found no room, and a label with no room is not drawn.
+void PlaceSectionLabels(QCustomPlot& plot);
+
+} // namespace potmax
