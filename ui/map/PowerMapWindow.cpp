@@ -469,12 +469,14 @@ void PowerMapWindow::UpdateMarkers() {
 void PowerMapWindow::UpdatePanel() {
     const map::MapFigures f = map::ComputeMapFigures(MapCircuitOf(*circuit_), circuit_->RL,
                                                      circuit_->XL, session_.LastRun());
-    const QString text = KeepUnitsWithNumbers(
-        PanelText({*circuit_, f, session_.LastRun(), 6}) + QStringLiteral("\n\n") +
-        ConstrainedOptimaText(MapCircuitOf(*circuit_), circuit_->RL, circuit_->XL, 6) +
-        QStringLiteral("\n\n") + LessonOverlay::DotsTip(*circuit_, session_.LastRun()));
-    if (panel_->toPlainText() != text)
-        panel_->setPlainText(text);
+    const QString text =
+        (PanelText({*circuit_, f, session_.LastRun(), 6}) + QStringLiteral("\n\n") +
+         ConstrainedOptimaText(MapCircuitOf(*circuit_), circuit_->RL, circuit_->XL, 6) +
+         QStringLiteral("\n\n") + LessonOverlay::DotsTip(*circuit_, session_.LastRun()));
+    // Spoken with plain spaces; shown with the units held to their numbers.
+    const QString shown = KeepUnitsWithNumbers(text);
+    if (panel_->toPlainText() != shown)
+        panel_->setPlainText(shown);
     panel_->setAccessibleDescription(text);
 }
 

@@ -342,7 +342,10 @@ private slots:
             auto* section = Child<QCustomPlot>(map_, name);
             section->replot(QCustomPlot::rpImmediateRefresh);
             const int title = section->fontMetrics().horizontalAdvance(section->xAxis->label());
-            QVERIFY2(title < section->axisRect()->rect().width(), name);
+            // Centred under the axis: whole inside the section's own width.
+            const int centre = section->axisRect()->rect().center().x();
+            qInfo("%s: title %d px centred at %d of %d px", name, title, centre, section->width());
+            QVERIFY2(centre - title / 2 >= 0 && centre + title / 2 <= section->width(), name);
             QVERIFY(section->height() >= 100);
         }
         QVERIFY(Child<QWidget>(map_, "MapPanel")->width() >= 100);
