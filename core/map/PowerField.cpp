@@ -7,7 +7,7 @@
 #include "core/kernel/CellTerms.h"
 #include "core/kernel/GridKernel.h"
 #include "core/kernel/WorkerPool.h"
-#include "core/map/FieldRow.h"
+#include "core/kernel/FieldRow.h"
 
 namespace potmax::map {
 

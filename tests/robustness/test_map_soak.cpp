@@ -12,6 +12,7 @@
 #include "GuiDriver.h"
 #include "core/CircuitState.h"
 #include "tests/support/WindowDriver.h"
+#include "ui/common/PaintThreads.h"
 #include "ui/main/Form1.h"
 
 using namespace potmax;
@@ -47,6 +48,9 @@ private slots:
 
 void MapSoak::changesAndZoomLeaveNoTrace() {
     QStandardPaths::setTestModeEnabled(true);
+    // As the program starts: the painting's threads made once and kept, so
+    // that none comes and goes with its heap inside the measurement.
+    PrepareProcessForPainting();
     CircuitState state;
     auto form = std::make_unique<Form1>(state);
     form->show();

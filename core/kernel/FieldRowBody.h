@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "core/map/FieldRow.h"
+#include "core/kernel/FieldRow.h"
 
 namespace potmax::map::body {
 namespace {

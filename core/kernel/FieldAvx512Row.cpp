@@ -4,13 +4,13 @@
 #include <cstring>
 #include <limits>
 
-#include "core/map/FieldRow.h"
+#include "core/kernel/FieldRow.h"
 
 #if defined(__x86_64__)
 
 #pragma GCC push_options
 #pragma GCC target("avx512f")
-#include "core/map/FieldRowBody.h"
+#include "core/kernel/FieldRowBody.h"
 
 namespace potmax::map {
 namespace {
@@ -29,7 +29,7 @@ FieldRowFn FieldRowAvx512() { return &body::FieldRow<Lanes>; }
 
 namespace potmax::map {
 
-FieldRowFn FieldRowAvx512() { return &FieldRowScalar; } // never chosen: no AVX-512 here
+FieldRowFn FieldRowAvx512() { return nullptr; } // never chosen: no AVX-512 here
 
 } // namespace potmax::map
 
