@@ -8,8 +8,12 @@
 
 #if defined(__x86_64__)
 
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx512f")
+#endif
 #include "core/kernel/RowBody.h"
 
 namespace potmax::kernel {
@@ -17,7 +21,11 @@ namespace {
 using Lanes = double __attribute__((vector_size(64)));
 } // namespace
 } // namespace potmax::kernel
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 namespace potmax::kernel {
 

@@ -8,8 +8,12 @@
 
 #if defined(__x86_64__)
 
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 #include "core/kernel/FieldRowBody.h"
 
 namespace potmax::map {
@@ -17,7 +21,11 @@ namespace {
 using Lanes = double __attribute__((vector_size(32)));
 } // namespace
 } // namespace potmax::map
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 namespace potmax::map {
 

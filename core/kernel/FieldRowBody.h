@@ -44,7 +44,7 @@ void FieldRow(const ResistanceTable& t, const kernel::ColumnPart<double>& x, std
         const V sI = (k.vlR * k.cjI) + (k.vlI * k.ilR);
         const V finite = (k.den - k.den) + (k.ilR - k.ilR) + (k.ilI - k.ilI) + (k.vlR - k.vlR) +
                          (k.vlI - k.vlI) + (k.sR - k.sR) + (sI - sI);
-        const V p = (finite == zero) & (k.den != zero) & (k.sR >= zero) ? k.sR : nan;
+        const V p = ((finite == zero) & (k.den != zero) & (k.sR >= zero)) ? k.sR : nan;
         std::memcpy(line + col, &p, sizeof p);
     }
     FieldRowScalar(t, x, col, width, line);
