@@ -431,17 +431,6 @@
     </message>
 </context>
 <context>
-    <name>ExportCommands</name>
-    <message>
-        <source>La pagina non è stata stampata: %1.</source>
-        <translation>The page was not printed: %1.</translation>
-    </message>
-    <message>
-        <source>L&apos;immagine non è stata copiata: %1.</source>
-        <translation>The picture was not copied: %1.</translation>
-    </message>
-</context>
-<context>
     <name>LanguageMenu</name>
     <message>
         <source>Italiano</source>
@@ -697,36 +686,6 @@
     <message>
         <source>Annulla</source>
         <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>PictureFiles</name>
-    <message>
-        <source>la codifica %1 non è riuscita</source>
-        <translation>the %1 encoding failed</translation>
-    </message>
-    <message>
-        <source>la memoria non basta per un&apos;immagine di %1 × %2 pixel</source>
-        <translation>there is not enough memory for a picture of %1 × %2 pixels</translation>
-    </message>
-    <message>
-        <source>la memoria non basta per disegnare l&apos;immagine</source>
-        <translation>there is not enough memory to draw the picture</translation>
-    </message>
-    <message>
-        <source>l&apos;immagine è vuota</source>
-        <translation>the picture is empty</translation>
-    </message>
-</context>
-<context>
-    <name>PrintedPage</name>
-    <message>
-        <source>la stampa non si è potuta avviare</source>
-        <translation>the printing could not be started</translation>
-    </message>
-    <message>
-        <source>la pagina non si è potuta stampare</source>
-        <translation>the page could not be printed</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +997,14 @@ The full manual: man potmax
         <source>Copia immagine</source>
         <translation>Copy picture</translation>
     </message>
+    <message>
+        <source>La pagina non è stata stampata: %1.</source>
+        <translation>The page was not printed: %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine non è stata copiata: %1.</source>
+        <translation>The picture was not copied: %1.</translation>
+    </message>
 </context>
 <context>
     <name>potmax::ExportProgress</name>
@@ -1348,6 +1315,25 @@ The full manual: man potmax
     </message>
 </context>
 <context>
+    <name>potmax::PictureFiles</name>
+    <message>
+        <source>la codifica %1 non è riuscita</source>
+        <translation>the %1 encoding failed</translation>
+    </message>
+    <message>
+        <source>la memoria non basta per un&apos;immagine di %1 × %2 pixel</source>
+        <translation>there is not enough memory for a picture of %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>la memoria non basta per disegnare l&apos;immagine</source>
+        <translation>there is not enough memory to draw the picture</translation>
+    </message>
+    <message>
+        <source>l&apos;immagine è vuota</source>
+        <translation>the picture is empty</translation>
+    </message>
+</context>
+<context>
     <name>potmax::PlaneWindow</name>
     <message>
         <source>Memoria insufficiente per disegnare il piano delle potenze</source>
@@ -1475,6 +1461,17 @@ The full manual: man potmax
     <message>
         <source>P [W], fino al massimo visibile</source>
         <translation>P [W], up to the largest in view</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::PrintedPage</name>
+    <message>
+        <source>la stampa non si è potuta avviare</source>
+        <translation>the printing could not be started</translation>
+    </message>
+    <message>
+        <source>la pagina non si è potuta stampare</source>
+        <translation>the page could not be printed</translation>
     </message>
 </context>
 <context>

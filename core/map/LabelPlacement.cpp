@@ -43,19 +43,30 @@ std::vector<Anchor> AnchorsAlong(const std::vector<std::vector<Anchor>>& pieces,
     std::vector<Anchor> anchors;
     double visible = 0.0;
     for (const auto& piece : pieces) {
-        double run = spacing; // the first point inside is a candidate
+        double since = spacing; // along the line since the last candidate
         for (std::size_t n = 0; n < piece.size(); ++n) {
-            const bool in = Contains(bounds, piece[n]);
-            if (n > 0 && in && Contains(bounds, piece[n - 1])) {
-                const double step =
-                    std::hypot(piece[n].x - piece[n - 1].x, piece[n].y - piece[n - 1].y);
-                visible += step;
-                run += step;
+            if (!Contains(bounds, piece[n]))
+                continue;
+            if (n == 0 || !Contains(bounds, piece[n - 1])) {
+                // Where the line comes into view.
+                if (since >= spacing) {
+                    anchors.push_back(piece[n]);
+                    since = 0.0;
+                }
+                continue;
             }
-            if (in && run >= spacing) {
-                anchors.push_back(piece[n]);
-                run = 0.0;
+            // Along the segment, a candidate every spacing pixels: a
+            // simplified line has few points on its straighter stretches.
+            const Anchor& a = piece[n - 1];
+            const Anchor& b = piece[n];
+            const double length = std::hypot(b.x - a.x, b.y - a.y);
+            visible += length;
+            double at = spacing - since;
+            for (; at <= length; at += spacing) {
+                const double t = at / length;
+                anchors.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
             }
+            since = length - (at - spacing);
         }
     }
     if (visible < minLength)

@@ -57,7 +57,7 @@ std::vector<std::optional<Box>> PlaceLabels(const std::vector<LabelRequest>& req
                                             const std::vector<Box>& obstacles, const Box& bounds,
                                             double gap);
 
-// The candidate centres along a polyline as it is drawn: its points inside
+// The candidate centres along a polyline as it is drawn: points of it inside
 // bounds, one every `spacing` pixels of the line's length, the rightmost
 // first (on the circles round an optimum their right sides are furthest
 // apart). Empty when the visible line is shorter than minLength.

@@ -22,7 +22,8 @@ namespace potmax::robustness {
 
 // Answers the dialogs of a command that writes a file: the save dialog with the
 // type and the path, the question before a file is replaced with yes, the
-// program's messages with OK (their texts kept).
+// program's messages with OK (their texts kept), the map's choice of picture
+// with the one it proposes.
 class DialogAnswerer {
 public:
     DialogAnswerer(QString filter, QString path) :
@@ -87,6 +88,11 @@ private:
             // Left to the program: a page it cannot draw closes it.
             answered_ = modal;
             ++previews;
+        } else if (modal->objectName() == QLatin1String("PotmaxPictureChoice")) {
+            // The map's "mappa" or "figura completa": the one it offers first.
+            answered_ = modal;
+            if (auto* buttons = modal->findChild<QDialogButtonBox*>())
+                Click(buttons->button(QDialogButtonBox::Ok));
         }
     }
 

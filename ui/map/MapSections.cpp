@@ -62,10 +62,10 @@ void ShowSection(QCustomPlot& plot, const map::MapCircuit& c, SectionAxis along,
         top = p[at] > top ? p[at] : top;
     }
     plot.graph(0)->setData(keys, values, true);
-    plot.xAxis->setLabel(
-        rl ? QStringLiteral("RL [\u03a9]  (XL = \u2212Xe = %1 \u03a9)").arg(ShortText(-c.Xe))
-           : QStringLiteral("XL [\u03a9]  (RL = Re = %1 \u03a9)").arg(ShortText(c.Re)));
+    plot.xAxis->setLabel(rl ? QStringLiteral("RL [Ω]  (XL = −Xe = %1 Ω)").arg(ShortText(-c.Xe))
+                            : QStringLiteral("XL [Ω]  (RL = Re = %1 Ω)").arg(ShortText(c.Re)));
     plot.xAxis->setRange(range);
+    FitTickCount(*plot.xAxis);
     auto* label = qobject_cast<QCPItemText*>(plot.item(0));
     plot.graph(1)->data()->clear();
     const auto pmax = map::TheoreticalMaximum(c);

@@ -12,7 +12,7 @@ namespace potmax {
 
 namespace {
 
-QString Ohm(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" \u03a9"); }
+QString Ohm(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" Ω"); }
 QString Watt(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" W"); }
 QString Percent(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" %"); }
 QString Volt(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" Veff"); }
@@ -25,18 +25,17 @@ QString NoMaximumSentence(map::Theory why) {
     switch (why) {
         case map::Theory::NotPassive:
             return QCoreApplication::translate(
-                "MapTexts",
-                "Con Re < 0 il generatore non \u00e8 passivo: la potenza sul carico "
-                "non ha un massimo finito, non c'\u00e8 un ottimo teorico e non c'\u00e8 "
-                "un rendimento.");
+                "MapTexts", "Con Re < 0 il generatore non è passivo: la potenza sul carico "
+                            "non ha un massimo finito, non c'è un ottimo teorico e non c'è "
+                            "un rendimento.");
         case map::Theory::TooLarge:
             return QCoreApplication::translate(
-                "MapTexts", "Con questi valori E\u00b2/(4\u00b7Re) \u00e8 un numero troppo grande "
-                            "per essere calcolato: l'ottimo teorico non si pu\u00f2 dare.");
+                "MapTexts", "Con questi valori E²/(4·Re) è un numero troppo grande "
+                            "per essere calcolato: l'ottimo teorico non si può dare.");
         default:
             return QCoreApplication::translate(
                 "MapTexts", "Con Re = 0 la potenza sul carico non ha un massimo finito: non "
-                            "c'\u00e8 un ottimo teorico.");
+                            "c'è un ottimo teorico.");
     }
 }
 
@@ -49,8 +48,8 @@ PanelBlock TheoryBlock(const PanelInput& in) {
     PanelBlock b{QCoreApplication::translate("MapTexts", "Ottimo teorico"), {}};
     if (f.theoryDefined)
         b.lines << QStringLiteral("RL = Re = ") + Ohm(f.rlOptimum, in.digits)
-                << QStringLiteral("XL = \u2212Xe = ") + Ohm(f.xlOptimum, in.digits)
-                << QStringLiteral("Pmax = E\u00b2/(4\u00b7Re) = ") + Watt(f.pmaxTheory, in.digits);
+                << QStringLiteral("XL = −Xe = ") + Ohm(f.xlOptimum, in.digits)
+                << QStringLiteral("Pmax = E²/(4·Re) = ") + Watt(f.pmaxTheory, in.digits);
     else
         b.lines << NoMaximumSentence(f.theory);
     return b;
@@ -102,12 +101,12 @@ PanelBlock LoadBlock(const PanelInput& in) {
             break;
         }
         case map::LoadOutcome::ZeroImpedance:
-            b.lines << QCoreApplication::translate(
-                "MapTexts", "P non definita: l'impedenza totale \u00e8 nulla.");
+            b.lines << QCoreApplication::translate("MapTexts",
+                                                   "P non definita: l'impedenza totale è nulla.");
             break;
         case map::LoadOutcome::TooSmall:
             b.lines << QCoreApplication::translate(
-                "MapTexts", "P non definita: l'impedenza totale \u00e8 troppo piccola per essere "
+                "MapTexts", "P non definita: l'impedenza totale è troppo piccola per essere "
                             "calcolata.");
             break;
         case map::LoadOutcome::TooLarge:
@@ -116,7 +115,7 @@ PanelBlock LoadBlock(const PanelInput& in) {
             break;
     }
     if (f.efficiency)
-        b.lines << QStringLiteral("\u03b7 = RL/(Re + RL) = ") + Percent(*f.efficiency * 100.0, d);
+        b.lines << QStringLiteral("η = RL/(Re + RL) = ") + Percent(*f.efficiency * 100.0, d);
     return b;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/map/MapTicker.h"
 
+#include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/common/NumberText.h"
@@ -53,9 +55,24 @@ void MapTicker::generate(const QCPRange& range, const QLocale&, QChar, int, QVec
 }
 
 void UseMapTicker(QCustomPlot& plot) {
-    const QSharedPointer<QCPAxisTicker> ticker(new MapTicker);
     for (QCPAxis* axis : plot.axisRect()->axes())
-        axis->setTicker(ticker);
+        axis->setTicker(QSharedPointer<QCPAxisTicker>(new MapTicker));
+}
+
+void FitTickCount(QCPAxis& axis) {
+    const QCPRange range = axis.range();
+    const int width = axis.axisRect()->width();
+    if (width <= 0 || !(range.size() > 0.0))
+        return;
+    // The widest label the default count would give.
+    const double magnitude = std::max(std::fabs(range.lower), std::fabs(range.upper));
+    const int digits = DigitsFor(magnitude, range.size() / 5.0);
+    const QFontMetrics metrics(axis.tickLabelFont());
+    const int label = std::max(metrics.horizontalAdvance(ShortText(range.lower, digits)),
+                               metrics.horizontalAdvance(ShortText(range.upper, digits)));
+    const int count = std::clamp(int(width / (1.5 * std::max(label, 1))), 2, 5);
+    if (axis.ticker()->tickCount() != count)
+        axis.ticker()->setTickCount(count);
 }
 
 } // namespace potmax

@@ -15,7 +15,11 @@ public:
                   QVector<QString>* tickLabels) override;
 };
 
-// The ticker on every axis of plot.
+// A ticker of its own on every axis of plot.
 void UseMapTicker(QCustomPlot& plot);
+
+// Fewer ticks on a horizontal axis whose labels would run together (a deep
+// zoom, a narrow section): about one and a half labels' width apart.
+void FitTickCount(QCPAxis& axis);
 
 } // namespace potmax

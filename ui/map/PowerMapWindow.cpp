@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -55,6 +56,12 @@ map::MapCircuit MapCircuitOf(const LiveCircuit& c) { return {c.E, c.Re, c.Xe}; }
 
 map::MapArea AreaOf(const QCPRange& x, const QCPRange& y) {
     return {x.lower, x.upper, y.lower, y.upper};
+}
+
+// A unit never left alone at the start of a wrapped line.
+QString KeepUnitsWithNumbers(QString text) {
+    static const QRegularExpression beforeUnit(QStringLiteral(" (?=(Ω|W|%|Veff)(\\W|$))"));
+    return text.replace(beforeUnit, QStringLiteral("\u00a0"));
 }
 
 bool Drawable(const map::MapArea& a) {
@@ -102,15 +109,14 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     plot_->setAccessibleName(tr("Mappa della potenza sul carico"));
     StylePlot(*plot_, palette());
     UseMapTicker(*plot_);
-    plot_->xAxis->setLabel(QStringLiteral("RL [\u03a9]"));
-    plot_->yAxis->setLabel(QStringLiteral("XL [\u03a9]"));
+    plot_->xAxis->setLabel(QStringLiteral("RL [Ω]"));
+    plot_->yAxis->setLabel(QStringLiteral("XL [Ω]"));
     plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     plot_->setNoAntialiasingOnDrag(true);
     plot_->installEventFilter(this);
     // Room for a long tick label, so that the plot does not shift under the
     // pointer as the labels grow while zooming; above, for half of the top one.
-    const int label =
-        fontMetrics().horizontalAdvance(QStringLiteral("\u22128,888888\u00b710\u2078"));
+    const int label = fontMetrics().horizontalAdvance(QStringLiteral("−8,888888·10⁸"));
     const int line = fontMetrics().height();
     plot_->axisRect()->setMinimumMargins(QMargins(label + 2 * line, line, line / 2, 0));
     plot_->addLayer(QStringLiteral("map"), plot_->layer(QStringLiteral("grid")),
@@ -127,7 +133,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     scale_->setRangeDrag(false);
     scale_->setRangeZoom(false);
     StyleAxis(*scale_->axis(), palette());
-    scale_->axis()->setTicker(plot_->xAxis->ticker());
+    scale_->axis()->setTicker(QSharedPointer<QCPAxisTicker>(new MapTicker));
     auto* group = new QCPMarginGroup(plot_);
     plot_->axisRect()->setMarginGroup(QCP::msBottom | QCP::msTop, group);
     scale_->setMarginGroup(QCP::msBottom | QCP::msTop, group);
@@ -160,10 +166,10 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     plot_->legend->setMinimumSize(0, legendHeight);
     plot_->legend->setMaximumSize(QWIDGETSIZE_MAX, legendHeight);
     grid_->removeFromLegend(); // until a grid is on the map
-    // The map keeps its least size; the margins round it are the axes', the
-    // scale's and the legend's.
-    plot_->setMinimumSize(kLeastMapWidth + label + 2 * line + 7 * line + label / 2,
-                          kLeastMapHeight + line + 4 * line + legendHeight);
+    // The map keeps its least size; the margins round it (the axes', the
+    // scale's, the legend's) are measured once laid out.
+    plot_->setMinimumSize(kLeastMapWidth + label + 2 * line + 6 * line,
+                          kLeastMapHeight + 6 * line + legendHeight);
 
     sectionRL_ = NewSectionPlot(palette(), tr("Sezione: P in funzione di RL"));
     sectionRL_->setObjectName(QStringLiteral("SectionRL"));
@@ -200,7 +206,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     panel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     panel_->setCursorWidth(0);
     panel_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    panel_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
+    panel_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 20);
     panel_->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* copy = new QAction(tr("Copia"), panel_);
     copy->setObjectName(QStringLiteral("CopyPanelAction"));
@@ -224,6 +230,9 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     colours_->addItem(tr("fino a Pmax"));
     colours_->addItem(tr("fino al massimo visibile"));
     colours_->setCurrentIndex(std::clamp(settings.value(kColoursKey, 0).toInt(), 0, 1));
+    // Narrower than its longest choice, which it shows whole when open.
+    colours_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    colours_->setMinimumContentsLength(8);
     auto* coloursLabel = new QLabel(tr("Colori:"));
     coloursLabel->setBuddy(colours_);
     auto* coloursRow = new QHBoxLayout;
@@ -233,7 +242,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     home_ = new QPushButton(tr("Vista iniziale"));
     home_->setObjectName(QStringLiteral("HomeView"));
     home_->setAccessibleName(tr("Vista iniziale"));
-    export_ = new QPushButton(tr("Esporta dati\u2026"));
+    export_ = new QPushButton(tr("Esporta dati…"));
     export_->setObjectName(QStringLiteral("ExportData"));
     export_->setAccessibleName(tr("Esporta dati"));
 
@@ -277,6 +286,11 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("MapStatus"));
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long reading (a deep zoom's digits) wraps rather than widen the window.
+    status_->setWordWrap(true);
+    // Its line kept while empty: the plot does not move as the pointer
+    // comes and goes.
+    status_->setMinimumHeight(fontMetrics().height());
     status_->setAccessibleName(tr("Carico sotto il puntatore"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(body, 1);
@@ -296,6 +310,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
             [this](QCPRange range, const QCPRange& old) { KeepDrawable(range, old, false); });
     connect(plot_, &QCustomPlot::afterLayout, this, [this] {
         PlaceScaleWidget();
+        KeepLeastMapSize();
         FitView();
         const QSize want = plot_->axisRect()->rect().size() * plot_->bufferDevicePixelRatio();
         if (circuit_ && layer_->Frame().image.size() != want)
@@ -368,7 +383,7 @@ void PowerMapWindow::Refresh() {
         const map::MapArea view = HomeView();
         if (!Drawable(view)) {
             viewSet_ = false;
-            ShowMessage(tr("Con questi valori il piano dei carichi \u00e8 troppo grande o troppo "
+            ShowMessage(tr("Con questi valori il piano dei carichi è troppo grande o troppo "
                            "piccolo per essere disegnato."));
             return;
         }
@@ -414,6 +429,7 @@ void PowerMapWindow::RenderVisible() {
         ShowMessage(tr(kPowersOutOfScale.toUtf8().constData()));
         return;
     }
+    FitTickCount(*plot_->xAxis);
     scale_->setDataRange(QCPRange(0.0, top));
     scale_->setLabel(toPmax ? QStringLiteral("P [W]") : tr("P [W], fino al massimo visibile"));
     scaleWidget_->setAccessibleDescription(tr("da 0 a %1 W").arg(ShortText(top)));
@@ -454,11 +470,13 @@ void PowerMapWindow::UpdatePanel() {
     const map::MapFigures f = map::ComputeMapFigures(MapCircuitOf(*circuit_), circuit_->RL,
                                                      circuit_->XL, session_.LastRun());
     const QString text =
-        PanelText({*circuit_, f, session_.LastRun(), 6}) + QStringLiteral("\n\n") +
-        ConstrainedOptimaText(MapCircuitOf(*circuit_), circuit_->RL, circuit_->XL, 6) +
-        QStringLiteral("\n\n") + LessonOverlay::DotsTip(*circuit_, session_.LastRun());
-    if (panel_->toPlainText() != text)
-        panel_->setPlainText(text);
+        (PanelText({*circuit_, f, session_.LastRun(), 6}) + QStringLiteral("\n\n") +
+         ConstrainedOptimaText(MapCircuitOf(*circuit_), circuit_->RL, circuit_->XL, 6) +
+         QStringLiteral("\n\n") + LessonOverlay::DotsTip(*circuit_, session_.LastRun()));
+    // Spoken with plain spaces; shown with the units held to their numbers.
+    const QString shown = KeepUnitsWithNumbers(text);
+    if (panel_->toPlainText() != shown)
+        panel_->setPlainText(shown);
     panel_->setAccessibleDescription(text);
 }
 
@@ -577,6 +595,15 @@ void PowerMapWindow::PointerMoved(const QPoint& at) {
 void PowerMapWindow::ExportData() { ExportGridData(this, session_.State(), session_.LastRun()); }
 
 void PowerMapWindow::PlaceScaleWidget() { scaleWidget_->setGeometry(scale_->outerRect()); }
+
+void PowerMapWindow::KeepLeastMapSize() {
+    const QRect r = plot_->axisRect()->rect();
+    if (r.isEmpty())
+        return;
+    const QSize want = QSize(kLeastMapWidth, kLeastMapHeight) + (plot_->size() - r.size());
+    if (plot_->minimumSize() != want)
+        plot_->setMinimumSize(want);
+}
 
 std::optional<Picture> PowerMapWindow::PictureFor(PictureCommand command) {
     if (command == PictureCommand::Copy)

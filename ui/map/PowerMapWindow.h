@@ -63,6 +63,7 @@ private:
     void PointerMoved(const QPoint& at);
     void ExportData();
     void PlaceScaleWidget();
+    void KeepLeastMapSize();
     void SameScaleToggled(bool on);
     void ColoursChosen(int index);
     void CopyExactValues();

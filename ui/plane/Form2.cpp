@@ -50,9 +50,9 @@ QString GeneratorText(const std::function<QString()>& entry) { return entry ? en
 const QColor kGrey(224, 224, 224);
 const QColor kPlot(255, 255, 192);
 const QColor kWhite(255, 255, 255);
-// The strip of the axis labels: the classic button face, black on it in every
+// The strip of the axis labels: the light theme's button face, black on it in every
 // theme, as on the window's other fixed grounds.
-const QColor kStrip(240, 240, 240);
+const QColor kStrip(239, 239, 239);
 
 } // namespace
 

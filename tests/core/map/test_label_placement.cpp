@@ -81,6 +81,11 @@ TEST(AnchorsAlong, RightmostFirstAndShortLinesBare) {
     // About one anchor every 10 px of the visible ~ 2/3 of 314 px.
     EXPECT_GT(anchors.size(), 15u);
     EXPECT_LT(anchors.size(), 25u);
+    // A line of two far points has candidates all along it.
+    const auto straight = AnchorsAlong({{{10, 100}, {110, 100}}}, bounds, 10.0, 0.0);
+    ASSERT_EQ(straight.size(), 11u);
+    EXPECT_EQ(straight.front().x, 110.0);
+    EXPECT_EQ(straight.back().x, 10.0);
     // The same circle, too short for its label.
     EXPECT_TRUE(AnchorsAlong({circle}, bounds, 10.0, 400.0).empty());
     // Wholly outside.

@@ -127,7 +127,12 @@ protected:
         QApplication::sendEvent(plot_, &event);
     }
 
-    QString Panel() const { return Child<QPlainTextEdit>(map_, "MapPanel")->toPlainText(); }
+    // With plain spaces for the unbreakable ones that keep units by their numbers.
+    QString Panel() const {
+        return Child<QPlainTextEdit>(map_, "MapPanel")
+            ->toPlainText()
+            .replace(QChar(0xa0), QLatin1Char(' '));
+    }
     QString Status() const { return Child<QLabel>(map_, "MapStatus")->text(); }
 
     QWidget* map_ = nullptr;

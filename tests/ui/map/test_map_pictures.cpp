@@ -13,6 +13,7 @@
 #include "MapDriver.h"
 #include "core/map/PowerField.h"
 #include "tests/ui/export/DialogDriver.h"
+#include "ui/export/PictureFiles.h"
 #include "ui/map/PowerMapWindow.h"
 
 using namespace potmax;
@@ -165,6 +166,89 @@ private slots:
         }
         QVERIFY2(compared > 3 * int(width) * 8 / 10, qPrintable(QString::number(compared)));
         QVERIFY2(steps.size() > 100, qPrintable(QString::number(steps.size())));
+    }
+
+    // Saving offers the map first, printing the whole figure.
+    void choiceOfPicturePresetPerCommand_data() {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QByteArray>("preset");
+        QTest::newRow("save") << QByteArray("SavePicture") << QByteArray("ChoiceMap");
+        QTest::newRow("print") << QByteArray("PrintPicture") << QByteArray("ChoiceFigure");
+    }
+    void choiceOfPicturePresetPerCommand() {
+        QFETCH(QByteArray, button);
+        QFETCH(QByteArray, preset);
+        bool checked = false;
+        QString title;
+        WhenModal<QDialog>([&](QDialog* dialog) {
+            title = dialog->windowTitle();
+            auto* choice = dialog->findChild<QRadioButton*>(QLatin1String(preset));
+            checked = choice && choice->isChecked();
+            dialog->reject();
+        });
+        QTest::mouseClick(Child<QPushButton>(map_, button.constData()), Qt::LeftButton);
+        QTRY_VERIFY(!title.isEmpty());
+        QVERIFY(checked);
+        // Cancelled: no file dialog, no preview follows.
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The whole figure: the map, the sections under it and the caption line
+    // with E in Veff, the load, Pmax and the grid's N and k.
+    void wholeFigureHoldsSectionsAndCaption() {
+        QCOMPARE(Click(*form_, "Command2"), QStringList());
+        auto* window = qobject_cast<PowerMapWindow*>(map_);
+        QTRY_VERIFY(window->FigurePicture().caption.contains(QStringLiteral("N = 300")));
+        const Picture map = window->MapPicture();
+        const Picture whole = window->FigurePicture();
+        QVERIFY(whole.captionInside);
+        QVERIFY(whole.caption.startsWith(QStringLiteral("E = 100 Veff")));
+        for (const char* part : {"RL = 50 \u03a9", "Pmax teorico = 50 W", "N = 300, k = 10"})
+            QVERIFY2(whole.caption.contains(QString::fromUtf8(part)), part);
+        auto* section = Child<QCustomPlot>(map_, "SectionRL");
+        QCOMPARE(whole.size.width(), map.size.width());
+        QVERIFY(whole.size.height() >= map.size.height() + section->height());
+        QImage image(whole.size, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        whole.paint(painter, image.rect());
+        painter.end();
+        // The map where it is on screen, a section's curve under it.
+        const QPoint at = Pixel(300, 150).toPoint();
+        QCOMPARE(TableStep(image.pixel(at)), TableStep(Grab().pixel(at)));
+        const QColor curve = section->graph(0)->pen().color();
+        const QRect below(0, map.size.height(), whole.size.width() / 2, section->height());
+        QVERIFY(CountOf(image, curve.rgb(), below) > 20);
+        // The caption's text, under the sections.
+        const QRect line(0, map.size.height() + section->height(), whole.size.width(),
+                         whole.size.height() - map.size.height() - section->height());
+        QVERIFY(CountOf(image, map_->palette().color(QPalette::WindowText).rgb(), line) > 50);
+    }
+
+    // In an SVG the colour map is a raster of twice the screen's pixels at
+    // least, smoothed; the lines and the text stay vectors.
+    void svgHoldsAFineSmoothRaster() {
+        auto* window = qobject_cast<PowerMapWindow*>(map_);
+        QByteArray svg;
+        for (const PictureFileType& type : PictureFileTypes())
+            if (type.format == PictureFileType::Format::Svg)
+                svg = EncodePicture(window->MapPicture(), type).bytes;
+        QVERIFY(!svg.isEmpty());
+        // The map's raster first; the colour scale's bar follows it.
+        const qsizetype at = svg.indexOf("<image");
+        QVERIFY(at >= 0);
+        const QByteArray element = svg.mid(at, svg.indexOf('>', at) - at);
+        QVERIFY(element.contains("image-rendering=\"optimizeQuality\""));
+        const qsizetype data = element.indexOf("base64,");
+        QVERIFY(data >= 0);
+        const QByteArray encoded = element.mid(data + 7, element.indexOf('"', data) - data - 7);
+        const QImage raster = QImage::fromData(QByteArray::fromBase64(encoded));
+        const QSize screen = plot_->axisRect()->rect().size();
+        qInfo("SVG raster %dx%d for a map of %dx%d on screen", raster.width(), raster.height(),
+              screen.width(), screen.height());
+        QVERIFY(raster.width() >= 2 * screen.width() && raster.height() >= 2 * screen.height());
+        QVERIFY(svg.count("<path") + svg.count("<polyline") > 9); // the lines of equal power
+        QVERIFY(svg.contains("<text"));
     }
 
     // White between black edges: the optimum reads on a dark legend as on

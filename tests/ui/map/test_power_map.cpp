@@ -117,10 +117,10 @@ private slots:
         QFETCH(QString, Xe);
         QFETCH(double, xlTop);
         Type(*form_, "Text3", Xe);
-        QTRY_VERIFY(plot_->yAxis->range().upper >= xlTop * 1.04 * (1 - 1e-12));
+        QTRY_VERIFY(plot_->yAxis->range().upper >= xlTop * 1.08 * (1 - 1e-12)); // 4 % margin
         QCOMPARE(plot_->yAxis->range().lower, -plot_->yAxis->range().upper);
-        QVERIFY(plot_->xAxis->range().lower <= -500 * 0.04 * (1 - 1e-12));
-        QVERIFY(plot_->xAxis->range().upper >= 500 * 1.04 * (1 - 1e-12));
+        QVERIFY(plot_->xAxis->range().lower <= -20.0);
+        QVERIFY(plot_->xAxis->range().upper >= 520.0);
         const QRect rect = plot_->axisRect()->rect();
         QCOMPARE(plot_->xAxis->range().size() / rect.width(),
                  plot_->yAxis->range().size() / rect.height());

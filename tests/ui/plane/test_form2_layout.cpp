@@ -94,7 +94,7 @@ private slots:
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<int>("horizontal");
         QTest::addColumn<QColor>("background");
-        const QColor face(240, 240, 240); // the strip's own ground in every theme
+        const QColor face(239, 239, 239); // the strip's own ground in every theme
         const auto row = [](const char* name, const char* caption, int px, Qt::Alignment a,
                             QColor back) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption) << px
@@ -154,7 +154,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QColor>("background");
         QTest::newRow("Picture1") << QStringLiteral("Picture1") << QColor(255, 255, 192);
-        QTest::newRow("Picture2") << QStringLiteral("Picture2") << QColor(240, 240, 240);
+        QTest::newRow("Picture2") << QStringLiteral("Picture2") << QColor(239, 239, 239);
     }
     void picturesHaveASunkenBorderAndTheirColours() {
         QFETCH(QString, name);
