@@ -96,7 +96,7 @@ void PrintPicture(QWidget* parent, const Picture& picture) {
                      });
     preview.exec();
     if (!failure.isEmpty())
-        ShowMessage(parent, QCoreApplication::translate("ExportCommands",
+        ShowMessage(parent, QCoreApplication::translate("potmax::ExportCommands",
                                                         "La pagina non è stata stampata: %1.")
                                 .arg(failure));
 }
@@ -108,7 +108,7 @@ void CopyPicture(const Picture& picture, QWidget* parent) {
     const QImage image = PictureImage(picture, scale, &failure);
     QGuiApplication::restoreOverrideCursor();
     if (image.isNull()) {
-        ShowMessage(parent, QCoreApplication::translate("ExportCommands",
+        ShowMessage(parent, QCoreApplication::translate("potmax::ExportCommands",
                                                         "L'immagine non è stata copiata: %1.")
                                 .arg(failure));
         return;

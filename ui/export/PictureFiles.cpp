@@ -37,7 +37,7 @@ bool PaintedInto(QPainter& painter, const Picture& picture) {
 }
 
 QString EncodingText(const char* format) {
-    return QCoreApplication::translate("PictureFiles", "la codifica %1 non è riuscita")
+    return QCoreApplication::translate("potmax::PictureFiles", "la codifica %1 non è riuscita")
         .arg(QLatin1String(format));
 }
 
@@ -147,13 +147,13 @@ int LogicalDpi() {
 
 QString PictureMemoryText(QSize pixels) {
     const QLocale locale;
-    return QCoreApplication::translate("PictureFiles",
+    return QCoreApplication::translate("potmax::PictureFiles",
                                        "la memoria non basta per un'immagine di %1 × %2 pixel")
         .arg(locale.toString(pixels.width()), locale.toString(pixels.height()));
 }
 
 QString PictureMemoryText() {
-    return QCoreApplication::translate("PictureFiles",
+    return QCoreApplication::translate("potmax::PictureFiles",
                                        "la memoria non basta per disegnare l'immagine");
 }
 
@@ -165,7 +165,7 @@ QImage PictureImage(const Picture& picture, qreal scale, QString* failure) {
         return QImage();
     };
     if (pixels.isEmpty())
-        return fail(QCoreApplication::translate("PictureFiles", "l'immagine è vuota"));
+        return fail(QCoreApplication::translate("potmax::PictureFiles", "l'immagine è vuota"));
     try {
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull())

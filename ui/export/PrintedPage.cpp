@@ -59,8 +59,8 @@ bool PrintPictureOn(QPrinter& printer, const Picture& picture, QString* failure)
     };
     QPainter painter;
     if (!painter.begin(&printer))
-        return fail(
-            QCoreApplication::translate("PrintedPage", "la stampa non si è potuta avviare"));
+        return fail(QCoreApplication::translate("potmax::PrintedPage",
+                                                "la stampa non si è potuta avviare"));
     bool painted = true;
     try {
         PaintPage(painter, QRect(0, 0, printer.width(), printer.height()), picture);
@@ -72,8 +72,8 @@ bool PrintPictureOn(QPrinter& printer, const Picture& picture, QString* failure)
     if (!painted)
         return fail(PictureMemoryText());
     if (!ended)
-        return fail(
-            QCoreApplication::translate("PrintedPage", "la pagina non si è potuta stampare"));
+        return fail(QCoreApplication::translate("potmax::PrintedPage",
+                                                "la pagina non si è potuta stampare"));
     return true;
 }
 
