@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "core/kernel/CellTerms.h"
+#include "core/kernel/FieldRow.h"
 #include "core/kernel/GridKernel.h"
 #include "core/kernel/WorkerPool.h"
-#include "core/kernel/FieldRow.h"
 
 namespace potmax::map {
 

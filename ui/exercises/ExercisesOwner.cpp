@@ -1,5 +1,6 @@
 #include "ui/exercises/ExercisesOwner.h"
 
+#include "ui/common/SingleWindow.h"
 #include "ui/exercises/ExercisesWindow.h"
 
 namespace potmax {
@@ -15,20 +16,11 @@ ExercisesWindow& ExercisesOwner::Open() {
         window_->show();
         return *window_;
     }
-    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    BringToFront(*window_);
     return *window_;
 }
 
-void ExercisesOwner::Close() {
-    if (!window_)
-        return;
-    window_->close();
-    // The deferred delete would not run once the event loop has ended.
-    delete window_.data();
-}
+void ExercisesOwner::Close() { CloseAndDelete(window_.data()); }
 
 ExercisesWindow* ExercisesOwner::Window() const { return window_.data(); }
 

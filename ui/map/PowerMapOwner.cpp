@@ -1,5 +1,6 @@
 #include "ui/map/PowerMapOwner.h"
 
+#include "ui/common/SingleWindow.h"
 #include "ui/map/PowerMapWindow.h"
 
 namespace potmax {
@@ -14,19 +15,10 @@ PowerMapWindow& PowerMapOwner::Open() {
         window_->show();
         return *window_;
     }
-    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    BringToFront(*window_);
     return *window_;
 }
 
-void PowerMapOwner::Close() {
-    if (!window_)
-        return;
-    window_->close();
-    // The deferred delete would not run once the event loop has ended.
-    delete window_.data();
-}
+void PowerMapOwner::Close() { CloseAndDelete(window_.data()); }
 
 } // namespace potmax

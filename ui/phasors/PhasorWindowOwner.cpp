@@ -1,5 +1,6 @@
 #include "ui/phasors/PhasorWindowOwner.h"
 
+#include "ui/common/SingleWindow.h"
 #include "ui/phasors/PhasorWindow.h"
 
 namespace potmax {
@@ -11,19 +12,10 @@ PhasorWindowOwner::~PhasorWindowOwner() { Close(); }
 PhasorWindow& PhasorWindowOwner::Open() {
     if (!window_)
         window_ = new PhasorWindow(session_);
-    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    BringToFront(*window_);
     return *window_;
 }
 
-void PhasorWindowOwner::Close() {
-    if (!window_)
-        return;
-    window_->close();
-    // The deferred delete would not run once the event loop has ended.
-    delete window_.data();
-}
+void PhasorWindowOwner::Close() { CloseAndDelete(window_.data()); }
 
 } // namespace potmax

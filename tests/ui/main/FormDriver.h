@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "core/CircuitState.h"
@@ -82,5 +84,32 @@ protected:
     std::unique_ptr<CircuitState> state_;
     std::unique_ptr<Form1> form_;
 };
+
+// Runs the menu that the next context menu opens: picks the action with this
+// caption and gives the captions it offered.
+inline QStringList PickFromContextMenu(QWidget* target, QPoint at, const QString& caption) {
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            offered << a->text();
+            if (a->text() == caption && a->isEnabled())
+                chosen = a;
+        }
+        if (chosen)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        else
+            menu->close();
+    });
+    QTest::mouseClick(target, Qt::RightButton, {}, at);
+    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }))
+        qWarning("the context menu stayed open");
+    return offered;
+}
 
 } // namespace potmax::testing

@@ -55,33 +55,6 @@ const EntryCase kEntries[] = {
 
 const QString kTitle = QStringLiteral("Maximum power to the load");
 
-// Opens the context menu at the place, picks the caption when offered;
-// gives the captions it offered.
-QStringList PickFromContextMenu(QWidget* target, QPoint at, const QString& caption) {
-    QStringList offered;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAction* chosen = nullptr;
-        for (QAction* a : menu->actions()) {
-            if (a->isSeparator())
-                continue;
-            offered << a->text();
-            if (a->text() == caption && a->isEnabled())
-                chosen = a;
-        }
-        if (chosen)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        else
-            menu->close();
-    });
-    QTest::mouseClick(target, Qt::RightButton, {}, at);
-    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }))
-        qWarning("the context menu stayed open");
-    return offered;
-}
-
 } // namespace
 
 class Form1English : public QObject, protected MainWindowFixture {
