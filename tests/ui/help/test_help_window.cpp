@@ -76,7 +76,9 @@ const HelpTexts& Texts() {
                                    "The exercises",
                                    ". You can",
                                    "About potmax",
-                                   {"Nfrom100to300"}};
+                                   {"Nfrom100to300", "RL=√(Re²+(Xe+XL)²)", "P=E²/(2·(Re+|Ze|))",
+                                    "|ZL|=|Ze|", "P=E²·cosθ/(2·(|Ze|+Re·cosθ+Xe·sinθ))",
+                                    "RL=9·Re"}};
     return qEnvironmentVariable("POTMAX_TEST_LANGUAGE") == QLatin1String("en") ? english : italian;
 }
 
@@ -380,11 +382,9 @@ private slots:
                                                 PowerMapWindow::kPowersOutOfScale.toUtf8())
                  << QCoreApplication::translate("potmax::PlaneWindow", kPlaneMemoryMessage)
                  << NoGridMessage();
-        // The constrained optima have their section in the Italian guide only, so far.
-        if (Texts().language == Language::Italian)
-            for (map::NoOptimum reason : {map::NoOptimum::ReNotPositive, map::NoOptimum::ZeroLoad,
-                                          map::NoOptimum::NoActivePower, map::NoOptimum::TooLarge})
-                messages << NoOptimumText(reason);
+        for (map::NoOptimum reason : {map::NoOptimum::ReNotPositive, map::NoOptimum::ZeroLoad,
+                                      map::NoOptimum::NoActivePower, map::NoOptimum::TooLarge})
+            messages << NoOptimumText(reason);
         for (phasors::PhasorStatus status :
              {phasors::PhasorStatus::ZeroImpedance, phasors::PhasorStatus::PurelyReactive,
               phasors::PhasorStatus::NotFinite})
