@@ -1197,6 +1197,32 @@ The full manual: man potmax
     </message>
 </context>
 <context>
+    <name>potmax::MapLayer</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::MapSections</name>
+    <message>
+        <source>P [W]</source>
+        <translation>P [W]</translation>
+    </message>
+    <message>
+        <source>RL [Ω]  (XL = −Xe = %1 Ω)</source>
+        <translation>RL [Ω]  (XL = −Xe = %1 Ω)</translation>
+    </message>
+    <message>
+        <source>XL [Ω]  (RL = Re = %1 Ω)</source>
+        <translation>XL [Ω]  (RL = Re = %1 Ω)</translation>
+    </message>
+    <message>
+        <source>Pmax = %1 W</source>
+        <translation>Pmax = %1 W</translation>
+    </message>
+</context>
+<context>
     <name>potmax::Messages</name>
     <message>
         <source>k deve essere maggiore di 1!</source>

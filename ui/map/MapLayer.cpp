@@ -1,5 +1,6 @@
 #include "ui/map/MapLayer.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 
 namespace potmax {
@@ -92,7 +93,8 @@ void MapLayer::draw(QCPPainter* painter) {
             painter->setPen(line);
             painter->drawPolyline(onScreen);
         }
-        const QString text = QStringLiteral("%1 %").arg(level.percent);
+        const QString text =
+            QCoreApplication::translate("potmax::MapLayer", "%1 %").arg(level.percent);
         const QRectF box = metrics.boundingRect(text).adjusted(-2, -1, 2, 1);
         // A line shorter than three of its labels is left bare.
         requests.push_back({box.width(), box.height(),

@@ -1,5 +1,7 @@
 #include "ui/map/MapSections.h"
 
+#include <QCoreApplication>
+
 #include <qcustomplot.h>
 
 #include <vector>
@@ -22,7 +24,7 @@ QCustomPlot* NewSectionPlot(const QPalette& palette, const QString& accessibleNa
     plot->setAccessibleName(accessibleName);
     StylePlot(*plot, palette);
     UseMapTicker(*plot);
-    plot->yAxis->setLabel(QStringLiteral("P [W]"));
+    plot->yAxis->setLabel(QCoreApplication::translate("potmax::MapSections", "P [W]"));
     plot->setMinimumHeight(140);
     QCPGraph* curve = plot->addGraph();
     // The theme's highlight, made legible on the plot's ground (a dark
@@ -62,8 +64,11 @@ void ShowSection(QCustomPlot& plot, const map::MapCircuit& c, SectionAxis along,
         top = p[at] > top ? p[at] : top;
     }
     plot.graph(0)->setData(keys, values, true);
-    plot.xAxis->setLabel(rl ? QStringLiteral("RL [Ω]  (XL = −Xe = %1 Ω)").arg(ShortText(-c.Xe))
-                            : QStringLiteral("XL [Ω]  (RL = Re = %1 Ω)").arg(ShortText(c.Re)));
+    plot.xAxis->setLabel(
+        rl ? QCoreApplication::translate("potmax::MapSections", "RL [Ω]  (XL = −Xe = %1 Ω)")
+                 .arg(ShortText(-c.Xe))
+           : QCoreApplication::translate("potmax::MapSections", "XL [Ω]  (RL = Re = %1 Ω)")
+                 .arg(ShortText(c.Re)));
     plot.xAxis->setRange(range);
     FitTickCount(*plot.xAxis);
     auto* label = qobject_cast<QCPItemText*>(plot.item(0));
@@ -80,7 +85,8 @@ void ShowSection(QCustomPlot& plot, const map::MapCircuit& c, SectionAxis along,
         label->position->setCoords(at, *pmax);
         label->setPositionAlignment((at < range.center() ? Qt::AlignLeft : Qt::AlignRight) |
                                     Qt::AlignBottom);
-        label->setText(QStringLiteral("Pmax = %1 W").arg(ShortText(*pmax)));
+        label->setText(QCoreApplication::translate("potmax::MapSections", "Pmax = %1 W")
+                           .arg(ShortText(*pmax)));
     }
     label->setVisible(inView);
     plot.yAxis->setRange(0.0, top > 0.0 ? top * 1.25 : 1.0);

@@ -449,17 +449,16 @@ private:
         settings.remove(QStringLiteral("MappaDellaPotenza/lineeDiRendimento"));
     }
 
-    // Until the map layer holds a frame for the plot's whole area.
+    // Until the map layer holds a frame for the plot's whole area; bounded,
+    // as WaitForMap, only against a frame that never comes.
     bool WaitForFrame() {
         auto* layer = plot_->findChild<MapLayer*>();
-        for (int n = 0; n < 200; ++n) {
-            QApplication::processEvents();
-            if (layer->Frame().image.size() ==
-                plot_->axisRect()->rect().size() * plot_->bufferDevicePixelRatio())
-                return true;
-            QTest::qWait(10);
-        }
-        return false;
+        return QTest::qWaitFor(
+            [&] {
+                return layer->Frame().image.size() ==
+                       plot_->axisRect()->rect().size() * plot_->bufferDevicePixelRatio();
+            },
+            30000);
     }
 
     // Picks the item from the keyboard, as a user does.
