@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/map/LineGaps.h"
+#include "ui/map/LabelPainting.h"
 #include "ui/map/MapLayer.h"
 
 namespace potmax {
@@ -111,19 +112,10 @@ void ConstraintLayer::draw(QCPPainter* painter) {
         requests.push_back(std::move(request));
         texts.push_back(text);
     }
-    const auto placed = map::PlaceLabels(requests, obstacles, bounds, 2.0);
-    for (std::size_t n = 0; n < placed.size(); ++n) {
-        if (!placed[n])
-            continue;
-        const map::Box& b = *placed[n];
-        const QRectF box(QPointF(b.left, b.top), QPointF(b.right, b.bottom));
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(0, 0, 0, 150));
-        painter->drawRect(box);
-        painter->setPen(kEfficiencyColour);
-        painter->drawText(box, Qt::AlignCenter, texts[n]);
-        labels_.push_back(box);
-    }
+    for (const map::Box& b :
+         PaintPlacedLabels(*painter, map::PlaceLabels(requests, obstacles, bounds, 2.0), texts,
+                           kEfficiencyColour))
+        labels_.push_back(QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom)));
 }
 
 } // namespace potmax

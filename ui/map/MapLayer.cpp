@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 
+#include "ui/map/LabelPainting.h"
+
 namespace potmax {
 
 namespace {
@@ -101,19 +103,8 @@ void MapLayer::draw(QCPPainter* painter) {
                             map::AnchorsAlong(pieces, plot, kLabelSpacing, 3 * box.width())});
         texts.push_back(text);
     }
-    const auto placed = map::PlaceLabels(requests, Obstacles(), plot, 2.0);
-    for (std::size_t n = 0; n < placed.size(); ++n) {
-        if (!placed[n])
-            continue;
-        const map::Box& b = *placed[n];
-        const QRectF box(QPointF(b.left, b.top), QPointF(b.right, b.bottom));
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(0, 0, 0, 150));
-        painter->drawRect(box);
-        painter->setPen(kLineColour);
-        painter->drawText(box, Qt::AlignCenter, texts[n]);
-        labels_.push_back(b);
-    }
+    labels_ = PaintPlacedLabels(*painter, map::PlaceLabels(requests, Obstacles(), plot, 2.0), texts,
+                                kLineColour);
 }
 
 } // namespace potmax
