@@ -5,7 +5,8 @@
 
 namespace potmax::map {
 
-MapArea InitialArea(double Re, double Xe, double k) {
+MapArea InitialArea(const Generator& g, double k) {
+    const double Re = g.Re, Xe = g.Xe;
     const double width = k * (Re != 0.0 ? std::fabs(Re) : std::fabs(Xe));
     const double half = k * (Xe != 0.0 ? std::fabs(Xe) : std::fabs(Re));
     return {0.0, width, -half, half};

@@ -8,7 +8,7 @@ namespace potmax::map {
 // -k |Xe| to k |Xe|. A zero reactance takes the height of the resistance,
 // and a zero resistance the width of the reactance, so the area never
 // collapses while one of the two is not zero.
-MapArea InitialArea(double Re, double Xe, double k);
+MapArea InitialArea(const Generator& g, double k);
 
 // The area grown on every side by share of its width and of its height: a
 // marker on its edge (the optimum with k = 1) is drawn whole.

@@ -100,7 +100,7 @@ TEST_P(LoadPowerFrontOrder, FirstRefusedEntryEndsTheCommandAndNothingIsRead) {
     CircuitState s;
     FillWithSentinels(s);
     Collected shown;
-    const bool goesOn = LoadPowerFront(s, With(c.edits), shown.Sink());
+    const bool goesOn = LoadPowerFront(s, With(c.edits), shown.Sink()).has_value();
     EXPECT_EQ(shown.messages, c.messages);
     EXPECT_EQ(goesOn, c.messages.empty());
     EXPECT_EQ(s.EntryText, c.checkedLast);
@@ -158,7 +158,7 @@ struct GridCase {
     const char* name;
     std::vector<Edit> edits;
     std::vector<std::string> messages; // with "K" standing for the command's k message
-    double E, Re, Xe;                  // read before any check
+    Generator read;                    // read before any check
     int N;
     double k;
 };
@@ -177,12 +177,12 @@ TEST_P(GridFrontOrder, ReadsFirstThenChecksInOrderThenTestsK) {
         CircuitState s;
         FillWithSentinels(s);
         Collected shown;
-        const bool goesOn = GridFrontPart(s, With(c.edits), kMessage, shown.Sink());
+        const bool goesOn = GridFrontPart(s, With(c.edits), kMessage, shown.Sink()).has_value();
         EXPECT_EQ(shown.messages, expected);
         EXPECT_EQ(goesOn, expected.empty());
-        EXPECT_EQ(Bits(s.E), Bits(c.E));
-        EXPECT_EQ(Bits(s.Re), Bits(c.Re));
-        EXPECT_EQ(Bits(s.Xe), Bits(c.Xe));
+        EXPECT_EQ(Bits(s.E), Bits(c.read.E));
+        EXPECT_EQ(Bits(s.Re), Bits(c.read.Re));
+        EXPECT_EQ(Bits(s.Xe), Bits(c.read.Xe));
         EXPECT_EQ(s.N, c.N);
         EXPECT_EQ(Bits(s.k), Bits(c.k));
         // The load entries are not the grid's.
@@ -327,12 +327,12 @@ TEST(LiveReading, ReadsEveryValueAsTheCommandsDo) {
     const LiveResult r = ReadLiveCircuit(
         With({{Entry::E, "1.2.3"}, {Entry::Re, "5-3"}, {Entry::XL, "-2e1"}, {Entry::k, "0.25"}}));
     ASSERT_TRUE(r.circuit.has_value());
-    EXPECT_EQ(Bits(r.circuit->E), Bits(1.2));
-    EXPECT_EQ(Bits(r.circuit->Re), Bits(5.0));
-    EXPECT_EQ(Bits(r.circuit->Xe), Bits(20.0));
-    EXPECT_EQ(Bits(r.circuit->RL), Bits(50.0));
-    EXPECT_EQ(Bits(r.circuit->XL), Bits(-20.0));
-    EXPECT_EQ(Bits(r.circuit->k), Bits(0.25));
+    EXPECT_EQ(Bits(r.circuit->generator.E), Bits(1.2));
+    EXPECT_EQ(Bits(r.circuit->generator.Re), Bits(5.0));
+    EXPECT_EQ(Bits(r.circuit->generator.Xe), Bits(20.0));
+    EXPECT_EQ(Bits(r.circuit->load.RL), Bits(50.0));
+    EXPECT_EQ(Bits(r.circuit->load.XL), Bits(-20.0));
+    EXPECT_EQ(Bits(r.circuit->grid.k), Bits(0.25));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string_view>
 
-#include "input/TranslatableText.h"
+#include "core/TranslatableText.h"
 
 namespace potmax {
 

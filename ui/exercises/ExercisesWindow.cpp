@@ -25,15 +25,12 @@
 
 namespace potmax {
 
-using exercises::ExerciseKind;
-
 namespace {
 
 const QString kSettingsKey = QStringLiteral("Esercizi/geometria");
 
-constexpr ExerciseKind kKinds[] = {ExerciseKind::Free, ExerciseKind::FixedReactance,
-                                   ExerciseKind::ResistiveLoad, ExerciseKind::FixedAngle,
-                                   ExerciseKind::Mixed};
+// The kind choice's item data: a case's stored value, or this for mixed.
+constexpr int kMixedData = -1;
 
 QPushButton* NewButton(const char* name, const QString& caption) {
     auto* button = new QPushButton(caption);
@@ -67,8 +64,9 @@ ExercisesWindow::ExercisesWindow(std::function<void(const EntryTexts&)> openInMa
     kind_ = new QComboBox;
     kind_->setObjectName(QStringLiteral("ExerciseKind"));
     kind_->setAccessibleName(tr("Tipo di esercizio"));
-    for (const ExerciseKind kind : kKinds)
-        kind_->addItem(ExerciseTexts::KindName(kind), static_cast<int>(kind));
+    for (const optimum::ConstraintCase* c : optimum::Cases())
+        kind_->addItem(ExerciseTexts::KindName(c->constraint), c->stored);
+    kind_->addItem(ExerciseTexts::KindName(std::nullopt), kMixedData);
     auto* kindLabel = new QLabel(tr("&Tipo:"));
     kindLabel->setBuddy(kind_);
 
@@ -186,10 +184,16 @@ void ExercisesWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void ExercisesWindow::Show(ExerciseKind kind, std::uint32_t number) {
+exercises::KindChoice ExercisesWindow::ChosenKind() const {
+    return optimum::StoredConstraint(kind_->currentData().toInt());
+}
+
+void ExercisesWindow::Show(exercises::KindChoice kind, std::uint32_t number) {
     exercise_ = exercises::DrawExercise(kind, number);
     answered_ = false;
-    series_.StartExercise(static_cast<std::uint64_t>(kind) << 32 | number);
+    // Mixed after every case, whatever their number.
+    const std::uint64_t kindKey = kind ? static_cast<std::uint64_t>(*kind) : 0xff;
+    series_.StartExercise(kindKey << 32 | number);
 
     numberMessage_->hide();
     number_->setText(QString::number(number));
@@ -224,7 +228,7 @@ void ExercisesWindow::Show(ExerciseKind kind, std::uint32_t number) {
 void ExercisesWindow::NewExercise() {
     const auto number = static_cast<std::uint32_t>(
         QRandomGenerator::global()->bounded(1u, exercises::kLastExerciseNumber + 1));
-    Show(static_cast<ExerciseKind>(kind_->currentData().toInt()), number);
+    Show(ChosenKind(), number);
 }
 
 void ExercisesWindow::NumberEntered() {
@@ -240,12 +244,10 @@ void ExercisesWindow::NumberEntered() {
         numberMessage_->show();
         return;
     }
-    Show(static_cast<ExerciseKind>(kind_->currentData().toInt()), *number);
+    Show(ChosenKind(), *number);
 }
 
-void ExercisesWindow::KindChosen() {
-    Show(static_cast<ExerciseKind>(kind_->currentData().toInt()), exercise_.number);
-}
+void ExercisesWindow::KindChosen() { Show(ChosenKind(), exercise_.number); }
 
 void ExercisesWindow::Check() {
     std::vector<std::string> typed;

@@ -39,7 +39,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Show(exercises::ExerciseKind kind, std::uint32_t number);
+    exercises::KindChoice ChosenKind() const;
+    void Show(exercises::KindChoice kind, std::uint32_t number);
     void NewExercise();
     void NumberEntered();
     void KindChosen();

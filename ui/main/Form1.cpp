@@ -313,9 +313,12 @@ void Form1::Command1Click() {
 }
 
 bool Form1::RunGridSearch(std::string_view kMessage, GridGoal goal) {
-    if (job_->Running() || !GridFrontPart(state_, Texts(), kMessage, MessageSinkFor(this)))
+    if (job_->Running())
         return false;
-    GridOutcome outcome = job_->Run(GridInputsOf(state_), goal);
+    const auto circuit = GridFrontPart(state_, Texts(), kMessage, MessageSinkFor(this));
+    if (!circuit)
+        return false;
+    GridOutcome outcome = job_->Run(*circuit, goal);
     if (!Succeeded(Computation::Grid, outcome.status))
         return false;
     AdoptGridOutcome(state_, std::move(outcome));

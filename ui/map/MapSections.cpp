@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/map/MapFigures.h"
+#include "core/optimum/Optimum.h"
 #include "ui/common/NumberText.h"
 #include "ui/map/MapTicker.h"
 #include "ui/map/PlotStyle.h"
@@ -45,8 +46,7 @@ QCustomPlot* NewSectionPlot(const QPalette& palette, const QString& accessibleNa
     return plot;
 }
 
-void ShowSection(QCustomPlot& plot, const map::MapCircuit& c, SectionAxis along,
-                 const QCPRange& range) {
+void ShowSection(QCustomPlot& plot, const Generator& c, SectionAxis along, const QCPRange& range) {
     const bool rl = along == SectionAxis::RL;
     // One row (or column) of the map's field through the optimum's line.
     const map::MapArea area = rl ? map::MapArea{range.lower, range.upper, -c.Xe, -c.Xe}
@@ -73,7 +73,7 @@ void ShowSection(QCustomPlot& plot, const map::MapCircuit& c, SectionAxis along,
     FitTickCount(*plot.xAxis);
     auto* label = qobject_cast<QCPItemText*>(plot.item(0));
     plot.graph(1)->data()->clear();
-    const auto pmax = map::TheoreticalMaximum(c);
+    const auto pmax = optimum::TheoreticalMaximum(c);
     const double at = rl ? c.Re : -c.Xe;
     // Only a maximum in view is marked and named; its name lies towards the
     // middle, so that it is never cut at an edge.

@@ -16,7 +16,6 @@ enum class SectionAxis { RL, XL };
 
 QCustomPlot* NewSectionPlot(const QPalette& palette, const QString& accessibleName);
 
-void ShowSection(QCustomPlot& plot, const map::MapCircuit& c, SectionAxis along,
-                 const QCPRange& range);
+void ShowSection(QCustomPlot& plot, const Generator& c, SectionAxis along, const QCPRange& range);
 
 } // namespace potmax

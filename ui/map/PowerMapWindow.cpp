@@ -24,6 +24,7 @@
 
 #include "core/map/MapView.h"
 #include "core/map/Viridis.h"
+#include "core/optimum/Optimum.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/NumberText.h"
 #include "ui/common/PhasorsButton.h"
@@ -51,8 +52,6 @@ const QString kColoursKey = QStringLiteral("MappaDellaPotenza/colori");
 // The smallest plot area that still reads as a map.
 constexpr int kLeastMapWidth = 360;
 constexpr int kLeastMapHeight = 280;
-
-map::MapCircuit MapCircuitOf(const LiveCircuit& c) { return {c.E, c.Re, c.Xe}; }
 
 map::MapArea AreaOf(const QCPRange& x, const QCPRange& y) {
     return {x.lower, x.upper, y.lower, y.upper};
@@ -373,8 +372,10 @@ void PowerMapWindow::Refresh() {
         panel_->setAccessibleDescription(text);
         return;
     }
-    const bool newPlane = !circuit_ || !viewSet_ || circuit_->Re != live.circuit->Re ||
-                          circuit_->Xe != live.circuit->Xe || circuit_->k != live.circuit->k;
+    const bool newPlane = !circuit_ || !viewSet_ ||
+                          circuit_->generator.Re != live.circuit->generator.Re ||
+                          circuit_->generator.Xe != live.circuit->generator.Xe ||
+                          circuit_->grid.k != live.circuit->grid.k;
     circuit_ = live.circuit;
     // The panel tells the figures of these entries even when the map cannot
     // be drawn for them.
@@ -409,13 +410,13 @@ void PowerMapWindow::RenderVisible() {
     const QCPRange x = plot_->xAxis->range();
     const QCPRange y = plot_->yAxis->range();
     const QSize pixels = plot_->axisRect()->rect().size() * plot_->bufferDevicePixelRatio();
-    const map::MapCircuit c = MapCircuitOf(*circuit_);
+    const Generator c = circuit_->generator;
     // E² past a double: every power on the map would be undefined.
     if (!std::isfinite(c.E * c.E)) {
         ShowMessage(tr(kPowersOutOfScale.toUtf8().constData()));
         return;
     }
-    const auto pmax = map::TheoreticalMaximum(c);
+    const auto pmax = optimum::TheoreticalMaximum(c);
     // One colour, one power: up to Pmax wherever the view goes, unless the
     // teacher asks for the largest power in view, or there is no Pmax.
     const bool toPmax = pmax && colours_->currentIndex() == 0;
@@ -438,41 +439,40 @@ void PowerMapWindow::RenderVisible() {
 }
 
 void PowerMapWindow::UpdateMarkers() {
-    const map::MapCircuit c = MapCircuitOf(*circuit_);
+    const Generator c = circuit_->generator;
     theory_->data()->clear();
-    if (map::TheoreticalMaximum(c))
-        theory_->addData(circuit_->Re, -circuit_->Xe);
+    if (optimum::TheoreticalMaximum(c))
+        theory_->addData(c.Re, -c.Xe);
     grid_->data()->clear();
     // A grid of another circuit is told in the panel, not drawn on this map.
     const auto& run = session_.LastRun();
-    const bool gridHere = run && RunOfCircuit(*run, *circuit_);
+    const bool gridHere = run && GridOfCircuit(*run, *circuit_);
     if (gridHere)
-        grid_->addData(run->RLott, run->XLott);
+        grid_->addData(run->optimum.RL, run->optimum.XL);
     if (gridHere)
         grid_->addToLegend();
     else
         grid_->removeFromLegend();
     load_->data()->clear();
-    load_->addData(circuit_->RL, circuit_->XL);
+    load_->addData(circuit_->load.RL, circuit_->load.XL);
     lesson_->ShowOnMap(*circuit_, session_.LastRun());
     // Their pens reach a pixel or two past their size.
-    std::vector<MarkerSpot> spots = {{QPointF(circuit_->RL, circuit_->XL), 18.0}};
-    if (map::TheoreticalMaximum(c))
-        spots.push_back({QPointF(circuit_->Re, -circuit_->Xe), 20.0});
+    std::vector<MarkerSpot> spots = {{QPointF(circuit_->load.RL, circuit_->load.XL), 18.0}};
+    if (optimum::TheoreticalMaximum(c))
+        spots.push_back({QPointF(c.Re, -c.Xe), 20.0});
     if (gridHere)
-        spots.push_back({QPointF(run->RLott, run->XLott), 15.0});
+        spots.push_back({QPointF(run->optimum.RL, run->optimum.XL), 15.0});
     if (const auto optimum = lesson_->OptimumOnMap())
         spots.push_back({*optimum, 20.0});
     layer_->SetMarkers(std::move(spots));
 }
 
 void PowerMapWindow::UpdatePanel() {
-    const map::MapFigures f = map::ComputeMapFigures(MapCircuitOf(*circuit_), circuit_->RL,
-                                                     circuit_->XL, session_.LastRun());
+    const map::MapFigures f = map::ComputeMapFigures(*circuit_, session_.LastRun());
     const QString text =
         (PanelText({*circuit_, f, session_.LastRun(), 6}) + QStringLiteral("\n\n") +
-         ConstrainedOptimaText(MapCircuitOf(*circuit_), circuit_->RL, circuit_->XL, 6) +
-         QStringLiteral("\n\n") + LessonOverlay::DotsTip(*circuit_, session_.LastRun()));
+         ConstrainedOptimaText(*circuit_, 6) + QStringLiteral("\n\n") +
+         LessonOverlay::DotsTip(*circuit_, session_.LastRun()));
     // Spoken with plain spaces; shown with the units held to their numbers.
     const QString shown = KeepUnitsWithNumbers(text);
     if (panel_->toPlainText() != shown)
@@ -486,15 +486,14 @@ void PowerMapWindow::CopyExactValues() {
         QGuiApplication::clipboard()->setText(QString::fromStdString(live.message));
         return;
     }
-    const map::MapFigures f = map::ComputeMapFigures(MapCircuitOf(*live.circuit), live.circuit->RL,
-                                                     live.circuit->XL, session_.LastRun());
-    QGuiApplication::clipboard()->setText(
-        PanelText({*live.circuit, f, session_.LastRun(), 17}) + QStringLiteral("\n\n") +
-        ConstrainedOptimaText(MapCircuitOf(*live.circuit), live.circuit->RL, live.circuit->XL, 17));
+    const map::MapFigures f = map::ComputeMapFigures(*live.circuit, session_.LastRun());
+    QGuiApplication::clipboard()->setText(PanelText({*live.circuit, f, session_.LastRun(), 17}) +
+                                          QStringLiteral("\n\n") +
+                                          ConstrainedOptimaText(*live.circuit, 17));
 }
 
 void PowerMapWindow::UpdateSections() {
-    const map::MapCircuit c = MapCircuitOf(*circuit_);
+    const Generator c = circuit_->generator;
     ShowSection(*sectionRL_, c, SectionAxis::RL, plot_->xAxis->range());
     ShowSection(*sectionXL_, c, SectionAxis::XL, plot_->yAxis->range());
     lesson_->ShowOnSection(*circuit_);
@@ -516,14 +515,14 @@ void PowerMapWindow::UpdateStatus() {
         DigitsFor(std::max(std::fabs(x.lower), std::fabs(x.upper)), x.size() / r.width(), 6);
     const int xlDigits =
         DigitsFor(std::max(std::fabs(y.lower), std::fabs(y.upper)), y.size() / r.height(), 6);
-    const QString text = PointerText(MapCircuitOf(*circuit_), RL, XL, rlDigits, xlDigits);
+    const QString text = PointerText(circuit_->generator, {RL, XL}, rlDigits, xlDigits);
     status_->setText(text);
     plot_->setAccessibleDescription(text);
 }
 
 map::MapArea PowerMapWindow::HomeView() const {
-    const map::MapArea area = map::WithMargin(
-        map::InitialArea(circuit_->Re, circuit_->Xe, circuit_->k), map::kViewMargin);
+    const map::MapArea area =
+        map::WithMargin(map::InitialArea(circuit_->generator, circuit_->grid.k), map::kViewMargin);
     const QRect r = plot_->axisRect()->rect();
     if (!sameScale_->isChecked() || r.isEmpty())
         return area;
@@ -617,10 +616,10 @@ std::optional<Picture> PowerMapWindow::PictureFor(PictureCommand command) {
 }
 
 Picture PowerMapWindow::MapPicture() const {
-    Picture picture = MapPlotPicture(*plot_, *layer_, [this]() -> std::optional<map::MapCircuit> {
+    Picture picture = MapPlotPicture(*plot_, *layer_, [this]() -> std::optional<Generator> {
         if (!circuit_)
             return std::nullopt;
-        return MapCircuitOf(*circuit_);
+        return circuit_->generator;
     });
     picture.baseName = tr("mappa-della-potenza");
     if (circuit_)

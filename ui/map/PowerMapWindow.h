@@ -70,7 +70,7 @@ private:
     std::optional<Picture> PictureFor(PictureCommand command);
 
     Session& session_;
-    std::optional<LiveCircuit> circuit_; // the circuit shown, empty when an entry is refused
+    std::optional<Circuit> circuit_; // the circuit shown, empty when an entry is refused
     QTimer refresh_;
     bool inRangeFix_ = false;
     bool viewSet_ = false;

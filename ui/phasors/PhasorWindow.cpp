@@ -32,10 +32,6 @@ namespace {
 
 const QString kSettingsKey = QStringLiteral("FasoriEFormeDOnda/geometria");
 
-phasors::PhasorCircuit PhasorCircuitOf(const LiveCircuit& c) {
-    return {c.E, c.Re, c.Xe, c.RL, c.XL};
-}
-
 // A plot recorded at its own size, then laid onto target.
 void PaintPlot(QPainter& painter, QCustomPlot& plot, const QRect& target) {
     QPicture recorded;
@@ -211,7 +207,7 @@ void PhasorWindow::Refresh() {
         ShowMessage(MessageText(live.message));
         return;
     }
-    const phasors::PhasorCircuit c = PhasorCircuitOf(*live.circuit);
+    const Circuit& c = *live.circuit;
     const phasors::PhasorView view =
         phasors::ComputePhasorView(c, compare_->isChecked(), kSamplesPerPeriod, kPeriods);
     UpdateCompareCheck(view.optimumExists);
@@ -222,7 +218,7 @@ void PhasorWindow::Refresh() {
     ShowView(c, view);
 }
 
-void PhasorWindow::ShowView(const phasors::PhasorCircuit& c, const phasors::PhasorView& view) {
+void PhasorWindow::ShowView(const Circuit& c, const phasors::PhasorView& view) {
     const CurveSet load{&view.load, &view.loadCurves};
     const CurveSet optimum =
         view.optimum ? CurveSet{&*view.optimum, &*view.optimumCurves} : CurveSet{};

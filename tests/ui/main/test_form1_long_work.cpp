@@ -197,8 +197,8 @@ private slots:
         // The grid that later readers describe is still the one of N = 300.
         const auto& run = form_->SharedSession().LastRun();
         QVERIFY(run.has_value());
-        QCOMPARE(static_cast<int>(run->N), 300);
-        QCOMPARE(run->k, 10.0);
+        QCOMPARE(static_cast<int>(run->grid.N), 300);
+        QCOMPARE(run->grid.k, 10.0);
 
         // The next run is an ordinary one.
         slow.release = true;
@@ -206,7 +206,7 @@ private slots:
         Type(*form_, "Text7", QStringLiteral("10"));
         QCOMPARE(Press("Command2"), QStringList());
         QCOMPARE(Results(*form_), results);
-        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->N), 1000);
+        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->grid.N), 1000);
         QCOMPARE(state_->PowerGrid.Side(), std::size_t{1001});
     }
 
@@ -219,7 +219,7 @@ private slots:
                                             "e 32766")});
         QCOMPARE(state_->PowerGrid.Side(), std::size_t{301});
         QVERIFY(form_->SharedSession().LastRun().has_value());
-        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->N), 300);
+        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->grid.N), 300);
     }
 
     void windowsPaintAndTheMainWindowTakesNoInputMeanwhile() {
@@ -276,7 +276,7 @@ private slots:
         // The keys and the click went nowhere, and are not run afterwards.
         QCOMPARE(text1->text(), QStringLiteral("100"));
         QCOMPARE(Results(*form_), QStringList({"", "50.000", "50.000", "-20.000"}));
-        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->N), 1000);
+        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->grid.N), 1000);
         // Whatever input was held back would run now.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();

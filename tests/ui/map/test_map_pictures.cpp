@@ -150,8 +150,8 @@ private slots:
                 if (TableStep(shown) < 0)
                     continue; // a line of equal power or its label
                 const double power =
-                    map::MapPower({100, 50, 20}, map::PixelCentreRL(area, width, col),
-                                  map::PixelCentreXL(area, height, row));
+                    map::MapPower({100, 50, 20}, {map::PixelCentreRL(area, width, col),
+                                                  map::PixelCentreXL(area, height, row)});
                 const int step = map::ColourStep(power, top);
                 QVERIFY2(step >= 0 && shown == table[std::size_t(step)],
                          qPrintable(QStringLiteral("column %1, row %2: %3 where the power "

@@ -28,7 +28,7 @@ private slots:
 
     // Without current (E = 0) cos phi, phi and eta have no value.
     void figuresWithoutCurrent() {
-        const auto r = phasors::ComputePhasors({0, 50, 20, 10, 5});
+        const auto r = phasors::ComputePhasors({0, 50, 20}, {10, 5});
         QCOMPARE(r.status, phasors::PhasorStatus::Ok);
         const QStringList values = FigureValues(r.phasors);
         QCOMPARE(values.size(), FigureRows().size());
