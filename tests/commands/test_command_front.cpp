@@ -14,14 +14,15 @@
 #include "commands/CommandFront.h"
 #include "core/CircuitState.h"
 #include "input/EntryMessages.h"
+#include "tests/support/MessageTexts.h"
 
 namespace potmax {
 namespace {
 
 const EntryTexts kDefaults{"100", "50", "20", "50", "-20", "300", "10"};
 
-std::string Forgot(Entry e) { return std::string(MessagesFor(e).forgot); }
-std::string Wrong(Entry e) { return std::string(MessagesFor(e).inputError); }
+std::string Forgot(Entry e) { return std::string(testing::ForgotText(e)); }
+std::string Wrong(Entry e) { return std::string(testing::InputErrorText(e)); }
 
 // Every message a sink was handed, in order.
 struct Collected {
@@ -273,9 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
                  -std::numeric_limits<double>::infinity()}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GridFrontPart, KMessagesOfTheTwoCommandsDiffer) {
-    EXPECT_EQ(kCommand2KMessage, "k deve essere maggiore di 1!");
-    EXPECT_EQ(kCommand3KMessage, "k deve essere maggiore di 1 !");
+TEST(GridFrontPart, KMessagesOfTheThreeReadingsWordForWord) {
+    EXPECT_EQ(kCommand2KMessage, testing::kOptimumKText);
+    EXPECT_EQ(kCommand3KMessage, testing::kPlaneKText);
+    EXPECT_EQ(kLiveKMessage, testing::kLiveKText);
 }
 
 TEST(GridFrontPart, ValidRunClearsAnEarlierEntryError) {
@@ -317,9 +319,9 @@ INSTANTIATE_TEST_SUITE_P(
         LiveCase{"RL_before_XL", {{Entry::XL, ""}, {Entry::RL, "x"}}, Wrong(Entry::RL)},
         LiveCase{"XL_before_k", {{Entry::k, ""}, {Entry::XL, ""}}, Forgot(Entry::XL)},
         LiveCase{"k_blank", {{Entry::k, " "}}, Wrong(Entry::k)},
-        LiveCase{"k_0", {{Entry::k, "0"}}, std::string(kLiveKMessage)},
-        LiveCase{"k_negative", {{Entry::k, "-3"}}, std::string(kLiveKMessage)},
-        LiveCase{"k_that_reads_as_0", {{Entry::k, "e5"}}, std::string(kLiveKMessage)},
+        LiveCase{"k_0", {{Entry::k, "0"}}, std::string(testing::kLiveKText)},
+        LiveCase{"k_negative", {{Entry::k, "-3"}}, std::string(testing::kLiveKText)},
+        LiveCase{"k_that_reads_as_0", {{Entry::k, "e5"}}, std::string(testing::kLiveKText)},
         LiveCase{"k_below_1_is_enough_here", {{Entry::k, "0.5"}}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
