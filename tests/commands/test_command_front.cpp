@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "core/CircuitState.h"
 #include "input/EntryMessages.h"
 #include "tests/support/MessageTexts.h"
+#include "tests/support/RecordSlots.h"
 
 namespace potmax {
 namespace {
@@ -34,16 +36,14 @@ struct Collected {
 
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
-// Values no entry reads as, so a field that was written shows it.
-void FillWithSentinels(CircuitState& s) {
-    s.E = -1001.5;
-    s.Re = -1002.5;
-    s.Xe = -1003.5;
-    s.RL = -1004.5;
-    s.XL = -1005.5;
-    s.N = 4321;
-    s.k = -1006.5;
-    s.P = -1007.5;
+using Slots = std::set<std::string>;
+
+// The slots every check writes, whatever it finds.
+const Slots kCheckSlots = {"EntryText", "ForgotMessage", "InputErrorMessage", "EntryError"};
+
+Slots With(Slots a, const Slots& b) {
+    a.insert(b.begin(), b.end());
+    return a;
 }
 
 struct Edit {
@@ -99,24 +99,18 @@ class LoadPowerFrontOrder : public ::testing::TestWithParam<LoadCase> {};
 TEST_P(LoadPowerFrontOrder, FirstRefusedEntryEndsTheCommandAndNothingIsRead) {
     const LoadCase& c = GetParam();
     CircuitState s;
-    FillWithSentinels(s);
+    testing::FillWithSentinels(s);
+    const testing::RecordSlots before = testing::SlotsOf(s);
     Collected shown;
     const bool goesOn = LoadPowerFront(s, With(c.edits), shown.Sink()).has_value();
     EXPECT_EQ(shown.messages, c.messages);
     EXPECT_EQ(goesOn, c.messages.empty());
     EXPECT_EQ(s.EntryText, c.checkedLast);
     EXPECT_EQ(s.EntryError, goesOn ? 0 : 1);
-    // N and k are neither read nor checked.
-    EXPECT_EQ(s.N, 4321);
-    EXPECT_EQ(Bits(s.k), Bits(-1006.5));
-    if (goesOn)
-        return;
-    // Read only once all five have passed.
-    EXPECT_EQ(Bits(s.E), Bits(-1001.5));
-    EXPECT_EQ(Bits(s.Re), Bits(-1002.5));
-    EXPECT_EQ(Bits(s.Xe), Bits(-1003.5));
-    EXPECT_EQ(Bits(s.RL), Bits(-1004.5));
-    EXPECT_EQ(Bits(s.XL), Bits(-1005.5));
+    // The five are read only once all have passed; N and k never, nor
+    // anything the computation writes.
+    EXPECT_EQ(testing::ChangedSlots(before, testing::SlotsOf(s)),
+              goesOn ? With(kCheckSlots, {"E", "Re", "Xe", "RL", "XL"}) : kCheckSlots);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoadPowerFront, ReadsTheFiveEntriesOnceAllPass) {
     CircuitState s;
-    FillWithSentinels(s);
     Collected shown;
     ASSERT_TRUE(LoadPowerFront(s, With({{Entry::RL, "1.2.3"}, {Entry::Xe, "-4e1"}}), shown.Sink()));
     EXPECT_TRUE(shown.messages.empty());
@@ -150,7 +143,6 @@ TEST(LoadPowerFront, ReadsTheFiveEntriesOnceAllPass) {
     EXPECT_EQ(Bits(s.Xe), Bits(-40.0));
     EXPECT_EQ(Bits(s.RL), Bits(1.2));
     EXPECT_EQ(Bits(s.XL), Bits(-20.0));
-    EXPECT_EQ(Bits(s.P), Bits(-1007.5)); // the computation is the caller's
 }
 
 // ---------------------------------------------------------------- grid commands
@@ -176,7 +168,8 @@ TEST_P(GridFrontOrder, ReadsFirstThenChecksInOrderThenTestsK) {
         for (const std::string& m : c.messages)
             expected.push_back(m == "K" ? std::string(kMessage) : m);
         CircuitState s;
-        FillWithSentinels(s);
+        testing::FillWithSentinels(s);
+        const testing::RecordSlots before = testing::SlotsOf(s);
         Collected shown;
         const bool goesOn = GridFrontPart(s, With(c.edits), kMessage, shown.Sink()).has_value();
         EXPECT_EQ(shown.messages, expected);
@@ -186,9 +179,9 @@ TEST_P(GridFrontOrder, ReadsFirstThenChecksInOrderThenTestsK) {
         EXPECT_EQ(Bits(s.Xe), Bits(c.read.Xe));
         EXPECT_EQ(s.N, c.N);
         EXPECT_EQ(Bits(s.k), Bits(c.k));
-        // The load entries are not the grid's.
-        EXPECT_EQ(Bits(s.RL), Bits(-1004.5));
-        EXPECT_EQ(Bits(s.XL), Bits(-1005.5));
+        // The load entries are not the grid's, and the grid is the caller's.
+        EXPECT_EQ(testing::ChangedSlots(before, testing::SlotsOf(s)),
+                  With(kCheckSlots, {"E", "Re", "Xe", "N", "k"}));
         const bool kRefused = !c.messages.empty() && c.messages.front() == "K";
         // A refused k leaves its message in the record but no entry error.
         if (kRefused) {
