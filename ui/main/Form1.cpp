@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -245,6 +247,11 @@ QLabel* Form1::AddLabel(const char* name, const char* caption, QRect place, Qt::
     // Captions are marked where written; a symbol has no translation and stays.
     auto* label = new QLabel(tr(caption), this);
     label->setObjectName(QLatin1String(name));
+    // A translation longer than the caption grows to the right rather than
+    // lose its last letters ("[Vrms]" in the place of "[Veff]").
+    const QFontMetrics metrics = label->fontMetrics();
+    place.setWidth(std::max({place.width(), metrics.horizontalAdvance(label->text()),
+                             metrics.tightBoundingRect(label->text()).right() + 1}));
     label->setGeometry(place);
     label->setAlignment(align);
     return label;
