@@ -1,6 +1,7 @@
 #include "ui/map/MapSections.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 
 #include <qcustomplot.h>
 
@@ -44,6 +45,22 @@ QCustomPlot* NewSectionPlot(const QPalette& palette, const QString& accessibleNa
     label->setPadding(QMargins(6, 0, 6, 2));
     label->position->setType(QCPItemPosition::ptPlotCoords);
     return plot;
+}
+
+SectionPlots NewSectionPlots(const QPalette& palette) {
+    SectionPlots s;
+    s.rl = NewSectionPlot(palette, QCoreApplication::translate("potmax::PowerMapWindow",
+                                                               "Sezione: P in funzione di RL"));
+    s.rl->setObjectName(QStringLiteral("SectionRL"));
+    s.xl = NewSectionPlot(palette, QCoreApplication::translate("potmax::PowerMapWindow",
+                                                               "Sezione: P in funzione di XL"));
+    s.xl->setObjectName(QStringLiteral("SectionXL"));
+    s.row = new QWidget;
+    auto* row = new QHBoxLayout(s.row);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(s.rl);
+    row->addWidget(s.xl);
+    return s;
 }
 
 void ShowSection(QCustomPlot& plot, const Generator& c, SectionAxis along, const QCPRange& range) {
