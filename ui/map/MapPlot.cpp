@@ -56,7 +56,7 @@ QCustomPlot* NewPlot(const QWidget& window) {
     UseMapTicker(*plot);
     plot->xAxis->setLabel(QStringLiteral("RL [Ω]"));
     plot->yAxis->setLabel(QStringLiteral("XL [Ω]"));
-    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    plot->setInteractions(QCP::iRangeDrag); // the wheel: MapViewKeeper
     plot->setNoAntialiasingOnDrag(true);
     // Above, room for half of the top tick label.
     const int line = window.fontMetrics().height();
