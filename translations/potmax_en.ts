@@ -430,6 +430,18 @@
         <source>griglia</source>
         <translation>grid</translation>
     </message>
+    <message>
+        <source>Veff</source>
+        <translation>Vrms</translation>
+    </message>
+    <message>
+        <source>RLott</source>
+        <translation>RLopt</translation>
+    </message>
+    <message>
+        <source>XLott</source>
+        <translation>XLopt</translation>
+    </message>
 </context>
 <context>
     <name>PhasorTexts</name>
@@ -1078,6 +1090,10 @@ The full manual: man potmax
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>RL &lt; 0: nessun carico passivo</source>
+        <translation>RL &lt; 0: no passive load</translation>
+    </message>
 </context>
 <context>
     <name>potmax::MapSections</name>
@@ -1354,6 +1370,10 @@ The full manual: man potmax
         <source>Grandezze del carico</source>
         <translation>Quantities of the load</translation>
     </message>
+    <message>
+        <source>fasori-e-forme-d-onda</source>
+        <translation>phasors-and-waveforms</translation>
+    </message>
 </context>
 <context>
     <name>potmax::PictureFiles</name>
@@ -1502,6 +1522,10 @@ The full manual: man potmax
     <message>
         <source>P [W], fino al massimo visibile</source>
         <translation>P [W], up to the largest in view</translation>
+    </message>
+    <message>
+        <source>figura-della-potenza</source>
+        <translation>power-figure</translation>
     </message>
 </context>
 <context>

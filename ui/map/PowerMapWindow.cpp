@@ -128,7 +128,7 @@ const QString PowerMapWindow::kPowersOutOfScale = QString::fromUtf8(
 
 void PowerMapWindow::Refresh() {
     refresh_.stop();
-    const LiveResult live = ReadLiveCircuit(session_.Entries());
+    const LiveResult live = ReadMapCircuit(session_.Entries());
     if (!live.circuit) {
         // No figure of the text before: the panel says what the map says.
         const QString text = MessageText(live.message);
@@ -197,7 +197,7 @@ void PowerMapWindow::UpdatePanel() { ShowPanel(*side_.panel.text, *circuit_, ses
 
 void PowerMapWindow::CopyExactValues() {
     QGuiApplication::clipboard()->setText(
-        ExactValuesText(ReadLiveCircuit(session_.Entries()), session_.LastRun()));
+        ExactValuesText(ReadMapCircuit(session_.Entries()), session_.LastRun()));
 }
 
 void PowerMapWindow::UpdateSections() {
@@ -245,6 +245,8 @@ void PowerMapWindow::ColoursChosen(int index) {
 }
 
 void PowerMapWindow::LaidOut() {
+    if (FitLegendRows(*map_.plot))
+        map_.plot->replot(QCustomPlot::rpQueuedReplot); // laid out again with its rows
     PlaceScaleWidget(map_);
     KeepLeastMapSize(*map_.plot);
     FitView();
@@ -284,7 +286,7 @@ Picture PowerMapWindow::MapPicture() const {
 
 Picture PowerMapWindow::FigurePicture() const {
     Picture whole = WholeFigurePicture(MapPicture(), *sections_.rl, *sections_.xl, palette());
-    whole.baseName = QStringLiteral("figura-della-potenza");
+    whole.baseName = tr("figura-della-potenza");
     return whole;
 }
 

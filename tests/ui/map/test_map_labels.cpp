@@ -33,13 +33,13 @@ private slots:
         QTest::addColumn<QStringList>("edits");
         QTest::addColumn<int>("least"); // labels that find a place
         QTest::newRow("defaults") << QStringList() << 6;
-        QTest::newRow("k = 1") << QStringList{QStringLiteral("Text7=1")} << 3;
+        QTest::newRow("k = 1.05") << QStringList{QStringLiteral("Text7=1.05")} << 3;
         QTest::newRow("k = 10") << QStringList{QStringLiteral("Text7=10")} << 6;
         QTest::newRow("k = 100") << QStringList{QStringLiteral("Text7=100")} << 1;
         QTest::newRow("Xe = 0") << QStringList{QStringLiteral("Text3=0")} << 6;
         QTest::newRow("Xe = -30") << QStringList{QStringLiteral("Text3=-30")} << 6;
-        QTest::newRow("k = 1, Xe = 0")
-            << QStringList{QStringLiteral("Text7=1"), QStringLiteral("Text3=0")} << 3;
+        QTest::newRow("k = 1.05, Xe = 0")
+            << QStringList{QStringLiteral("Text7=1.05"), QStringLiteral("Text3=0")} << 3;
     }
     void noLabelOverlapsAnything() {
         QFETCH(QStringList, edits);
