@@ -884,10 +884,6 @@ The full manual: man potmax
         <source>Esportazione dei dati</source>
         <translation>Exporting the data</translation>
     </message>
-    <message>
-        <source>Annulla</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>potmax::FailureMessage</name>
@@ -1028,10 +1024,6 @@ The full manual: man potmax
         <source>Calcolo della griglia delle potenze (N = %1)…</source>
         <translation>Computing the power grid (N = %1)…</translation>
     </message>
-    <message>
-        <source>Annulla</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>potmax::HelpWindow</name>
@@ -1054,6 +1046,13 @@ The full manual: man potmax
     <message>
         <source>Chiudi</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::LongWork</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
