@@ -150,10 +150,10 @@ private slots:
     }
 
     // A window the work belongs to, deleted when it closes, and one whose
-    // closing deletes it: closes from the window system wait for the end of
-    // the work instead of deleting what the work's caller still holds; a
-    // close the program asks for goes through.
-    void windowSystemClosesWaitForTheEnd() {
+    // closing deletes it: a close from the window system does nothing until
+    // the work has ended, so nothing the work's caller still holds is
+    // deleted under it; a close the program asks for goes through.
+    void windowSystemClosesAreHeldBack() {
         QPointer<Window> owner = new Window;
         owner->setAttribute(Qt::WA_DeleteOnClose);
         owner->show();
