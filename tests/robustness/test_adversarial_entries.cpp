@@ -34,6 +34,9 @@ const QString kZeroLoad = QStringLiteral(
     "L'impedenza totale del circuito è nulla: con RL = -Re e XL = -Xe la potenza non è definita");
 const QString kZeroGrid = QStringLiteral(
     "Per almeno un carico della griglia l'impedenza totale è nulla: la potenza non è definita");
+const QString kTinyLoad =
+    QStringLiteral("L'impedenza totale del circuito è troppo piccola per essere calcolata: la "
+                   "potenza non è definita");
 const QString kTooLarge =
     QStringLiteral("I valori inseriti sono troppo grandi: il risultato non è calcolabile");
 const QString kBadN = QStringLiteral("Il numero dei campioni N deve essere compreso tra 1 e 32766");
@@ -288,7 +291,8 @@ void AdversarialEntries::table_data() {
     // Circuits with no defined power.
     add(1, {"Text4"}, {"-50"}, kZeroLoad);
     add(1, {"Text2", "Text3", "Text4", "Text5"}, {"0", "0", "0", "0"}, kZeroLoad);
-    add(1, {"Text2", "Text3", "Text4", "Text5"}, {"1E-200", "1E-200", "1E-200", "0"}, kZeroLoad);
+    // Not zero, but its squares underflow.
+    add(1, {"Text2", "Text3", "Text4", "Text5"}, {"1E-200", "1E-200", "1E-200", "0"}, kTinyLoad);
     add(1, {"Text2", "Text4"}, {"-50", "50"}, kZeroLoad);
     add(1, {"Text2", "Text4"}, {"1E400", "-1E400"}, kTooLarge);
     for (int command = 2; command <= 3; ++command) {

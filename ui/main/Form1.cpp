@@ -179,7 +179,7 @@ void Form1::SetEntryTexts(const EntryTexts& texts) {
         {text1_, &texts.E},  {text2_, &texts.Re}, {text3_, &texts.Xe}, {text4_, &texts.RL},
         {text5_, &texts.XL}, {text6_, &texts.N},  {text7_, &texts.k}};
     for (const auto& [entry, text] : pairs)
-        entry->setText(QString::fromStdString(*text));
+        entry->setText(ExactUtf8(*text));
     circuitTitle_.clear();
     circuitNote_.clear();
 }
@@ -206,7 +206,7 @@ void Form1::OpenCircuitClick() {
 }
 
 void Form1::SaveCircuitClick() {
-    QString name = circuitTitle_.empty() ? tr("circuito") : QString::fromStdString(circuitTitle_);
+    QString name = circuitTitle_.empty() ? tr("circuito") : ExactUtf8(circuitTitle_);
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     const std::optional<ChosenFile> chosen =
         AskSaveFile(this, tr("Salva circuito"), name, {CircuitFileFilter()},
