@@ -121,6 +121,7 @@ private:
         std::unique_ptr<double[]> powers;
         std::size_t size = 0;
         std::uint64_t block = UINT64_MAX;
+        std::condition_variable freed; // the thread of the block after waits
     };
 
     std::uint64_t Cells(std::uint64_t b) const {
@@ -132,7 +133,7 @@ private:
         {
             std::unique_lock lock(mutex_);
             // The slot is free once the block slots.size() before b is written.
-            freed_.wait(lock, [&] { return b < written_ + slots_.size() || stop_; });
+            slot.freed.wait(lock, [&] { return b < written_ + slots_.size() || stop_; });
             if (stop_)
                 return;
         }
@@ -172,7 +173,11 @@ private:
                 refused_ = true;
             if (!ok || control_.cancel.load(std::memory_order_relaxed))
                 stop_ = true;
-            freed_.notify_all();
+            if (!stop_)
+                slots_[b % slots_.size()].freed.notify_all();
+            else
+                for (Slot& s : slots_)
+                    s.freed.notify_all();
         }
     }
 
@@ -182,7 +187,6 @@ private:
     const unsigned threads_;
     std::vector<Slot> slots_;
     std::mutex mutex_;
-    std::condition_variable freed_;
     std::uint64_t written_ = 0; // blocks handed to the sink
     bool writing_ = false;      // a thread is handing blocks to the sink
     bool stop_ = false;
