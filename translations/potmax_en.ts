@@ -892,10 +892,6 @@ The full manual: man potmax
         <source>Esportazione dei dati</source>
         <translation>Exporting the data</translation>
     </message>
-    <message>
-        <source>Annulla</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>potmax::FailureMessage</name>
@@ -1044,10 +1040,6 @@ The full manual: man potmax
         <source>Calcolo della griglia delle potenze (N = %1)…</source>
         <translation>Computing the power grid (N = %1)…</translation>
     </message>
-    <message>
-        <source>Annulla</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>potmax::HelpWindow</name>
@@ -1070,6 +1062,13 @@ The full manual: man potmax
     <message>
         <source>Chiudi</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::LongWork</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
