@@ -721,6 +721,181 @@ The full manual: man potmax
     </message>
 </context>
 <context>
+    <name>potmax::Exercises</name>
+    <message>
+        <source>RLott</source>
+        <translation>RLopt</translation>
+    </message>
+    <message>
+        <source>Lott</source>
+        <translation>Lopt</translation>
+    </message>
+    <message>
+        <source>Cott</source>
+        <translation>Copt</translation>
+    </message>
+    <message>
+        <source>XLott</source>
+        <translation>XLopt</translation>
+    </message>
+    <message>
+        <source>misto</source>
+        <translation>mixed</translation>
+    </message>
+    <message>
+        <source>n.</source>
+        <translation>no.</translation>
+    </message>
+    <message>
+        <source>tipo</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>esercizio n.</source>
+        <translation>exercise no.</translation>
+    </message>
+    <message>
+        <source>f [Hz]</source>
+        <translation>f [Hz]</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>soluzione vista prima</source>
+        <translation>solution seen first</translation>
+    </message>
+    <message>
+        <source>grandezza %1</source>
+        <translation>quantity %1</translation>
+    </message>
+    <message>
+        <source>unità %1</source>
+        <translation>unit %1</translation>
+    </message>
+    <message>
+        <source>risposta %1</source>
+        <translation>answer %1</translation>
+    </message>
+    <message>
+        <source>valore giusto %1</source>
+        <translation>right value %1</translation>
+    </message>
+    <message>
+        <source>esito %1</source>
+        <translation>result %1</translation>
+    </message>
+    <message>
+        <source>errore riconosciuto %1</source>
+        <translation>mistake recognised %1</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>giusto</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>sbagliato</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>Hai usato RL = Re: vale solo quando anche XL si può scegliere. Con XL fissata, l&apos;ottimo è RL = |Re + j(Xe + XL)|.</source>
+        <translation>You used RL = Re: that holds only when XL can be chosen too. With XL fixed, the optimum is RL = |Re + j(Xe + XL)|.</translation>
+    </message>
+    <message>
+        <source>Hai usato RL = Re: vale solo quando anche XL si può scegliere. Con un carico resistivo, l&apos;ottimo è RL = |Ze| = √(Re² + Xe²).</source>
+        <translation>You used RL = Re: that holds only when XL can be chosen too. With a resistive load, the optimum is RL = |Ze| = √(Re² + Xe²).</translation>
+    </message>
+    <message>
+        <source>Hai usato RL = Re, del carico coniugato: con l&apos;angolo fissato il coniugato non si può avere, e l&apos;ottimo è |ZL| = |Ze|, RL = |Ze|·cos θ.</source>
+        <translation>You used RL = Re, the conjugate load&apos;s: with the angle fixed the conjugate cannot be had, and the optimum is |ZL| = |Ze|, RL = |Ze|·cos θ.</translation>
+    </message>
+    <message>
+        <source>Hai usato XL = −Xe, del carico coniugato: con l&apos;angolo fissato il coniugato non si può avere, e l&apos;ottimo è |ZL| = |Ze|, XL = |Ze|·sin θ.</source>
+        <translation>You used XL = −Xe, the conjugate load&apos;s: with the angle fixed the conjugate cannot be had, and the optimum is |ZL| = |Ze|, XL = |Ze|·sin θ.</translation>
+    </message>
+    <message>
+        <source>Hai dato la Pmax del carico libero, E²/(4·Re): con XL fissata le reattanze non si annullano e la potenza è minore, P = E²/(2·(Re + RL)).</source>
+        <translation>You gave the free load&apos;s Pmax, E²/(4·Re): with XL fixed the reactances do not cancel and the power is smaller, P = E²/(2·(Re + RL)).</translation>
+    </message>
+    <message>
+        <source>Hai dato la Pmax del carico libero, E²/(4·Re): un carico resistivo non annulla Xe e la potenza è minore, P = E²/(2·(Re + |Ze|)).</source>
+        <translation>You gave the free load&apos;s Pmax, E²/(4·Re): a resistive load does not cancel Xe and the power is smaller, P = E²/(2·(Re + |Ze|)).</translation>
+    </message>
+    <message>
+        <source>Hai dato la Pmax del carico libero, E²/(4·Re): con l&apos;angolo fissato la potenza è minore, P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)).</source>
+        <translation>You gave the free load&apos;s Pmax, E²/(4·Re): with the angle fixed the power is smaller, P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)).</translation>
+    </message>
+    <message>
+        <source>Hai posto |ZL| = Re: con l&apos;angolo fissato il modulo ottimo è |ZL| = |Ze| = √(Re² + Xe²).</source>
+        <translation>You took |ZL| = Re: with the angle fixed the best magnitude is |ZL| = |Ze| = √(Re² + Xe²).</translation>
+    </message>
+    <message>
+        <source>Hai sbagliato il segno: il carico ottimo è il coniugato di Ze, XLott = −Xe.</source>
+        <translation>The sign is wrong: the best load is the conjugate of Ze, XLopt = −Xe.</translation>
+    </message>
+    <message>
+        <source>Hai sbagliato il segno di XL: nella somma Xe + XL ogni reattanza entra con il suo segno.</source>
+        <translation>The sign of XL is wrong: in the sum Xe + XL each reactance comes with its own sign.</translation>
+    </message>
+    <message>
+        <source>Hai sbagliato il segno di θ: il carico ha l&apos;angolo di Z0, e sin θ e XL hanno il segno di XL0.</source>
+        <translation>The sign of θ is wrong: the load has the angle of Z0, and sin θ and XL have the sign of XL0.</translation>
+    </message>
+    <message>
+        <source>Hai usato il valore di picco E·√2 al posto di quello efficace: E è già il valore efficace, e così la potenza risulta doppia.</source>
+        <translation>You used the peak value E·√2 in place of the rms one: E is already the rms value, and so the power comes out doubled.</translation>
+    </message>
+    <message>
+        <source>Hai diviso E per √2 come se fosse un valore di picco: E è già il valore efficace, e così la potenza risulta la metà.</source>
+        <translation>You divided E by √2 as if it were a peak value: E is already the rms value, and so the power comes out halved.</translation>
+    </message>
+    <message>
+        <source>Hai usato ω = f, dimenticando 2π: la reattanza di un induttore è 2π·f·L, quella di un condensatore −1/(2π·f·C).</source>
+        <translation>You used ω = f, forgetting 2π: an inductor&apos;s reactance is 2π·f·L, a capacitor&apos;s −1/(2π·f·C).</translation>
+    </message>
+    <message>
+        <source>RL = Re</source>
+        <translation>RL = Re</translation>
+    </message>
+    <message>
+        <source>XL = −Xe</source>
+        <translation>XL = −Xe</translation>
+    </message>
+    <message>
+        <source>Pmax del carico libero</source>
+        <translation>free load&apos;s Pmax</translation>
+    </message>
+    <message>
+        <source>|ZL| = Re</source>
+        <translation>|ZL| = Re</translation>
+    </message>
+    <message>
+        <source>segno di XL</source>
+        <translation>sign of XL</translation>
+    </message>
+    <message>
+        <source>E di picco per efficace</source>
+        <translation>peak E for rms</translation>
+    </message>
+    <message>
+        <source>E efficace per picco</source>
+        <translation>rms E for peak</translation>
+    </message>
+    <message>
+        <source>ω = f</source>
+        <translation>ω = f</translation>
+    </message>
+</context>
+<context>
     <name>potmax::ExercisesWindow</name>
     <message>
         <source>Esercizi</source>
@@ -1290,6 +1465,90 @@ The full manual: man potmax
     <message>
         <source>carico resistivo</source>
         <translation>resistive load</translation>
+    </message>
+    <message>
+        <source>Xe = 2π·f·Le = 2π · %1 Hz · %2 = %3 Ω.</source>
+        <translation>Xe = 2π·f·Le = 2π · %1 Hz · %2 = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>Xe = −1 / (2π·f·Ce) = −1 / (2π · %1 Hz · %2) = %3 Ω.</source>
+        <translation>Xe = −1 / (2π·f·Ce) = −1 / (2π · %1 Hz · %2) = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>XL = 2π·f·L = 2π · %1 Hz · %2 = %3 Ω.</source>
+        <translation>XL = 2π·f·L = 2π · %1 Hz · %2 = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>XL = −1 / (2π·f·C) = −1 / (2π · %1 Hz · %2) = %3 Ω.</source>
+        <translation>XL = −1 / (2π·f·C) = −1 / (2π · %1 Hz · %2) = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>XL0 = 2π·f·L0 = 2π · %1 Hz · %2 = %3 Ω.</source>
+        <translation>XL0 = 2π·f·L0 = 2π · %1 Hz · %2 = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>XL0 = −1 / (2π·f·C0) = −1 / (2π · %1 Hz · %2) = %3 Ω.</source>
+        <translation>XL0 = −1 / (2π·f·C0) = −1 / (2π · %1 Hz · %2) = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>Lott = XLott / (2π·f) = %1 / (2π · %2 Hz) = %3.</source>
+        <translation>Lopt = XLopt / (2π·f) = %1 / (2π · %2 Hz) = %3.</translation>
+    </message>
+    <message>
+        <source>Cott = −1 / (2π·f·XLott) = −1 / (2π · %2 Hz · %1 Ω) = %3.</source>
+        <translation>Copt = −1 / (2π·f·XLopt) = −1 / (2π · %2 Hz · %1 Ω) = %3.</translation>
+    </message>
+    <message>
+        <source>L = XL / (2π·f) = %1 / (2π · %2 Hz) = %3.</source>
+        <translation>L = XL / (2π·f) = %1 / (2π · %2 Hz) = %3.</translation>
+    </message>
+    <message>
+        <source>C = −1 / (2π·f·XL) = −1 / (2π · %2 Hz · %1 Ω) = %3.</source>
+        <translation>C = −1 / (2π·f·XL) = −1 / (2π · %2 Hz · %1 Ω) = %3.</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico ZL del quale è fissato l&apos;angolo, quello di una resistenza R0 = %2 Ω in serie con un induttore L0 = %3: si può scegliere soltanto il modulo |ZL|. Trovare la resistenza RL e l&apos;induttanza L del carico che riceve la massima potenza attiva e calcolare quella potenza P.</source>
+        <translation>%1 feeds a load ZL whose angle is fixed, that of a resistance R0 = %2 Ω in series with an inductor L0 = %3: only the magnitude |ZL| can be chosen. Find the resistance RL and the inductance L of the load that receives the largest active power and compute that power P.</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico ZL del quale è fissato l&apos;angolo, quello di una resistenza R0 = %2 Ω in serie con un condensatore C0 = %3: si può scegliere soltanto il modulo |ZL|. Trovare la resistenza RL e la capacità C del carico che riceve la massima potenza attiva e calcolare quella potenza P.</source>
+        <translation>%1 feeds a load ZL whose angle is fixed, that of a resistance R0 = %2 Ω in series with a capacitor C0 = %3: only the magnitude |ZL| can be chosen. Find the resistance RL and the capacitance C of the load that receives the largest active power and compute that power P.</translation>
+    </message>
+    <message>
+        <source>angolo di R0 = %1 Ω e L0 = %2</source>
+        <translation>angle of R0 = %1 Ω and L0 = %2</translation>
+    </message>
+    <message>
+        <source>angolo di R0 = %1 Ω e C0 = %2</source>
+        <translation>angle of R0 = %1 Ω and C0 = %2</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico formato da un induttore fisso L = %2 in serie con una resistenza RL da scegliere. Trovare il valore di RL che rende massima la potenza attiva sul carico e calcolare quella potenza P.</source>
+        <translation>%1 feeds a load made of a fixed inductor L = %2 in series with a resistance RL to be chosen. Find the value of RL that makes the active power on the load the largest and compute that power P.</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico formato da un condensatore fisso C = %2 in serie con una resistenza RL da scegliere. Trovare il valore di RL che rende massima la potenza attiva sul carico e calcolare quella potenza P.</source>
+        <translation>%1 feeds a load made of a fixed capacitor C = %2 in series with a resistance RL to be chosen. Find the value of RL that makes the active power on the load the largest and compute that power P.</translation>
+    </message>
+    <message>
+        <source>L = %1</source>
+        <translation>L = %1</translation>
+    </message>
+    <message>
+        <source>C = %1</source>
+        <translation>C = %1</translation>
+    </message>
+    <message>
+        <source>La potenza attiva è massima quando le reattanze si annullano: XLott = −Xe = %1 Ω.</source>
+        <translation>The active power is largest when the reactances cancel: XLopt = −Xe = %1 Ω.</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico formato da una resistenza RL in serie con un condensatore C. Trovare la resistenza RLott e la capacità Cott che rendono massima la potenza attiva sul carico e calcolare la potenza massima Pmax.</source>
+        <translation>%1 feeds a load made of a resistance RL in series with a capacitor C. Find the resistance RLopt and the capacitance Copt that make the active power on the load the largest and compute the maximum power Pmax.</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico formato da una resistenza RL in serie con un induttore L. Trovare la resistenza RLott e l&apos;induttanza Lott che rendono massima la potenza attiva sul carico e calcolare la potenza massima Pmax.</source>
+        <translation>%1 feeds a load made of a resistance RL in series with an inductor L. Find the resistance RLopt and the inductance Lopt that make the active power on the load the largest and compute the maximum power Pmax.</translation>
     </message>
 </context>
 <context>

@@ -2,14 +2,37 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "core/exercises/Exercise.h"
+
 namespace potmax::exercises {
+
+// One answer as its first counted check found it.
+struct ScoredAnswer {
+    ExpectedAnswer expected;
+    std::optional<double> given; // none where the solution came first
+    bool right = false;
+    std::optional<WrongMethod> mistake; // the known wrong method it matches
+};
+
+// One exercise of a series as it was counted.
+struct ScoredExercise {
+    KindChoice chosen;
+    Constraint kind = Constraint::None;
+    std::uint32_t number = 0;
+    ExerciseForm form;
+    bool solutionFirst = false; // counted by its solution: nothing given, no point
+    bool point = false;
+    std::vector<ScoredAnswer> answers;
+};
 
 // A series of five exercises and its score: an exercise scores a point when
 // its first check finds every answer right; showing the solution first
 // scores none. Later checks of the same exercise change nothing, also when it
-// comes back within the series (by its number typed again).
+// comes back within the series (by its number typed again). The exercises
+// counted are kept, with their answers, until the next series starts.
 class ScoreSeries {
 public:
     static constexpr int kLength = 5;
@@ -21,6 +44,7 @@ public:
             done_ = 0;
             points_ = 0;
             counted_.clear();
+            entries_.clear();
         }
         key_ = key;
     }
@@ -30,12 +54,34 @@ public:
     }
     void SolutionShown() { Count(); }
 
+    // The same, keeping what was counted: x is the exercise on screen.
+    void Checked(const Exercise& x, std::vector<ScoredAnswer> answers) {
+        const bool allRight = std::all_of(answers.begin(), answers.end(),
+                                          [](const ScoredAnswer& a) { return a.right; });
+        if (!Count())
+            return;
+        if (allRight)
+            ++points_;
+        entries_.push_back(
+            {x.chosen, x.kind, x.number, x.form, false, allRight, std::move(answers)});
+    }
+    void SolutionShown(const Exercise& x) {
+        if (!Count())
+            return;
+        std::vector<ScoredAnswer> answers;
+        for (const ExpectedAnswer& a : x.answers)
+            answers.push_back({a, std::nullopt, false, std::nullopt});
+        entries_.push_back({x.chosen, x.kind, x.number, x.form, true, false, std::move(answers)});
+    }
+
     int Done() const { return done_; }
     int Points() const { return points_; }
     bool Complete() const { return done_ == kLength; }
     bool CurrentCounted() const {
         return std::find(counted_.begin(), counted_.end(), key_) != counted_.end();
     }
+    // The exercises of this series counted by the calls that keep them, in order.
+    const std::vector<ScoredExercise>& Entries() const { return entries_; }
 
 private:
     // True when the exercise on screen is counted now, for the first time.
@@ -51,6 +97,7 @@ private:
     int points_ = 0;
     std::uint64_t key_ = 0;
     std::vector<std::uint64_t> counted_; // the exercises of this series counted so far
+    std::vector<ScoredExercise> entries_;
 };
 
 } // namespace potmax::exercises

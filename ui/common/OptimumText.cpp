@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/units/Components.h"
 #include "ui/common/NumberText.h"
 #include "ui/common/QtFreeText.h"
 
@@ -15,6 +16,14 @@ QString Translated(std::string_view text) { return QtFreeText(optimum::kTextCont
 QString Factor(double value, int digits) {
     const QString text = ShortText(value, digits);
     return text.startsWith(kMinusSign) ? QStringLiteral("(%1)").arg(text) : text;
+}
+
+// "100 mH", "47 µF": the number with its unit's prefix.
+QString ComponentValueText(double value, const QString& unit, int digits) {
+    const units::Scaled scaled = units::ScaleOf(value);
+    const std::string_view prefix = units::PrefixOf(scaled.exponent);
+    return ShortText(scaled.number, digits) + QLatin1Char(' ') +
+           QString::fromUtf8(prefix.data(), static_cast<qsizetype>(prefix.size())) + unit;
 }
 
 } // namespace
@@ -33,6 +42,10 @@ QString FigureText(const optimum::Figure& f, int digits) {
         }
         case optimum::Form::Ohm:
             return ShortText(f.value, digits) + QStringLiteral(" \u03a9");
+        case optimum::Form::Inductance:
+            return ComponentValueText(f.value, QStringLiteral("H"), digits);
+        case optimum::Form::Capacitance:
+            return ComponentValueText(f.value, QStringLiteral("F"), digits);
         case optimum::Form::Number:
             break;
     }

@@ -72,7 +72,8 @@ SearchResult SearchAlong(const Generator& c, const Locus& locus, double reach) {
 }
 
 double Reach(const Example& k) {
-    return 20.0 * std::max({k.g.Re, std::fabs(k.g.Xe), std::fabs(k.typed.RL), std::fabs(k.typed.XL)});
+    return 20.0 *
+           std::max({k.g.Re, std::fabs(k.g.Xe), std::fabs(k.typed.RL), std::fabs(k.typed.XL)});
 }
 
 const Constraint kConstraints[] = {Constraint::FixedReactance, Constraint::Resistive,
@@ -151,16 +152,14 @@ TEST(Optimum, TheLociAsTheTextbookDrawsThem) {
 TEST(Optimum, TheFreeOptimumWhereTheConstraintAllowsIt) {
     const Generator c{100, 50, 20};
     const double pmax = *TheoreticalMaximum(c);
-    const Optimum conjugate =
-        OptimumOf(Constraint::FixedReactance, c, {7, -20});
+    const Optimum conjugate = OptimumOf(Constraint::FixedReactance, c, {7, -20});
     EXPECT_EQ(conjugate.load.RL, 50);
     EXPECT_EQ(conjugate.load.XL, -20);
     EXPECT_EQ(conjugate.power, pmax);
     EXPECT_EQ(conjugate.share, 1.0);
     EXPECT_EQ(conjugate.efficiency, 0.5);
 
-    const Optimum resistive =
-        OptimumOf(Constraint::Resistive, {100, 50, 0}, {1, 1});
+    const Optimum resistive = OptimumOf(Constraint::Resistive, {100, 50, 0}, {1, 1});
     EXPECT_EQ(resistive.load.RL, 50);
     EXPECT_EQ(resistive.load.XL, 0);
     EXPECT_EQ(resistive.power, 50);
@@ -240,8 +239,7 @@ TEST(Optimum, CasesWithoutAnOptimum) {
         EXPECT_EQ(o.reason, k.reason);
     }
     // A huge typed load still has an angle: 45 degrees.
-    const Optimum huge =
-        OptimumOf(Constraint::FixedAngle, {100, 50, 20}, {1e308, 1e308});
+    const Optimum huge = OptimumOf(Constraint::FixedAngle, {100, 50, 20}, {1e308, 1e308});
     ASSERT_TRUE(huge.Exists());
     EXPECT_NEAR(huge.load.RL, std::sqrt(2900.0 / 2.0), 1e-12);
     // A zero E still has its optimum load, at no power.
@@ -271,7 +269,6 @@ TEST(Efficiency, ShareOfTheGeneratorsPower) {
     EXPECT_EQ(EfficiencyResistance(50, 75), 150);
     EXPECT_EQ(EfficiencyResistance(50, 90), 450);
 }
-
 
 // The figures a worked solution shows are the ones met on the way.
 TEST(Optimum, WorkedStepsHoldTheirFigures) {
@@ -310,7 +307,13 @@ TEST(Optimum, WorkedStepsHoldTheirFigures) {
 
     const Optimum free = OptimumOf(Constraint::None, g, {});
     ASSERT_EQ(free.steps.size(), 3u);
-    EXPECT_EQ(values(free, 0), (std::vector<double>{40, -40}));
+    // One equality a step: −Xe is written out only where it turns a sign,
+    // XLott = −Xe = −40 Ω but XLott = −Xe = −(−40) = 40 Ω.
+    EXPECT_EQ(values(free, 0), (std::vector<double>{-40}));
+    const Optimum capacitive = OptimumOf(Constraint::None, {100, 30, -40}, {});
+    EXPECT_EQ(values(capacitive, 0), (std::vector<double>{-40, 40}));
+    EXPECT_EQ(capacitive.steps[0].figures[0].form, Form::Factor);
+    EXPECT_NE(capacitive.steps[0].text, free.steps[0].text);
     EXPECT_EQ(values(free, 2), (std::vector<double>{100, 30, 10000.0 / 120}));
     // No steps where there is no optimum.
     EXPECT_TRUE(OptimumOf(Constraint::FixedAngle, g, {0, 0}).steps.empty());
@@ -329,6 +332,17 @@ TEST(Optimum, OneTableOfCases) {
         EXPECT_FALSE(c.name.empty());
         EXPECT_FALSE(c.kindName.empty());
         EXPECT_FALSE(c.statement({3, 4}).text.empty());
+        // With components: the given part's words follow its kind, and the
+        // free case names the part that cancels Xe.
+        const Figure inductor{Form::Inductance, 0.1}, capacitor{Form::Capacitance, 47e-6};
+        const Phrase withL = c.componentStatement({100, 50, -20}, {3, 4}, inductor);
+        const Phrase withC = c.componentStatement({100, 50, 20}, {3, -4}, capacitor);
+        EXPECT_FALSE(withL.text.empty());
+        EXPECT_EQ(withL.text == withC.text, c.constraint == Constraint::Resistive);
+        if (c.given != Given::Nothing) {
+            EXPECT_EQ(withL.figures.back().form, Form::Inductance);
+            EXPECT_FALSE(c.componentFigureNote({3, 4}, inductor).text.empty());
+        }
         // The typed load of a constrained case lies on its own locus.
         const Optimum o = OptimumOf(c.constraint, {100, 50, 20}, {3, 4});
         if (const auto locus = c.locus({3, 4}); locus && o.Exists()) {

@@ -187,14 +187,14 @@ private slots:
         TypeNumber(QStringLiteral("1"));
         auto* steps = Child<QPlainTextEdit>(window_, "SolutionSteps");
         QVERIFY(!steps->isVisible());
-        Answer({QStringLiteral("137"), QStringLiteral("80")});
+        Answer({QStringLiteral("70"), QStringLiteral("80")});
         Click("Solution");
         QVERIFY(steps->isVisible());
         const exercises::Exercise x = window_->Current();
         for (const QString& step : ExerciseTexts::SolutionSteps(x))
             QVERIFY2(steps->toPlainText().contains(step), qPrintable(step));
         QVERIFY(steps->toPlainText().endsWith(
-            QStringLiteral("Risultati: RL = 137,132 Ω, XL = 74,7991 Ω, P = 13,8135 W")));
+            QStringLiteral("Risultati: RL = 70,214 Ω, XL = −70,214 Ω, P = 1207,49 W")));
         QCOMPARE(steps->accessibleDescription(), steps->toPlainText());
         QVERIFY(Child<QPushButton>(window_, "OpenInMap")->isEnabled());
         Shot("exercise-solution.png");
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(!steps->isVisible());
         // The same exercise typed again scores no point once its solution was seen.
         TypeNumber(QStringLiteral("1"));
-        Answer({QStringLiteral("137,132"), QStringLiteral("74,7991"), QStringLiteral("13,8135")});
+        Answer({QStringLiteral("70,214"), QStringLiteral("-70,214"), QStringLiteral("1207,49")});
         Click("Check");
         QCOMPARE(MarkText(3), QStringLiteral("✓ giusto"));
         QCOMPARE(Score(), QStringLiteral("Serie: esercizi fatti 1 su 5, punteggio 0."));
