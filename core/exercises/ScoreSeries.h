@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -8,6 +9,24 @@
 #include "core/exercises/Exercise.h"
 
 namespace potmax::exercises {
+
+// The key of exercise `number` of a choice, for ScoreSeries::StartExercise:
+// the same exercise number asked of another kind, or of mixed, is another
+// exercise. Mixed stands after every case, however many there are.
+constexpr std::uint64_t SeriesKey(KindChoice kind, std::uint32_t number) {
+    const std::uint64_t kindKey = kind ? static_cast<std::uint64_t>(*kind) : 0xff;
+    return kindKey << 32 | number;
+}
+
+// The same with the form: an exercise in components, at each frequency, is
+// another exercise than the one of its number in ohm.
+inline std::uint64_t SeriesKey(KindChoice kind, std::uint32_t number, const ExerciseForm& form) {
+    if (!form.components)
+        return SeriesKey(kind, number);
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(form.frequency);
+    const std::uint64_t frequencyKey = (bits ^ (bits >> 29)) * 0x9e3779b97f4a7c15ULL >> 41;
+    return SeriesKey(kind, number) | std::uint64_t{1} << 40 | frequencyKey << 41;
+}
 
 // One answer as its first counted check found it.
 struct ScoredAnswer {
