@@ -119,6 +119,73 @@
     </message>
 </context>
 <context>
+    <name>ClassTestPages</name>
+    <message>
+        <source>Compito in classe</source>
+        <translation>Class test</translation>
+    </message>
+    <message>
+        <source>Chiave del compito in classe</source>
+        <translation>Answer key of the class test</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3 (accettati da %4 a %5)</source>
+        <translation>%1 = %2 %3 (accepted from %4 to %5)</translation>
+    </message>
+    <message>
+        <source>Compito in classe · codice %1</source>
+        <translation>Class test · code %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n esercizi · tolleranza %2 del valore giusto</source>
+        <translation>
+            <numerusform>%1 · %n exercise · tolerance %2 of the right value</numerusform>
+            <numerusform>%1 · %n exercises · tolerance %2 of the right value</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome e cognome: ______________________________   Classe: ________</source>
+        <translation>Name and surname: ______________________________   Class: ________</translation>
+    </message>
+    <message>
+        <source>Esercizio %1 di %2</source>
+        <translation>Exercise %1 of %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n schede</source>
+        <translation>
+            <numerusform>%n sheet</numerusform>
+            <numerusform>%n sheets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n esercizi per scheda</source>
+        <translation>
+            <numerusform>%n exercise a sheet</numerusform>
+            <numerusform>%n exercises a sheet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tolleranza %1</source>
+        <translation>tolerance %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cifre significative</source>
+        <translation>
+            <numerusform>%n significant digit</numerusform>
+            <numerusform>%n significant digits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gli intervalli sono arrotondati verso l&apos;interno: ogni valore che vi cade è giusto.</source>
+        <translation>The ranges are rounded inwards: every value within one is right.</translation>
+    </message>
+    <message>
+        <source>Codice %1</source>
+        <translation>Code %1</translation>
+    </message>
+</context>
+<context>
     <name>ConstrainedOptima</name>
     <message>
         <source>η = %1 %</source>
@@ -262,10 +329,6 @@
 <context>
     <name>ExerciseTexts</name>
     <message>
-        <source>misto</source>
-        <translation>mixed</translation>
-    </message>
-    <message>
         <source>Un generatore sinusoidale con f.e.m. E = %1 V (valore efficace) e impedenza interna Ze = %2</source>
         <translation>A sinusoidal generator with e.m.f. E = %1 V (rms value) and internal impedance Ze = %2</translation>
     </message>
@@ -290,12 +353,16 @@
         <translation>The number is too large.</translation>
     </message>
     <message>
-        <source>RLott</source>
-        <translation>RLopt</translation>
+        <source>Un generatore sinusoidale a %1 Hz con f.e.m. E = %2 V (valore efficace) e impedenza interna formata da Re = %3 Ω in serie con un induttore Le = %4</source>
+        <translation>A sinusoidal generator at %1 Hz with e.m.f. E = %2 V (rms value) and an internal impedance made of Re = %3 Ω in series with an inductor Le = %4</translation>
     </message>
     <message>
-        <source>XLott</source>
-        <translation>XLopt</translation>
+        <source>Un generatore sinusoidale a %1 Hz con f.e.m. E = %2 V (valore efficace) e impedenza interna formata da Re = %3 Ω in serie con un condensatore Ce = %4</source>
+        <translation>A sinusoidal generator at %1 Hz with e.m.f. E = %2 V (rms value) and an internal impedance made of Re = %3 Ω in series with a capacitor Ce = %4</translation>
+    </message>
+    <message>
+        <source>✗ %1 Il valore giusto è %2 %3.</source>
+        <translation>✗ %1 The right value is %2 %3.</translation>
     </message>
 </context>
 <context>
@@ -711,6 +778,17 @@ The full manual: man potmax
     </message>
 </context>
 <context>
+    <name>potmax::ComponentText</name>
+    <message>
+        <source>induttore L = %1 a %2 Hz</source>
+        <translation>inductor L = %1 at %2 Hz</translation>
+    </message>
+    <message>
+        <source>condensatore C = %1 a %2 Hz</source>
+        <translation>capacitor C = %1 at %2 Hz</translation>
+    </message>
+</context>
+<context>
     <name>potmax::CursorReadout</name>
     <message>
         <source>RL e XL non calcolabili: valori troppo grandi</source>
@@ -993,6 +1071,26 @@ The full manual: man potmax
         <source>Serie: esercizi fatti %1 su %2, punteggio %3.</source>
         <translation>Series: exercises done %1 of %2, score %3.</translation>
     </message>
+    <message>
+        <source>Reattanze come com&amp;ponenti (L, C)</source>
+        <translation>Reactances as com&amp;ponents (L, C)</translation>
+    </message>
+    <message>
+        <source>Reattanze come componenti</source>
+        <translation>Reactances as components</translation>
+    </message>
+    <message>
+        <source>Salva &amp;risultati…</source>
+        <translation>Save &amp;results…</translation>
+    </message>
+    <message>
+        <source>Esporta per Moo&amp;dle…</source>
+        <translation>Export for Moo&amp;dle…</translation>
+    </message>
+    <message>
+        <source>Esito del salvataggio</source>
+        <translation>Outcome of the saving</translation>
+    </message>
 </context>
 <context>
     <name>potmax::ExportCommands</name>
@@ -1211,6 +1309,33 @@ The full manual: man potmax
     <message>
         <source>piano-delle-potenze</source>
         <translation>power-plane</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::FrequencyDigits</name>
+    <message>
+        <source>La frequenza deve essere un numero da %1 a %2 Hz: resta f = %3 Hz.</source>
+        <translation>The frequency must be a number from %1 to %2 Hz: f stays %3 Hz.</translation>
+    </message>
+    <message>
+        <source>Frequenza in hertz</source>
+        <translation>Frequency in hertz</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quenza:</source>
+        <translation>Fre&amp;quency:</translation>
+    </message>
+    <message>
+        <source>Cifre significative</source>
+        <translation>Significant digits</translation>
+    </message>
+    <message>
+        <source>C&amp;ifre significative:</source>
+        <translation>S&amp;ignificant digits:</translation>
+    </message>
+    <message>
+        <source>Messaggio sulla frequenza</source>
+        <translation>Message about the frequency</translation>
     </message>
 </context>
 <context>
@@ -1808,6 +1933,71 @@ The full manual: man potmax
     </message>
 </context>
 <context>
+    <name>potmax::SeriesFiles</name>
+    <message>
+        <source>potmax, %1 n. %2</source>
+        <translation>potmax, %1 no. %2</translation>
+    </message>
+    <message>
+        <source>Risultati: %1</source>
+        <translation>Results: %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2 (scrivere solo il numero):</source>
+        <translation>%1 in %2 (write the number only):</translation>
+    </message>
+    <message>
+        <source>Giusto.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Il valore non è giusto.</source>
+        <translation>The value is not right.</translation>
+    </message>
+    <message>
+        <source>CSV per fogli di calcolo italiani (*.csv)</source>
+        <translation>CSV for Italian spreadsheets (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV internazionale (*.csv)</source>
+        <translation>International CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Salva risultati</source>
+        <translation>Save results</translation>
+    </message>
+    <message>
+        <source>risultati</source>
+        <translation>results</translation>
+    </message>
+    <message numerus="yes">
+        <source>Salvati i risultati di %n esercizi in «%1».</source>
+        <translation>
+            <numerusform>Saved the results of %n exercise in “%1”.</numerusform>
+            <numerusform>Saved the results of %n exercises in “%1”.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esporta per Moodle</source>
+        <translation>Export for Moodle</translation>
+    </message>
+    <message>
+        <source>esercizi-moodle</source>
+        <translation>moodle-exercises</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esportate %n domande per Moodle in «%1».</source>
+        <translation>
+            <numerusform>Exported %n question for Moodle in “%1”.</numerusform>
+            <numerusform>Exported %n questions for Moodle in “%1”.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>potmax::SheetsDialog</name>
     <message>
         <source>Stampa schede</source>
@@ -1834,24 +2024,12 @@ The full manual: man potmax
         <translation>&amp;Print…</translation>
     </message>
     <message>
-        <source>Stampa</source>
-        <translation>Print</translation>
-    </message>
-    <message>
         <source>Salva &amp;PDF…</source>
         <translation>Save P&amp;DF…</translation>
     </message>
     <message>
-        <source>Salva PDF</source>
-        <translation>Save PDF</translation>
-    </message>
-    <message>
         <source>Chiudi</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Anteprima delle schede</source>
-        <translation>Preview of the sheets</translation>
     </message>
     <message>
         <source>Salva le schede</source>
@@ -1866,8 +2044,78 @@ The full manual: man potmax
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <source>Salvate %1 schede in «%2».</source>
-        <translation>Saved %1 sheets in “%2”.</translation>
+        <source>Schede &amp;numerate, con le soluzioni</source>
+        <translation>&amp;Numbered sheets, with the solutions</translation>
+    </message>
+    <message>
+        <source>Compito in c&amp;lasse, con i codici e la chiave</source>
+        <translation>C&amp;lass test, with the codes and the key</translation>
+    </message>
+    <message>
+        <source>Numero di schede del compito</source>
+        <translation>Number of sheets of the test</translation>
+    </message>
+    <message>
+        <source>Esercizi per scheda</source>
+        <translation>Exercises a sheet</translation>
+    </message>
+    <message>
+        <source>Tolleranza in percento</source>
+        <translation>Tolerance in percent</translation>
+    </message>
+    <message>
+        <source>Numero di sc&amp;hede:</source>
+        <translation>Number of s&amp;heets:</translation>
+    </message>
+    <message>
+        <source>&amp;Esercizi per scheda:</source>
+        <translation>&amp;Exercises a sheet:</translation>
+    </message>
+    <message>
+        <source>T&amp;olleranza:</source>
+        <translation>T&amp;olerance:</translation>
+    </message>
+    <message>
+        <source>Stampa la chia&amp;ve…</source>
+        <translation>Print the &amp;key…</translation>
+    </message>
+    <message>
+        <source>Salva la chiave in P&amp;DF…</source>
+        <translation>Save the key as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Esercizi «%1», diversi per ogni studente: ogni scheda porta un codice al posto del numero dell&apos;esercizio e la tolleranza; la chiave, a parte, ha per ogni codice i dati e le risposte.</source>
+        <translation>Exercises “%1”, different for every student: each sheet carries a code in place of the exercise number, and the tolerance; the key, apart, holds each code&apos;s data and answers.</translation>
+    </message>
+    <message>
+        <source>Anteprima: %1</source>
+        <translation>Preview: %1</translation>
+    </message>
+    <message>
+        <source>compito</source>
+        <translation>test</translation>
+    </message>
+    <message numerus="yes">
+        <source>Salvate %n schede in «%1».</source>
+        <translation>
+            <numerusform>Saved %n sheet in “%1”.</numerusform>
+            <numerusform>Saved %n sheets in “%1”.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Salva la chiave</source>
+        <translation>Save the key</translation>
+    </message>
+    <message>
+        <source>chiave</source>
+        <translation>key</translation>
+    </message>
+    <message numerus="yes">
+        <source>Salvata la chiave di %n schede in «%1».</source>
+        <translation>
+            <numerusform>Saved the key of %n sheet in “%1”.</numerusform>
+            <numerusform>Saved the key of %n sheets in “%1”.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

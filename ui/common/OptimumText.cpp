@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "core/units/Components.h"
+#include "ui/common/ComponentText.h"
 #include "ui/common/NumberText.h"
 #include "ui/common/QtFreeText.h"
 
@@ -16,14 +16,6 @@ QString Translated(std::string_view text) { return QtFreeText(optimum::kTextCont
 QString Factor(double value, int digits) {
     const QString text = ShortText(value, digits);
     return text.startsWith(kMinusSign) ? QStringLiteral("(%1)").arg(text) : text;
-}
-
-// "100 mH", "47 µF": the number with its unit's prefix.
-QString ComponentValueText(double value, const QString& unit, int digits) {
-    const units::Scaled scaled = units::ScaleOf(value);
-    const std::string_view prefix = units::PrefixOf(scaled.exponent);
-    return ShortText(scaled.number, digits) + QLatin1Char(' ') +
-           QString::fromUtf8(prefix.data(), static_cast<qsizetype>(prefix.size())) + unit;
 }
 
 } // namespace

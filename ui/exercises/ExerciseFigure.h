@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
@@ -34,6 +35,9 @@ inline constexpr QSizeF kFigureSize{540, 210};
 
 void PaintFigure(QPainter& painter, const QRectF& target, const FigureLabels& labels,
                  const FigureColours& colours);
+
+// The figure as a PNG image, black on white, `scale` times its own size.
+QByteArray FigurePng(const FigureLabels& labels, double scale = 1.5);
 
 // The figure on screen, in the palette's colours.
 class ExerciseFigureView : public QWidget {

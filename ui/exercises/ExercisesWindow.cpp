@@ -1,5 +1,6 @@
 #include "ui/exercises/ExercisesWindow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -15,12 +16,15 @@
 #include "commands/ExerciseEntries.h"
 #include "input/AnswerReading.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/DisplaySettings.h"
+#include "ui/common/FrequencyDigits.h"
 #include "ui/common/WindowGeometry.h"
 #include "ui/exercises/AnswerRows.h"
 #include "ui/exercises/ExerciseFigure.h"
 #include "ui/exercises/ExerciseTexts.h"
 #include "ui/exercises/ExercisesWindowTexts.h"
 #include "ui/exercises/MarkColour.h"
+#include "ui/exercises/SeriesFiles.h"
 #include "ui/exercises/SheetsDialog.h"
 #include "ui/help/HelpShortcut.h"
 
@@ -66,12 +70,13 @@ ExercisesWindow::ExercisesWindow(std::function<void(const EntryTexts&)> openInMa
     setAttribute(Qt::WA_DeleteOnClose);
 
     QHBoxLayout* chooser = AddChooser();
+    QHBoxLayout* form = AddForm();
     AddQuestion();
     answers_ = new AnswerRows;
     connect(answers_, &AnswerRows::Submitted, this, &ExercisesWindow::Check);
     QHBoxLayout* commands = AddCommands();
-    AddSolutionAndScore();
-    LayOut(chooser, commands);
+    QHBoxLayout* score = AddSolutionAndScore();
+    LayOut(chooser, form, commands, score);
     RestoreWindowGeometry(*this, kSettingsKey, QSize(760, 700));
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -124,6 +129,24 @@ QHBoxLayout* ExercisesWindow::AddChooser() {
     return row;
 }
 
+QHBoxLayout* ExercisesWindow::AddForm() {
+    components_ = new QCheckBox(tr("Reattanze come com&ponenti (L, C)"));
+    components_->setObjectName(QStringLiteral("Components"));
+    components_->setAccessibleName(tr("Reattanze come componenti"));
+    frequency_ = new FrequencyDigits(FrequencyDigits::Shape::Row);
+    connect(components_, &QCheckBox::toggled, this, &ExercisesWindow::FormChanged);
+    const DisplaySettings& settings = DisplaySettings::Shared();
+    connect(&settings, &DisplaySettings::FrequencyChanged, this,
+            &ExercisesWindow::FrequencyChanged);
+    connect(&settings, &DisplaySettings::DigitsChanged, this, &ExercisesWindow::DigitsChanged);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(components_);
+    row->addSpacing(12);
+    row->addWidget(frequency_, 1);
+    return row;
+}
+
 void ExercisesWindow::AddQuestion() {
     numberMessage_ = NewLabel("NumberMessage", tr("Messaggio sul numero"));
     numberMessage_->setWordWrap(true);
@@ -153,7 +176,7 @@ QHBoxLayout* ExercisesWindow::AddCommands() {
     return row;
 }
 
-void ExercisesWindow::AddSolutionAndScore() {
+QHBoxLayout* ExercisesWindow::AddSolutionAndScore() {
     steps_ = new QPlainTextEdit;
     steps_->setObjectName(QStringLiteral("SolutionSteps"));
     steps_->setAccessibleName(tr("Soluzione"));
@@ -161,18 +184,34 @@ void ExercisesWindow::AddSolutionAndScore() {
     steps_->hide();
 
     score_ = NewLabel("Score", tr("Punteggio della serie"));
+    saveResults_ = NewButton("SaveResults", tr("Salva &risultati…"));
+    auto* moodle = NewButton("ExportMoodle", tr("Esporta per Moo&dle…"));
+    connect(saveResults_, &QPushButton::clicked, this, &ExercisesWindow::SaveResults);
+    connect(moodle, &QPushButton::clicked, this, &ExercisesWindow::ExportForMoodle);
+    status_ = NewLabel("FileStatus", tr("Esito del salvataggio"));
+    status_->setWordWrap(true);
+    status_->hide();
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(score_, 1);
+    row->addWidget(saveResults_);
+    row->addWidget(moodle);
+    return row;
 }
 
-void ExercisesWindow::LayOut(QHBoxLayout* chooser, QHBoxLayout* commands) {
+void ExercisesWindow::LayOut(QHBoxLayout* chooser, QHBoxLayout* form, QHBoxLayout* commands,
+                             QHBoxLayout* score) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(chooser);
+    layout->addLayout(form);
     layout->addWidget(numberMessage_);
     layout->addWidget(statement_);
     layout->addWidget(figure_);
     layout->addWidget(answers_);
     layout->addLayout(commands);
     layout->addWidget(steps_, 10);
-    layout->addWidget(score_);
+    layout->addLayout(score);
+    layout->addWidget(status_);
     // The room left goes below, not between the answers.
     layout->addStretch(1);
 }
@@ -186,10 +225,16 @@ exercises::KindChoice ExercisesWindow::ChosenKind() const {
     return optimum::StoredConstraint(kind_->currentData().toInt());
 }
 
+exercises::ExerciseForm ExercisesWindow::ChosenForm() const {
+    return {components_->isChecked(), DisplaySettings::Shared().Frequency()};
+}
+
 void ExercisesWindow::Show(exercises::KindChoice kind, std::uint32_t number) {
-    exercise_ = exercises::DrawExercise(kind, number);
+    const exercises::ExerciseForm form = ChosenForm();
+    exercise_ = exercises::DrawExercise(kind, number, form);
     answered_ = false;
-    series_.StartExercise(exercises::SeriesKey(kind, number));
+    lastCheck_.reset();
+    series_.StartExercise(exercises::SeriesKey(kind, number, form));
 
     numberMessage_->hide();
     number_->setText(QString::number(number));
@@ -222,18 +267,20 @@ void ExercisesWindow::KindChosen() { Show(ChosenKind(), exercise_.number); }
 
 void ExercisesWindow::Check() {
     const ExerciseCheck check = CheckAnswers(exercise_, answers_->Typed());
-    answers_->ShowMarks(check, exercise_);
+    answers_->ShowMarks(check, exercise_, DisplaySettings::Shared().Digits());
+    lastCheck_ = check;
     if (!check.allRead)
         return;
-    series_.Checked(check.allRight);
+    series_.Checked(exercise_, check.scored);
     Answered();
 }
 
 void ExercisesWindow::ShowSolution() {
-    steps_->setPlainText(SolutionText(exercise_));
+    const DisplaySettings& settings = DisplaySettings::Shared();
+    steps_->setPlainText(SolutionText(exercise_, settings.Digits(), settings.Frequency()));
     steps_->setAccessibleDescription(steps_->toPlainText());
     steps_->show();
-    series_.SolutionShown();
+    series_.SolutionShown(exercise_);
     Answered();
 }
 
@@ -249,7 +296,7 @@ void ExercisesWindow::OpenInMap() {
 }
 
 void ExercisesWindow::PrintSheets() {
-    SheetsDialog dialog(exercise_.chosen, exercise_.number, this);
+    SheetsDialog dialog(exercise_.chosen, exercise_.number, exercise_.form, this);
     dialog.exec();
 }
 
@@ -257,6 +304,44 @@ void ExercisesWindow::UpdateScore() {
     const QString text = ScoreText(series_);
     score_->setText(text);
     score_->setAccessibleDescription(text);
+    saveResults_->setEnabled(!series_.Entries().empty());
+}
+
+void ExercisesWindow::FormChanged() { Show(ChosenKind(), exercise_.number); }
+
+void ExercisesWindow::FrequencyChanged() {
+    // In ohm the frequency only names components in the solution.
+    if (components_->isChecked())
+        FormChanged();
+    else
+        DigitsChanged();
+}
+
+void ExercisesWindow::DigitsChanged() {
+    const DisplaySettings& settings = DisplaySettings::Shared();
+    if (lastCheck_)
+        answers_->ShowMarks(*lastCheck_, exercise_, settings.Digits());
+    if (steps_->isVisible()) {
+        steps_->setPlainText(SolutionText(exercise_, settings.Digits(), settings.Frequency()));
+        steps_->setAccessibleDescription(steps_->toPlainText());
+    }
+}
+
+void ExercisesWindow::SaveResults() {
+    if (const std::optional<QString> done = SaveScores(this, series_))
+        Tell(*done);
+}
+
+void ExercisesWindow::ExportForMoodle() {
+    if (const std::optional<QString> done =
+            ExportMoodle(this, exercise_, DisplaySettings::Shared().Digits()))
+        Tell(*done);
+}
+
+void ExercisesWindow::Tell(const QString& text) {
+    status_->setText(text);
+    status_->setAccessibleDescription(text);
+    status_->show();
 }
 
 } // namespace potmax

@@ -150,8 +150,8 @@ private slots:
             QStringList steps;
             for (const char* step : pin.steps)
                 steps << QString::fromUtf8(step);
-            QCOMPARE(ExerciseTexts::SolutionSteps(x), steps);
-            QCOMPARE(ExerciseTexts::Results(x).join(QStringLiteral(", ")),
+            QCOMPARE(ExerciseTexts::SolutionSteps(x, 6), steps);
+            QCOMPARE(ExerciseTexts::Results(x, 6).join(QStringLiteral(", ")),
                      QString::fromUtf8(pin.results));
         }
     }
@@ -161,7 +161,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const Exercise x = DrawExercise(Constraint::None, 1);
         QCOMPARE(ExerciseTexts::Results(x).join(QStringLiteral(", ")),
-                 QStringLiteral("RLott = 82 Ω, XLott = 47 Ω, Pmax = 463.72 W"));
+                 QStringLiteral("RLott = 82 Ω, XLott = 47 Ω, Pmax = 463.7 W"));
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     }
 
@@ -169,8 +169,8 @@ private slots:
         const Exercise x = DrawExercise(Constraint::FixedReactance, 1);
         QCOMPARE(ExerciseTexts::Mark(AnswerMark::Right, x, 0), QStringLiteral("✓ giusto"));
         QCOMPARE(ExerciseTexts::Mark(AnswerMark::Wrong, x, 0),
-                 QStringLiteral("✗ sbagliato: il valore giusto è 107,815 Ω"));
-        QCOMPARE(ExerciseTexts::Mark(AnswerMark::Wrong, x, 1),
+                 QStringLiteral("✗ sbagliato: il valore giusto è 107,8 Ω"));
+        QCOMPARE(ExerciseTexts::Mark(AnswerMark::Wrong, x, 1, std::nullopt, 6),
                  QStringLiteral("✗ sbagliato: il valore giusto è 826,069 W"));
         QCOMPARE(ExerciseTexts::Mark(AnswerMark::Empty, x, 0),
                  QStringLiteral("Manca la risposta."));

@@ -124,7 +124,7 @@ private slots:
         QVERIFY(Child<QLineEdit>(window_, "Answer3")->isVisible());
         QCOMPARE(Child<QLineEdit>(window_, "Answer1")->accessibleName(),
                  QStringLiteral("Risposta: RLott [Ω]"));
-        Answer({QStringLiteral("82"), QStringLiteral("-47"), QStringLiteral("463,7")});
+        Answer({QStringLiteral("82"), QStringLiteral("40"), QStringLiteral("463,7")});
         Shot("exercise-before.png");
         Click("Check");
         QCOMPARE(MarkText(1), QStringLiteral("✓ giusto"));
@@ -193,8 +193,12 @@ private slots:
         const exercises::Exercise x = window_->Current();
         for (const QString& step : ExerciseTexts::SolutionSteps(x))
             QVERIFY2(steps->toPlainText().contains(step), qPrintable(step));
-        QVERIFY(steps->toPlainText().endsWith(
-            QStringLiteral("Risultati: RL = 70,214 Ω, XL = −70,214 Ω, P = 1207,49 W")));
+        // The results in the chosen digits, 4 unless chosen, and the reactance
+        // asked as its component at the frequency, 50 Hz unless chosen.
+        QVERIFY2(steps->toPlainText().endsWith(
+                     QStringLiteral("Risultati: RL = 70,21 Ω, XL = −70,21 Ω, P = 1207 W\n"
+                                    "XL = −70,21 Ω: condensatore C = 45,33 µF a 50 Hz")),
+                 qPrintable(steps->toPlainText()));
         QCOMPARE(steps->accessibleDescription(), steps->toPlainText());
         QVERIFY(Child<QPushButton>(window_, "OpenInMap")->isEnabled());
         Shot("exercise-solution.png");
