@@ -1738,6 +1738,10 @@ The full manual: man potmax
         <source>Grandezze del carico</source>
         <translation>Quantities of the load</translation>
     </message>
+    <message>
+        <source>Reattanze come componenti</source>
+        <translation>Reactances as components</translation>
+    </message>
 </context>
 <context>
     <name>potmax::PictureFiles</name>

@@ -56,6 +56,8 @@ QString FigureLabels::Description() const {
             .arg(source, generator, load);
     if (!loadNote.isEmpty())
         text += QStringLiteral(", ") + loadNote;
+    if (!frequency.isEmpty())
+        text += QStringLiteral(", ") + frequency;
     return text;
 }
 
@@ -78,8 +80,8 @@ FigureLabels FigureLabelsOf(const exercises::Exercise& x) {
                                    : optimum::Form::Capacitance,
                                p.value.Value()};
     };
-    labels.source = QStringLiteral("E = %1 V, %2 Hz")
-                        .arg(ShortText(x.generator.E), GeneralText(x.form.frequency));
+    labels.source = QStringLiteral("E = %1 V").arg(ShortText(x.generator.E));
+    labels.frequency = QStringLiteral("f = %1 Hz").arg(GeneralText(x.form.frequency));
     labels.generator =
         QStringLiteral("Re = %1 \u03a9, %2 = %3")
             .arg(ShortText(x.generator.Re),
@@ -135,6 +137,8 @@ void PaintFigure(QPainter& p, const QRectF& target, const FigureLabels& labels,
     const double room = kFigureSize.width() - kRight - 30;
     p.drawText(QRectF(0, source.y() - 12, kLeft - 22, 24), Qt::AlignRight | Qt::AlignVCenter,
                labels.source);
+    p.drawText(QRectF(0, source.y() + 12, kLeft - 22, 24), Qt::AlignRight | Qt::AlignVCenter,
+               labels.frequency);
     p.drawText(QRectF(kLeft + 28, generator.top(), kRight - kLeft - 56, generator.height()),
                Qt::AlignLeft | Qt::AlignVCenter, labels.generator);
     p.drawText(QRectF(kRight + 28, load.top() - 20, room, 24), Qt::AlignLeft | Qt::AlignVCenter,

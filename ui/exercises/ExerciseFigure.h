@@ -18,6 +18,7 @@ struct FigureLabels {
     QString generator; // "Ze = 47 + j33 Ω"
     QString load;      // "ZL = ?"
     QString loadNote;  // "XL = 22 Ω", or empty
+    QString frequency; // "f = 50 Hz" where the exercise names components
     // The figure in words, for a screen reader.
     QString Description() const;
 };
