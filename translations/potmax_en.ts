@@ -1073,7 +1073,7 @@ The full manual: man potmax
     </message>
     <message>
         <source>Reattanze come com&amp;ponenti (L, C)</source>
-        <translation>Reactances as com&amp;ponents (L, C)</translation>
+        <translation>Reactances as components (&amp;L, C)</translation>
     </message>
     <message>
         <source>Reattanze come componenti</source>
@@ -2085,7 +2085,7 @@ The full manual: man potmax
     </message>
     <message>
         <source>Salva la chiave in P&amp;DF…</source>
-        <translation>Save the key as P&amp;DF…</translation>
+        <translation>Save the key as PD&amp;F…</translation>
     </message>
     <message>
         <source>Esercizi «%1», diversi per ogni studente: ogni scheda porta un codice al posto del numero dell&apos;esercizio e la tolleranza; la chiave, a parte, ha per ogni codice i dati e le risposte.</source>
