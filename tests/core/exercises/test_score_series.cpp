@@ -106,9 +106,8 @@ TEST(SeriesKey, TheFormIsPartOfTheExercise) {
     const std::uint64_t ohm = SeriesKey(kind, 77);
     EXPECT_EQ(SeriesKey(kind, 77, {}), ohm);
     EXPECT_EQ(SeriesKey(kind, 77, {false, 60}), ohm);
-    const std::set<std::uint64_t> keys{ohm, SeriesKey(kind, 77, {true, 50}),
-                                       SeriesKey(kind, 77, {true, 60}),
-                                       SeriesKey(kind, 78, {true, 50}),
-                                       SeriesKey(std::nullopt, 77, {true, 50})};
+    const std::set<std::uint64_t> keys{
+        ohm, SeriesKey(kind, 77, {true, 50}), SeriesKey(kind, 77, {true, 60}),
+        SeriesKey(kind, 78, {true, 50}), SeriesKey(std::nullopt, 77, {true, 50})};
     EXPECT_EQ(keys.size(), 5u);
 }
