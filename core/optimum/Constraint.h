@@ -33,11 +33,13 @@ enum class NoOptimum : std::uint8_t {
 
 // How a worded step shows one of its figures.
 enum class Form : std::uint8_t {
-    Number,    // 47, −22
-    Factor,    // a factor or a base: (−22) when negative
-    Squared,   // (−22)²
-    Impedance, // value + j imag Ω: 47 − j33 Ω
-    Ohm,       // a number and its unit: 50 Ω
+    Number,      // 47, −22
+    Factor,      // a factor or a base: (−22) when negative
+    Squared,     // (−22)²
+    Impedance,   // value + j imag Ω: 47 − j33 Ω
+    Ohm,         // a number and its unit: 50 Ω
+    Inductance,  // henry, with its prefix: 100 mH
+    Capacitance, // farad, with its prefix: 47 µF
 };
 
 struct Figure {
@@ -106,6 +108,12 @@ struct ConstraintCase {
     Phrase (*sectionTitle)(const Load& given); // the key of P along the locus; the name last
     Phrase (*statement)(const Load& given);    // the exercise's: the generator's text first
     Phrase (*figureNote)(const Load& given);   // beside the load in an exercise's figure
+    // The same two where the exercise names components at a frequency in
+    // place of reactances: `component` is the given reactance's inductor or
+    // capacitor (Inductance or Capacitance), unread where the case gives none;
+    // the free case asks the component that cancels Xe.
+    Phrase (*componentStatement)(const Generator& g, const Load& given, const Figure& component);
+    Phrase (*componentFigureNote)(const Load& given, const Figure& component);
 };
 
 // Every case, in the order of every choice.
