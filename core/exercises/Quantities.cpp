@@ -63,6 +63,9 @@ std::vector<GivenFigure> GivenFigures(const Exercise& x) {
             else
                 figures.push_back({"XL", x.given.XL, "\u03a9"});
             break;
+        case optimum::Given::Resistance:
+            figures.push_back({"RL", x.given.RL, "\u03a9"});
+            break;
         case optimum::Given::Angle:
             figures.push_back({"R0", x.given.RL, "\u03a9"});
             if (x.loadPart.Given())

@@ -38,6 +38,9 @@ inline FirstCircuit FirstDraw(KindChoice choice, std::uint32_t number) {
             case optimum::Given::Reactance:
                 x.given.XL = sign() * value(decade);
                 break;
+            case optimum::Given::Resistance: // no case gave it then
+                x.given.RL = value(decade);
+                break;
             case optimum::Given::Angle:
                 x.given.RL = value(decade);
                 x.given.XL = sign() * value(decade);
