@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/optimum/Optimum.h"
+#include "ui/common/ComponentText.h"
 #include "ui/common/NumberText.h"
 
 namespace potmax {
@@ -25,6 +26,13 @@ const QString kIndent = QStringLiteral("  ");
 QString VoltUnit() {
     // The main window's unit of E, without its brackets.
     return QCoreApplication::translate("MapTexts", "Veff");
+}
+
+QString WithComponent(const QString& line, double reactance, double frequency, int digits) {
+    if (!(frequency > 0))
+        return line;
+    const QString component = ComponentText(reactance, frequency, digits);
+    return component.isEmpty() ? line : line + QStringLiteral(": ") + component;
 }
 
 QString NoMaximumSentence(map::Theory why) {
@@ -50,7 +58,8 @@ PanelBlock TheoryBlock(const PanelInput& in) {
     PanelBlock b{QCoreApplication::translate("MapTexts", "Ottimo teorico"), {}};
     if (f.theoryDefined)
         b.lines << QStringLiteral("RL = Re = ") + Ohm(f.rlOptimum, in.digits)
-                << QStringLiteral("XL = −Xe = ") + Ohm(f.xlOptimum, in.digits)
+                << WithComponent(QStringLiteral("XL = −Xe = ") + Ohm(f.xlOptimum, in.digits),
+                                 f.xlOptimum, in.frequency, in.digits)
                 << QStringLiteral("Pmax = E²/(4·Re) = ") + Watt(f.pmaxTheory, in.digits);
     else
         b.lines << NoMaximumSentence(f.theory);
@@ -78,8 +87,9 @@ PanelBlock GridBlock(const PanelInput& in) {
         << QStringLiteral("N = %1, k = %2").arg(run->grid.N).arg(ShortText(run->grid.k, d))
         << QCoreApplication::translate("MapTexts", "RLott") + QStringLiteral(" = ") +
                Ohm(run->optimum.RL, d)
-        << QCoreApplication::translate("MapTexts", "XLott") + QStringLiteral(" = ") +
-               Ohm(run->optimum.XL, d)
+        << WithComponent(QCoreApplication::translate("MapTexts", "XLott") + QStringLiteral(" = ") +
+                             Ohm(run->optimum.XL, d),
+                         run->optimum.XL, in.frequency, d)
         << QStringLiteral("Pmax = ") + Watt(run->Pmax, d);
     if (!here && in.figures.gridTheory)
         b.lines << QCoreApplication::translate("MapTexts", "Pmax teorico di quel circuito = ") +
@@ -95,7 +105,8 @@ PanelBlock LoadBlock(const PanelInput& in) {
     const int d = in.digits;
     PanelBlock b{QCoreApplication::translate("MapTexts", "Carico"), {}};
     b.lines << QStringLiteral("RL = ") + Ohm(in.circuit.load.RL, d)
-            << QStringLiteral("XL = ") + Ohm(in.circuit.load.XL, d);
+            << WithComponent(QStringLiteral("XL = ") + Ohm(in.circuit.load.XL, d),
+                             in.circuit.load.XL, in.frequency, d);
     switch (f.load) {
         case map::LoadOutcome::Ok: {
             QString p = QStringLiteral("P = ") + Watt(*f.loadPower, d);
