@@ -1859,10 +1859,6 @@ The full manual: man potmax
         <translation>With these values the plane of the loads is too large or too small to be drawn.</translation>
     </message>
     <message>
-        <source>da 0 a %1 W</source>
-        <translation>from 0 to %1 W</translation>
-    </message>
-    <message>
         <source>mappa-della-potenza</source>
         <translation>power-map</translation>
     </message>
@@ -1899,10 +1895,6 @@ The full manual: man potmax
         <translation>up to Pmax</translation>
     </message>
     <message>
-        <source>fino al massimo visibile</source>
-        <translation>up to the largest in view</translation>
-    </message>
-    <message>
         <source>Colori:</source>
         <translation>Colours:</translation>
     </message>
@@ -1913,6 +1905,18 @@ The full manual: man potmax
     <message>
         <source>figura-della-potenza</source>
         <translation>power-figure</translation>
+    </message>
+    <message>
+        <source>P [W], dal minimo al massimo visibile</source>
+        <translation>P [W], from the least to the largest in view</translation>
+    </message>
+    <message>
+        <source>da %1 a %2 W</source>
+        <translation>from %1 to %2 W</translation>
+    </message>
+    <message>
+        <source>dal minimo al massimo visibile</source>
+        <translation>from the least to the largest in view</translation>
     </message>
 </context>
 <context>

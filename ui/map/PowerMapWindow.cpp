@@ -174,11 +174,10 @@ void PowerMapWindow::RenderVisible() {
         return;
     }
     const auto pmax = optimum::TheoreticalMaximum(c);
-    // One colour, one power: up to Pmax wherever the view goes, unless the
-    // teacher asks for the largest power in view, or there is no Pmax.
-    const bool toPmax = pmax && side_.colours->currentIndex() == 0;
+    const ColourSpan span = ColourSpanOf(pmax.has_value(), side_.colours->currentIndex());
     MapFrame frame = RenderMapFrame(c, m.area, QSize(int(m.columns), int(m.rows)), pmax,
-                                    toPmax ? pmax : std::optional<double>());
+                                    span == ColourSpan::ToPmax ? pmax : std::optional<double>(),
+                                    span == ColourSpan::InView);
     // Powers beyond what the plot can put on an axis (E = 1e130, or 1e-160)
     // would leave the scale and the sections of the last circuit on screen.
     if (!PowersOnScale(frame.scaleTop, pmax)) {
@@ -186,7 +185,7 @@ void PowerMapWindow::RenderVisible() {
         return;
     }
     FitTickCount(*map_.plot->xAxis);
-    ShowScale(map_, frame.scaleTop, toPmax);
+    ShowScale(map_, frame.scaleBottom, frame.scaleTop, span);
     map_.layer->SetFrame(std::move(frame));
     map_.plot->replot(QCustomPlot::rpQueuedRefresh);
 }

@@ -84,6 +84,57 @@ private slots:
                      qPrintable(QStringLiteral("%1, %2 pixels off").arg(d.x()).arg(d.y())));
         }
     }
+
+    // A hundred notches in: with "dal minimo al massimo visibile" the
+    // colours still tell the loads in view apart, from the smallest power to
+    // the largest, and the scale's title says so; up to Pmax they are one
+    // colour, one power, as that choice promises.
+    void deepZoomColours_data() {
+        QTest::addColumn<QPointF>("load");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("leastSteps"); // distinct colours on the map
+        QTest::addColumn<int>("mostSteps");
+        QTest::newRow("far off, in view") << QPointF(400, 150) << 1 << 128 << 256;
+        QTest::newRow("near the optimum, in view") << QPointF(60, -10) << 1 << 64 << 256;
+        QTest::newRow("far off, up to Pmax") << QPointF(400, 150) << 0 << 1 << 2;
+    }
+    void deepZoomColours() {
+        QFETCH(QPointF, load);
+        QFETCH(int, choice);
+        QFETCH(int, leastSteps);
+        QFETCH(int, mostSteps);
+        Child<QComboBox>(map_, "Colours")->setCurrentIndex(choice);
+        const QPoint at = Pixel(load.x(), load.y()).toPoint();
+        for (int n = 0; n < 100; ++n) {
+            Wheel(at, 1);
+            QApplication::processEvents();
+        }
+        QVERIFY(plot_->xAxis->range().size() < 1e-4);
+        QVERIFY(WaitForFrame());
+        // Once the map is drawn for the view the plot settled on.
+        auto* layer = plot_->findChild<MapLayer*>();
+        QTRY_VERIFY(layer->Frame().area.rlMin == plot_->xAxis->range().lower &&
+                    layer->Frame().area.rlMax == plot_->xAxis->range().upper &&
+                    layer->Frame().area.xlMax == plot_->yAxis->range().upper);
+        plot_->replot(QCustomPlot::rpImmediateRefresh);
+        const QImage image = Grab();
+        const QRect r = plot_->axisRect()->rect();
+        std::set<int> steps;
+        for (int y = r.top(); y <= r.bottom(); y += 3)
+            for (int x = r.left(); x <= r.right(); x += 3)
+                if (const int step = TableStep(image.pixel(x, y)); step >= 0)
+                    steps.insert(step);
+        qInfo("%zu colours", steps.size());
+        QVERIFY2(int(steps.size()) >= leastSteps && int(steps.size()) <= mostSteps,
+                 qPrintable(QString::number(steps.size())));
+        auto* scale = plot_->findChild<QCPColorScale*>();
+        QCOMPARE(scale->label(), choice == 1
+                                     ? QStringLiteral("P [W], dal minimo al massimo visibile")
+                                     : QStringLiteral("P [W]"));
+        const QString told = Child<QWidget>(map_, "ColourScale")->accessibleDescription();
+        const auto ends = QRegularExpression(QStringLiteral("^da (\\S+) a (\\S+) W$")).match(told);
+        QVERIFY2(ends.hasMatch() && ends.captured(1) != ends.captured(2), qPrintable(told));
+    }
 };
 
 QTEST_MAIN(MapZoom)
