@@ -43,8 +43,10 @@ private slots:
         }
         for (const QSize& window : {QSize(1400, 800), QSize(900, 900)})
             for (const auto& [name, edits] : circuits)
-                QTest::newRow(qPrintable(
-                    QStringLiteral("%1, %2 x %3").arg(name).arg(window.width()).arg(window.height())))
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 x %3")
+                                             .arg(name)
+                                             .arg(window.width())
+                                             .arg(window.height())))
                     << edits << window;
     }
     void noMoreThanAMarginOfRLBelowZero() {
@@ -60,14 +62,15 @@ private slots:
         const Circuit c = ReadMapCircuit(form_->SharedSession().Entries()).circuit.value();
         // The margin of the first view: a share of k |Re| on each side.
         const double margin = map::kViewMargin * c.grid.k * std::fabs(c.generator.Re);
-        QVERIFY2(m.area.rlMin >= -margin * (1 + 1e-12),
-                 qPrintable(QStringLiteral("from %1 ohm, margin %2").arg(m.area.rlMin).arg(margin)));
+        QVERIFY2(
+            m.area.rlMin >= -margin * (1 + 1e-12),
+            qPrintable(QStringLiteral("from %1 ohm, margin %2").arg(m.area.rlMin).arg(margin)));
         QVERIFY(m.area.rlMax > c.grid.k * std::fabs(c.generator.Re));
         // One ohm as long across as down.
-        QVERIFY2(std::fabs(m.RLPerPixel() / m.XLPerPixel() - 1.0) < 1e-9,
-                 qPrintable(QStringLiteral("%1 and %2 ohm a pixel")
-                                .arg(m.RLPerPixel())
-                                .arg(m.XLPerPixel())));
+        QVERIFY2(
+            std::fabs(m.RLPerPixel() / m.XLPerPixel() - 1.0) < 1e-9,
+            qPrintable(
+                QStringLiteral("%1 and %2 ohm a pixel").arg(m.RLPerPixel()).arg(m.XLPerPixel())));
         // On screen: the grey of RL < 0 no wider than the margin, in every row.
         plot_->replot(QCustomPlot::rpImmediateRefresh);
         const QImage image = Grab();
@@ -77,10 +80,10 @@ private slots:
             int grey = 0;
             for (int x = r.left(); x <= r.right(); ++x)
                 grey += IsGrey(image.pixel(x, y));
-            QVERIFY2(grey <= most, qPrintable(QStringLiteral("row %1: %2 grey pixels of %3")
-                                                  .arg(y)
-                                                  .arg(grey)
-                                                  .arg(most)));
+            QVERIFY2(
+                grey <= most,
+                qPrintable(
+                    QStringLiteral("row %1: %2 grey pixels of %3").arg(y).arg(grey).arg(most)));
         }
         // The optimum in view, away from the edges.
         if (c.generator.Re > 0.0) {
