@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # check_deb.sh SCRATCH APP_ID: builds the Debian packages from debian/ as
 # scripts/package does, without their tests (this run has them), then checks
-# the package's files and fields, its -dbgsym, the program in it, lintian's
-# report on the .changes and the autopkgtest on the unpacked package.
+# the package's files and fields, its -dbgsym and the program in it, and runs
+# scripts/check-package (lintian, the autopkgtest on the unpacked package).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 scratch=$1 id=$2
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -96,14 +96,5 @@ grep -qx 'License: GPL-3+' "$copyright" || fail "copyright names no GPL-3+ licen
 grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "copyright does not point to GPL-3"
 cmp -s "$source_dir/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the text of the GPL version 3"
 
-# Debian's own checks on the upload, the source included: not even a
-# pedantic note or an information.
-lintian_options=(--pedantic --display-info --fail-on error,warning,info,pedantic)
-[ "$(id -u)" -ne 0 ] || lintian_options+=(--allow-root)
-report=$(lintian "${lintian_options[@]}" "$changes" 2>&1) || fail "lintian: $report"
-[ -z "$report" ] || fail "lintian: $report"
-echo "lintian --pedantic --display-info $(basename "$changes"): no tag"
-
-# The autopkgtest against the unpacked package.
-(cd "$source_dir" && POTMAX_TEST_ROOT=$scratch/root AUTOPKGTEST_TMP=$scratch/autopkgtest \
-    sh debian/tests/offscreen) || fail "debian/tests/offscreen failed on the unpacked package"
+# lintian's empty report and the autopkgtest on the unpacked package.
+bash "$source_dir/scripts/check-package" "$scratch/out" || fail "scripts/check-package failed"
