@@ -22,7 +22,7 @@ using namespace potmax::testing;
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__) || defined(POTMAX_EMULATED)
-// Each change costs a frame, many times slower under the sanitizers or qemu.
+// Each change costs a frame, many times slower under the sanitizers or an emulator.
 constexpr int kChanges = 1000;
 constexpr int kZoomSteps = 200;
 #else
