@@ -1,51 +1,57 @@
 #include "commands/CommandFront.h"
 
+#include "core/CircuitRecord.h"
 #include "input/NumberReading.h"
 
 namespace potmax {
 
-bool LoadPowerFront(CircuitState& s, const EntryTexts& t, const MessageSink& show) {
+Circuit ReadCircuit(const EntryTexts& t) {
+    return {{ReadNumber(t.E), ReadNumber(t.Re), ReadNumber(t.Xe)},
+            {ReadNumber(t.RL), ReadNumber(t.XL)},
+            {ReadInteger(t.N).value_or(0), ReadNumber(t.k)}};
+}
+
+std::optional<Circuit> LoadPowerFront(CircuitState& s, const EntryTexts& t,
+                                      const MessageSink& show) {
     if (!CheckEntry(s, Entry::E, t.E, show) || !CheckEntry(s, Entry::Re, t.Re, show) ||
         !CheckEntry(s, Entry::Xe, t.Xe, show) || !CheckEntry(s, Entry::RL, t.RL, show) ||
         !CheckEntry(s, Entry::XL, t.XL, show))
-        return false;
-    s.E = ReadNumber(t.E);
-    s.Re = ReadNumber(t.Re);
-    s.Xe = ReadNumber(t.Xe);
-    s.RL = ReadNumber(t.RL);
-    s.XL = ReadNumber(t.XL);
-    return true;
+        return std::nullopt;
+    const Circuit c = ReadCircuit(t);
+    StoreGenerator(s, c.generator);
+    StoreEnteredLoad(s, c.load);
+    return c;
 }
 
-bool GridFrontPart(CircuitState& s, const EntryTexts& t, std::string_view kMessage,
-                   const MessageSink& show) {
-    s.E = ReadNumber(t.E);
-    s.Re = ReadNumber(t.Re);
-    s.Xe = ReadNumber(t.Xe);
-    // A value outside the Integer range is no sample count: the grid refuses it.
-    s.N = ReadInteger(t.N).value_or(0);
-    s.k = ReadNumber(t.k);
+std::optional<Circuit> GridFrontPart(CircuitState& s, const EntryTexts& t,
+                                     std::string_view kMessage, const MessageSink& show) {
+    const Circuit c = ReadCircuit(t);
+    StoreGenerator(s, c.generator);
+    StoreGridSpec(s, c.grid);
     if (!CheckEntry(s, Entry::E, t.E, show) || !CheckEntry(s, Entry::Re, t.Re, show) ||
         !CheckEntry(s, Entry::Xe, t.Xe, show) || !CheckEntry(s, Entry::N, t.N, show) ||
         !CheckEntry(s, Entry::k, t.k, show))
-        return false;
+        return std::nullopt;
     if (!(s.k > 1.0)) {
         s.ForgotMessage = kMessage;
         show(s.ForgotMessage);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return c;
 }
 
 LiveResult ReadLiveCircuit(const EntryTexts& t) {
-    CircuitState scratch;
     LiveResult result;
-    const MessageSink keep = [&result](std::string_view message) { result.message = message; };
-    // The load-power command's checks and reading, then the one of k.
-    if (!LoadPowerFront(scratch, t, keep) || !CheckEntry(scratch, Entry::k, t.k, keep))
-        return result;
-    const LiveCircuit c{scratch.E, scratch.Re, scratch.Xe, scratch.RL, scratch.XL, ReadNumber(t.k)};
-    if (!(c.k > 0.0)) {
+    // The load-power command's checks, then the one of k.
+    for (const auto& [entry, text] :
+         {std::pair{Entry::E, &t.E}, std::pair{Entry::Re, &t.Re}, std::pair{Entry::Xe, &t.Xe},
+          std::pair{Entry::RL, &t.RL}, std::pair{Entry::XL, &t.XL}, std::pair{Entry::k, &t.k}})
+        if (const auto refusal = RefusalOf(entry, *text)) {
+            result.message = *refusal;
+            return result;
+        }
+    const Circuit c = ReadCircuit(t);
+    if (!(c.grid.k > 0.0)) {
         result.message = kLiveKMessage;
         return result;
     }

@@ -15,9 +15,9 @@ std::string Text(double value) {
 } // namespace
 
 EntryTexts ExerciseEntryTexts(const exercises::Exercise& exercise) {
-    const exercises::Generator& g = exercise.generator;
-    return {Text(g.E), Text(g.Re), Text(g.Xe), Text(exercise.optimum.RL), Text(exercise.optimum.XL),
-            "300",     "10"};
+    const Generator& g = exercise.generator;
+    const Load& best = exercise.optimum.load;
+    return {Text(g.E), Text(g.Re), Text(g.Xe), Text(best.RL), Text(best.XL), "300", "10"};
 }
 
 } // namespace potmax

@@ -2,24 +2,20 @@
 
 #include <utility>
 
+#include "core/CircuitRecord.h"
 #include "core/MaximumSearch.h"
 #include "core/PowerGrid.h"
 
 namespace potmax {
 
-GridInputs GridInputsOf(const CircuitState& s) { return GridInputs{s.E, s.Re, s.Xe, s.N, s.k}; }
-
-GridOutcome ComputeGridCommand(const GridInputs& inputs, GridGoal goal, FillControl& control,
+GridOutcome ComputeGridCommand(const Circuit& circuit, GridGoal goal, FillControl& control,
                                const GridFill& fill) {
     GridOutcome out;
     out.goal = goal;
     out.state = std::make_unique<CircuitState>();
     CircuitState& s = *out.state;
-    s.E = inputs.E;
-    s.Re = inputs.Re;
-    s.Xe = inputs.Xe;
-    s.N = inputs.N;
-    s.k = inputs.k;
+    StoreGenerator(s, circuit.generator);
+    StoreGridSpec(s, circuit.grid);
     out.status = fill ? fill(s, control) : ComputePowerGrid(s, control);
     if (control.cancel.load())
         out.status = ComputeStatus::Cancelled;

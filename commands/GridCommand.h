@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/Circuit.h"
 #include "core/CircuitState.h"
 #include "core/ComputeStatus.h"
 #include "core/FillControl.h"
@@ -13,25 +14,14 @@
 // one, and so that a cancelled or failed run leaves the shared record as it
 // was.
 //
-//   GridFrontPart(shared, texts, kCommand2KMessage, sink);   // event thread
-//   GridInputs in = GridInputsOf(shared);
-//   GridOutcome out = ComputeGridCommand(in, GridGoal::Optimum, control);  // worker
+//   auto c = GridFrontPart(shared, texts, kCommand2KMessage, sink);   // event thread
+//   GridOutcome out = ComputeGridCommand(*c, GridGoal::Optimum, control);  // worker
 //   if (out.status == ComputeStatus::Ok)
 //       AdoptGridOutcome(shared, std::move(out));            // event thread
 //
 // The shared record then holds the same bits as if the grid, its maximum and
 // the optimum load had been computed on it directly.
 namespace potmax {
-
-// What the front part read for the grid.
-struct GridInputs {
-    double E = 0.0;
-    double Re = 0.0;
-    double Xe = 0.0;
-    Integer N = 0;
-    double k = 0.0;
-};
-GridInputs GridInputsOf(const CircuitState& s);
 
 enum class GridGoal {
     Maximum, // the grid and its maximum (the power plane)
@@ -47,10 +37,10 @@ struct GridOutcome {
     std::unique_ptr<CircuitState> state; // the run's own record, null before the run
 };
 
-// Goes through the grid, finds its maximum and, for GridGoal::Optimum, the
-// optimum load, all on a fresh record. A cancel that arrives while the fill
-// runs ends the run as Cancelled, whatever the fill gave.
-GridOutcome ComputeGridCommand(const GridInputs& inputs, GridGoal goal, FillControl& control,
+// Goes through the grid of the circuit's generator and grid, finds its
+// maximum and, for GridGoal::Optimum, the optimum load, all on a fresh record. A cancel that
+// arrives while the fill runs ends the run as Cancelled, whatever the fill gave.
+GridOutcome ComputeGridCommand(const Circuit& circuit, GridGoal goal, FillControl& control,
                                const GridFill& fill = {});
 
 // Moves the grid of a successful run into the shared record and copies what

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "input/TranslatableText.h"
+#include "core/TranslatableText.h"
 
 // The text that "Copia risultati" puts on the clipboard: one line per result
 // box, with its name and unit, as the box shows it.

@@ -7,8 +7,7 @@ namespace potmax {
 
 GridDescription& GridDescription::operator=(GridDescription&& other) noexcept {
     if (this != &other) {
-        E_ = other.E_;
-        Re_ = other.Re_;
+        generator_ = other.generator_;
         steps_ = other.steps_;
         side_ = other.side_;
         columns_ = std::move(other.columns_);
@@ -41,8 +40,8 @@ void GridDescription::Read(std::uint64_t first, std::size_t count, double* out) 
     std::size_t from = static_cast<std::size_t>(first % side_);
     while (count > 0) {
         const std::size_t to = side_ - from < count ? side_ : from + count;
-        const kernel::RowTerms r(steps_.rStep, i, E_, Re_);
-        const bool defined = r.Defined(E_, t);
+        const kernel::RowTerms r(steps_.rStep, i, generator_.E, generator_.Re);
+        const bool defined = r.Defined(generator_.E, t);
         if ((defined ? rows.read : rows.readChecked)(t, r, from, to, out)) {
             kernel::Flags unused;
             kernel::SettleRow(t, r, from, to, 0.0, unused, out, nullptr);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/Circuit.h"
 #include "core/GridMapping.h"
 #include "core/Integer.h"
 
@@ -53,7 +54,7 @@ public:
 private:
     friend struct kernel::GridDescriber;
 
-    double E_ = 0.0, Re_ = 0.0;
+    Generator generator_;
     GridSteps steps_;
     std::size_t side_ = 0;
     std::shared_ptr<const kernel::ColumnTables> columns_;

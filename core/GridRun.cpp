@@ -2,26 +2,26 @@
 
 #include <cmath>
 
+#include "core/CircuitRecord.h"
 #include "core/GridMapping.h"
 
 namespace potmax {
 
 std::optional<GridRun> DescribeGridRun(const CircuitState& s) {
     GridRun run;
-    run.E = s.E;
-    run.Re = s.Re;
-    run.Xe = s.Xe;
-    run.k = s.k;
-    run.N = s.N;
+    run.generator = GeneratorOf(s);
+    run.grid = GridSpecOf(s);
     run.Pmax = s.Pmax;
     run.iMax = s.iMax;
     run.jMax = s.jMax;
-    const LoadPoint load = OptimumLoadOf(s.k, s.Re, s.Xe, s.N, s.iMax, s.jMax);
-    run.RLott = load.RL;
-    run.XLott = load.XL;
-    if (!std::isfinite(run.RLott) || !std::isfinite(run.XLott))
+    run.optimum = OptimumLoadOf(run.generator, run.grid, s.iMax, s.jMax);
+    if (!std::isfinite(run.optimum.RL) || !std::isfinite(run.optimum.XL))
         return std::nullopt;
     return run;
+}
+
+bool GridOfCircuit(const GridRun& run, const Circuit& c) {
+    return run.generator == c.generator && run.grid.k == c.grid.k;
 }
 
 } // namespace potmax

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CircuitRecord.h"
 #include "core/GridMapping.h"
 
 namespace potmax {
@@ -20,7 +21,7 @@ void FindMaximumPower(CircuitState& s) {
 }
 
 ComputeStatus ComputeOptimumLoad(CircuitState& s) {
-    const LoadPoint load = OptimumLoadOf(s.k, s.Re, s.Xe, s.N, s.iMax, s.jMax);
+    const Load load = OptimumLoadOf(GeneratorOf(s), GridSpecOf(s), s.iMax, s.jMax);
     if (!std::isfinite(load.RL) || !std::isfinite(load.XL))
         return ComputeStatus::NotFinite;
     s.RLott = load.RL;

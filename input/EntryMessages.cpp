@@ -1,6 +1,6 @@
 #include "input/EntryMessages.h"
 
-#include "input/TranslatableText.h"
+#include "core/TranslatableText.h"
 
 namespace potmax {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,14 @@ using MessageSink = std::function<void(std::string_view message)>;
 
 // True for the characters a number may be written with: ASCII digits and e . E - +
 bool IsAllowedEntryChar(char c) noexcept;
+
+// What is wrong with an entry text, if anything: the check's one rule.
+enum class EntryFault { None, Empty, DisallowedCharacter };
+EntryFault FaultOf(std::string_view text) noexcept;
+
+// The message an entry's check sends for its text, or none when it passes;
+// nothing is stored or shown.
+std::optional<std::string_view> RefusalOf(Entry entry, std::string_view text);
 
 // Sets EntryError to 0, then shows ForgotMessage for an empty text or
 // InputErrorMessage for a text with any disallowed character, and sets

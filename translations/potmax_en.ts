@@ -109,28 +109,20 @@
         <source>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %2 byte, al più %3).</source>
         <translation>The file “%1” was not saved: the texts of the entries are too long (the file would be %2 bytes, at most %3).</translation>
     </message>
+    <message>
+        <source>è un giro di collegamenti simbolici che non arriva a nessun file</source>
+        <translation>is a loop of symbolic links that leads to no file</translation>
+    </message>
+    <message>
+        <source>non si può leggere: il suo nome non è scritto in UTF-8</source>
+        <translation>cannot be read: its name is not written in UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>ConstrainedOptima</name>
     <message>
         <source>η = %1 %</source>
         <translation>η = %1 %</translation>
-    </message>
-    <message>
-        <source>nessuno</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>reattanza fissa</source>
-        <translation>fixed reactance</translation>
-    </message>
-    <message>
-        <source>carico resistivo</source>
-        <translation>resistive load</translation>
-    </message>
-    <message>
-        <source>angolo fisso</source>
-        <translation>fixed angle</translation>
     </message>
     <message>
         <source>RL = %1, XL = %2</source>
@@ -159,22 +151,6 @@
     <message>
         <source>Ottimi con vincolo</source>
         <translation>Constrained optima</translation>
-    </message>
-    <message>
-        <source>Reattanza fissa, XL = %1</source>
-        <translation>Fixed reactance, XL = %1</translation>
-    </message>
-    <message>
-        <source>Carico resistivo, XL = 0</source>
-        <translation>Resistive load, XL = 0</translation>
-    </message>
-    <message>
-        <source>Angolo fisso, θ = %1°</source>
-        <translation>Fixed angle, θ = %1°</translation>
-    </message>
-    <message>
-        <source>Angolo fisso</source>
-        <translation>Fixed angle</translation>
     </message>
     <message>
         <source>Nessuna griglia: i suoi carichi compaiono come puntini dopo una ricerca con N fino a %1.</source>
@@ -225,18 +201,6 @@
         <translation>η = 50 % at RL = %1 Ω, 75 % at %2 Ω, 90 % at %3 Ω</translation>
     </message>
     <message>
-        <source>|ZL| [Ω]  (θ = %1°, %2)</source>
-        <translation>|ZL| [Ω]  (θ = %1°, %2)</translation>
-    </message>
-    <message>
-        <source>RL [Ω]  (XL = 0, %1)</source>
-        <translation>RL [Ω]  (XL = 0, %1)</translation>
-    </message>
-    <message>
-        <source>RL [Ω]  (XL = %1 Ω, %2)</source>
-        <translation>RL [Ω]  (XL = %1 Ω, %2)</translation>
-    </message>
-    <message>
         <source>P = %1 W (%2 %)</source>
         <translation>P = %1 W (%2 %)</translation>
     </message>
@@ -262,10 +226,6 @@
     <message>
         <source>Circuito: generatore %1, %2, carico %3</source>
         <translation>Circuit: generator %1, %2, load %3</translation>
-    </message>
-    <message>
-        <source>angolo di %1</source>
-        <translation>angle of %1</translation>
     </message>
 </context>
 <context>
@@ -302,104 +262,12 @@
 <context>
     <name>ExerciseTexts</name>
     <message>
-        <source>libero</source>
-        <translation>free</translation>
-    </message>
-    <message>
-        <source>reattanza fissa</source>
-        <translation>fixed reactance</translation>
-    </message>
-    <message>
-        <source>carico resistivo</source>
-        <translation>resistive load</translation>
-    </message>
-    <message>
-        <source>angolo fisso</source>
-        <translation>fixed angle</translation>
-    </message>
-    <message>
         <source>misto</source>
         <translation>mixed</translation>
     </message>
     <message>
         <source>Un generatore sinusoidale con f.e.m. E = %1 V (valore efficace) e impedenza interna Ze = %2</source>
         <translation>A sinusoidal generator with e.m.f. E = %1 V (rms value) and internal impedance Ze = %2</translation>
-    </message>
-    <message>
-        <source>%1 alimenta un carico di reattanza fissa XL = %2 Ω, del quale si può scegliere soltanto la resistenza RL. Trovare il valore di RL che rende massima la potenza attiva sul carico e calcolare quella potenza P.</source>
-        <translation>%1 feeds a load of fixed reactance XL = %2 Ω, of which only the resistance RL can be chosen. Find the value of RL that makes the active power on the load the largest and compute that power P.</translation>
-    </message>
-    <message>
-        <source>%1 alimenta un carico puramente resistivo RL (XL = 0). Trovare il valore di RL che rende massima la potenza attiva sul carico e calcolare quella potenza P.</source>
-        <translation>%1 feeds a purely resistive load RL (XL = 0). Find the value of RL that makes the active power on the load the largest and compute that power P.</translation>
-    </message>
-    <message>
-        <source>%1 alimenta un carico ZL del quale è fissato l&apos;angolo, quello di Z0 = %2: si può scegliere soltanto il modulo |ZL|. Trovare la resistenza RL e la reattanza XL del carico che riceve la massima potenza attiva e calcolare quella potenza P.</source>
-        <translation>%1 feeds a load ZL whose angle is fixed, that of Z0 = %2: only the magnitude |ZL| can be chosen. Find the resistance RL and the reactance XL of the load that receives the largest active power and compute that power P.</translation>
-    </message>
-    <message>
-        <source>%1 alimenta un carico ZL = RL + jXL. Trovare la resistenza RLott e la reattanza XLott del carico che riceve la massima potenza attiva e calcolare la potenza massima Pmax.</source>
-        <translation>%1 feeds a load ZL = RL + jXL. Find the resistance RLopt and the reactance XLopt of the load that receives the largest active power and compute the maximum power Pmax.</translation>
-    </message>
-    <message>
-        <source>Con XL fissata, P = E²·RL / ((Re + RL)² + (Xe + XL)²) è massima per RL = √(Re² + (Xe + XL)²).</source>
-        <translation>With XL fixed, P = E²·RL / ((Re + RL)² + (Xe + XL)²) is largest for RL = √(Re² + (Xe + XL)²).</translation>
-    </message>
-    <message>
-        <source>Xe + XL = %1 + %2 = %3 Ω.</source>
-        <translation>Xe + XL = %1 + %2 = %3 Ω.</translation>
-    </message>
-    <message>
-        <source>RL = √(%1 + %2) = %3 Ω.</source>
-        <translation>RL = √(%1 + %2) = %3 Ω.</translation>
-    </message>
-    <message>
-        <source>P = E² / (2·(Re + RL)) = %1 / (2 · (%2 + %3)) = %4 W.</source>
-        <translation>P = E² / (2·(Re + RL)) = %1 / (2 · (%2 + %3)) = %4 W.</translation>
-    </message>
-    <message>
-        <source>Con XL = 0, P = E²·RL / ((Re + RL)² + Xe²) è massima per RL = |Ze| = √(Re² + Xe²).</source>
-        <translation>With XL = 0, P = E²·RL / ((Re + RL)² + Xe²) is largest for RL = |Ze| = √(Re² + Xe²).</translation>
-    </message>
-    <message>
-        <source>RL = |Ze| = √(%1 + %2) = %3 Ω.</source>
-        <translation>RL = |Ze| = √(%1 + %2) = %3 Ω.</translation>
-    </message>
-    <message>
-        <source>P = E² / (2·(Re + |Ze|)) = %1 / (2 · (%2 + %3)) = %4 W.</source>
-        <translation>P = E² / (2·(Re + |Ze|)) = %1 / (2 · (%2 + %3)) = %4 W.</translation>
-    </message>
-    <message>
-        <source>L&apos;angolo θ è quello di Z0 = %1: |Z0| = √(%2 + %3) = %4 Ω.</source>
-        <translation>The angle θ is that of Z0 = %1: |Z0| = √(%2 + %3) = %4 Ω.</translation>
-    </message>
-    <message>
-        <source>cos θ = %1 / %2 = %3, sin θ = %4 / %2 = %5 (θ = %6°).</source>
-        <translation>cos θ = %1 / %2 = %3, sin θ = %4 / %2 = %5 (θ = %6°).</translation>
-    </message>
-    <message>
-        <source>Con l&apos;angolo fissato la potenza è massima per |ZL| = |Ze| = √(Re² + Xe²) = √(%1 + %2) = %3 Ω.</source>
-        <translation>With the angle fixed the power is largest for |ZL| = |Ze| = √(Re² + Xe²) = √(%1 + %2) = %3 Ω.</translation>
-    </message>
-    <message>
-        <source>RL = |Ze|·cos θ = %1 · %2 = %3 Ω, XL = |Ze|·sin θ = %1 · %4 = %5 Ω.</source>
-        <translation>RL = |Ze|·cos θ = %1 · %2 = %3 Ω, XL = |Ze|·sin θ = %1 · %4 = %5 Ω.</translation>
-    </message>
-    <message>
-        <source>P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = %1 · %2 / (2 · (%3 + %4 · %2 + %5 · %6)) = %7 W.</source>
-        <translation>P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = %1 · %2 / (2 · (%3 + %4 · %2 + %5 · %6)) = %7 W.</translation>
-    </message>
-    <message>
-        <source>La potenza attiva è massima quando le reattanze si annullano: XLott = −Xe = −%1 = %2 Ω.</source>
-        <translation>The active power is largest when the reactances cancel: XLopt = −Xe = −%1 = %2 Ω.</translation>
-    </message>
-    <message>
-        <source>Allora P = E²·RL / (Re + RL)², massima per RLott = Re = %1 Ω.</source>
-        <translation>Then P = E²·RL / (Re + RL)², largest for RLopt = Re = %1 Ω.</translation>
-    </message>
-    <message>
-        <source>Pmax = E² / (4·Re) = %1 / (4 · %2) = %3 W.</source>
-        <translation>Pmax = E² / (4·Re) = %1 / (4 · %2) = %3 W.</translation>
     </message>
     <message>
         <source>✓ giusto</source>
@@ -1053,6 +921,14 @@ The full manual: man potmax
         <source>Il numero dei campioni N deve essere compreso tra 1 e 32766</source>
         <translation>The number of samples N must be between 1 and 32766</translation>
     </message>
+    <message>
+        <source>L&apos;impedenza totale del circuito è troppo piccola per essere calcolata: la potenza non è definita</source>
+        <translation>The total impedance of the circuit is too small to be computed: the power is not defined</translation>
+    </message>
+    <message>
+        <source>Per almeno un carico della griglia l&apos;impedenza totale è troppo piccola per essere calcolata: la potenza non è definita</source>
+        <translation>For at least one load of the grid the total impedance is too small to be computed: the power is not defined</translation>
+    </message>
 </context>
 <context>
     <name>potmax::Form1</name>
@@ -1312,6 +1188,145 @@ The full manual: man potmax
     <message>
         <source>Errore di inserimento dati per il valore di k (k &gt; 1 ). Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3</source>
         <translation>Data entry error for the value of k (k &gt; 1 ). You can only enter rational numbers with the point as the decimal separator, also in exponential form. E.g.: 1.23 , 1E-5 , 5E3</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::Optimum</name>
+    <message>
+        <source>L&apos;angolo θ è quello di Z0 = %1: |Z0| = √(%2 + %3) = %4 Ω.</source>
+        <translation>The angle θ is that of Z0 = %1: |Z0| = √(%2 + %3) = %4 Ω.</translation>
+    </message>
+    <message>
+        <source>cos θ = %1 / %2 = %3, sin θ = %4 / %2 = %5 (θ = %6°).</source>
+        <translation>cos θ = %1 / %2 = %3, sin θ = %4 / %2 = %5 (θ = %6°).</translation>
+    </message>
+    <message>
+        <source>Con l&apos;angolo fissato la potenza è massima per |ZL| = |Ze| = √(Re² + Xe²) = √(%1 + %2) = %3 Ω.</source>
+        <translation>With the angle fixed the power is largest for |ZL| = |Ze| = √(Re² + Xe²) = √(%1 + %2) = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>RL = |Ze|·cos θ = %1 · %2 = %3 Ω, XL = |Ze|·sin θ = %1 · %4 = %5 Ω.</source>
+        <translation>RL = |Ze|·cos θ = %1 · %2 = %3 Ω, XL = |Ze|·sin θ = %1 · %4 = %5 Ω.</translation>
+    </message>
+    <message>
+        <source>P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = %1 · %2 / (2 · (%3 + %4 · %2 + %5 · %6)) = %7 W.</source>
+        <translation>P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = %1 · %2 / (2 · (%3 + %4 · %2 + %5 · %6)) = %7 W.</translation>
+    </message>
+    <message>
+        <source>Angolo fisso, θ = %1°</source>
+        <translation>Fixed angle, θ = %1°</translation>
+    </message>
+    <message>
+        <source>Angolo fisso</source>
+        <translation>Fixed angle</translation>
+    </message>
+    <message>
+        <source>|ZL| [Ω]  (θ = %1°, %2)</source>
+        <translation>|ZL| [Ω]  (θ = %1°, %2)</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico ZL del quale è fissato l&apos;angolo, quello di Z0 = %2: si può scegliere soltanto il modulo |ZL|. Trovare la resistenza RL e la reattanza XL del carico che riceve la massima potenza attiva e calcolare quella potenza P.</source>
+        <translation>%1 feeds a load ZL whose angle is fixed, that of Z0 = %2: only the magnitude |ZL| can be chosen. Find the resistance RL and the reactance XL of the load that receives the largest active power and compute that power P.</translation>
+    </message>
+    <message>
+        <source>angolo di %1</source>
+        <translation>angle of %1</translation>
+    </message>
+    <message>
+        <source>angolo fisso</source>
+        <translation>fixed angle</translation>
+    </message>
+    <message>
+        <source>Con XL fissata, P = E²·RL / ((Re + RL)² + (Xe + XL)²) è massima per RL = √(Re² + (Xe + XL)²).</source>
+        <translation>With XL fixed, P = E²·RL / ((Re + RL)² + (Xe + XL)²) is largest for RL = √(Re² + (Xe + XL)²).</translation>
+    </message>
+    <message>
+        <source>Xe + XL = %1 + %2 = %3 Ω.</source>
+        <translation>Xe + XL = %1 + %2 = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>RL = √(%1 + %2) = %3 Ω.</source>
+        <translation>RL = √(%1 + %2) = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>P = E² / (2·(Re + RL)) = %1 / (2 · (%2 + %3)) = %4 W.</source>
+        <translation>P = E² / (2·(Re + RL)) = %1 / (2 · (%2 + %3)) = %4 W.</translation>
+    </message>
+    <message>
+        <source>Reattanza fissa, XL = %1</source>
+        <translation>Fixed reactance, XL = %1</translation>
+    </message>
+    <message>
+        <source>RL [Ω]  (XL = %1 Ω, %2)</source>
+        <translation>RL [Ω]  (XL = %1 Ω, %2)</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico di reattanza fissa XL = %2 Ω, del quale si può scegliere soltanto la resistenza RL. Trovare il valore di RL che rende massima la potenza attiva sul carico e calcolare quella potenza P.</source>
+        <translation>%1 feeds a load of fixed reactance XL = %2 Ω, of which only the resistance RL can be chosen. Find the value of RL that makes the active power on the load the largest and compute that power P.</translation>
+    </message>
+    <message>
+        <source>XL = %1 Ω</source>
+        <translation>XL = %1 Ω</translation>
+    </message>
+    <message>
+        <source>reattanza fissa</source>
+        <translation>fixed reactance</translation>
+    </message>
+    <message>
+        <source>La potenza attiva è massima quando le reattanze si annullano: XLott = −Xe = −%1 = %2 Ω.</source>
+        <translation>The active power is largest when the reactances cancel: XLopt = −Xe = −%1 = %2 Ω.</translation>
+    </message>
+    <message>
+        <source>Allora P = E²·RL / (Re + RL)², massima per RLott = Re = %1 Ω.</source>
+        <translation>Then P = E²·RL / (Re + RL)², largest for RLopt = Re = %1 Ω.</translation>
+    </message>
+    <message>
+        <source>Pmax = E² / (4·Re) = %1 / (4 · %2) = %3 W.</source>
+        <translation>Pmax = E² / (4·Re) = %1 / (4 · %2) = %3 W.</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico ZL = RL + jXL. Trovare la resistenza RLott e la reattanza XLott del carico che riceve la massima potenza attiva e calcolare la potenza massima Pmax.</source>
+        <translation>%1 feeds a load ZL = RL + jXL. Find the resistance RLopt and the reactance XLopt of the load that receives the largest active power and compute the maximum power Pmax.</translation>
+    </message>
+    <message>
+        <source>nessuno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>libero</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>Con XL = 0, P = E²·RL / ((Re + RL)² + Xe²) è massima per RL = |Ze| = √(Re² + Xe²).</source>
+        <translation>With XL = 0, P = E²·RL / ((Re + RL)² + Xe²) is largest for RL = |Ze| = √(Re² + Xe²).</translation>
+    </message>
+    <message>
+        <source>RL = |Ze| = √(%1 + %2) = %3 Ω.</source>
+        <translation>RL = |Ze| = √(%1 + %2) = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>P = E² / (2·(Re + |Ze|)) = %1 / (2 · (%2 + %3)) = %4 W.</source>
+        <translation>P = E² / (2·(Re + |Ze|)) = %1 / (2 · (%2 + %3)) = %4 W.</translation>
+    </message>
+    <message>
+        <source>Carico resistivo, XL = 0</source>
+        <translation>Resistive load, XL = 0</translation>
+    </message>
+    <message>
+        <source>RL [Ω]  (XL = 0, %1)</source>
+        <translation>RL [Ω]  (XL = 0, %1)</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico puramente resistivo RL (XL = 0). Trovare il valore di RL che rende massima la potenza attiva sul carico e calcolare quella potenza P.</source>
+        <translation>%1 feeds a purely resistive load RL (XL = 0). Find the value of RL that makes the active power on the load the largest and compute that power P.</translation>
+    </message>
+    <message>
+        <source>XL = 0</source>
+        <translation>XL = 0</translation>
+    </message>
+    <message>
+        <source>carico resistivo</source>
+        <translation>resistive load</translation>
     </message>
 </context>
 <context>

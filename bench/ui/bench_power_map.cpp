@@ -12,9 +12,10 @@
 
 #include "core/CircuitState.h"
 #include "core/PowerGrid.h"
-#include "core/map/ConstrainedOptima.h"
+#include "core/map/LocusSpan.h"
 #include "core/map/MapFigures.h"
 #include "core/map/PowerField.h"
+#include "core/optimum/Optimum.h"
 #include "ui/map/ConstraintLayer.h"
 #include "ui/map/MapFrame.h"
 #include "ui/map/MapLayer.h"
@@ -23,7 +24,7 @@ using namespace potmax;
 
 namespace {
 
-const map::MapCircuit kCircuit{100, 50, 20};
+const Generator kCircuit{100, 50, 20};
 const map::MapArea kArea{0, 500, -200, 200};
 constexpr int kWidth = 1000, kHeight = 800;
 constexpr int kGridSide = 1000;
@@ -44,7 +45,7 @@ void BM_MapFrame(benchmark::State& state) {
     const QSize pixels = plot.axisRect()->rect().size() * ratio;
     if (pixels != QSize(kWidth, kHeight) * ratio)
         state.SkipWithError("the plot area is not 1000 x 800");
-    const auto pmax = map::TheoreticalMaximum(kCircuit);
+    const auto pmax = optimum::TheoreticalMaximum(kCircuit);
     // The frame's two parts timed apart as well, round by round.
     using Clock = std::chrono::steady_clock;
     double render = 0, replot = 0;
@@ -94,15 +95,15 @@ struct FramePlot {
     void Frame(const std::optional<double>& pmax) {
         layer->SetFrame(RenderMapFrame(kCircuit, kArea, pixels, pmax));
         if (lesson) {
-            const auto o = map::ConstrainedOptimumOf(map::Constraint::Resistive, kCircuit, 50, -20);
-            const auto locus = map::LocusOf(map::Constraint::Resistive, 50, -20);
+            const auto o = optimum::OptimumOf(optimum::Constraint::Resistive, kCircuit, {50, -20});
+            const auto locus = optimum::CaseOf(optimum::Constraint::Resistive).locus({50, -20});
             const auto span = map::VisibleSpan(*locus, kArea);
             LessonScene scene;
-            const LoadPoint a = locus->At(span->from), b = locus->At(span->to);
+            const Load a = locus->At(span->from), b = locus->At(span->to);
             scene.locus = LessonScene::Segment{{a.RL, a.XL}, {b.RL, b.XL}};
             for (int percent : {50, 75, 90})
                 scene.efficiency.push_back(
-                    {map::EfficiencyResistance(kCircuit.Re, percent), percent});
+                    {optimum::EfficiencyResistance(kCircuit.Re, percent), percent});
             lesson->SetScene(std::move(scene));
             optimum->data()->clear();
             optimum->addData(o.load.RL, o.load.XL);
@@ -115,7 +116,7 @@ void BM_MapFrameConstraint(benchmark::State& state) {
     FramePlot f(state.range(0) != 0);
     if (f.pixels != QSize(kWidth, kHeight))
         state.SkipWithError("the plot area is not 1000 x 800");
-    const auto pmax = map::TheoreticalMaximum(kCircuit);
+    const auto pmax = optimum::TheoreticalMaximum(kCircuit);
     for (auto _ : state)
         f.Frame(pmax);
     state.SetLabel(state.range(0) ? "constraint drawn" : "no constraint");
@@ -126,7 +127,7 @@ BENCHMARK(BM_MapFrameConstraint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)-
 void BM_FrameWithAgainstWithoutConstraint(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     FramePlot without(false), with(true);
-    const auto pmax = map::TheoreticalMaximum(kCircuit);
+    const auto pmax = optimum::TheoreticalMaximum(kCircuit);
     double withSeconds = 0, withoutSeconds = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();

@@ -216,22 +216,23 @@ unsigned Workers(unsigned threads) {
 } // namespace
 
 std::int64_t GridCsvRowCount(const GridRun& run) {
-    const std::int64_t side = static_cast<std::int64_t>(run.N) + 1;
+    const std::int64_t side = static_cast<std::int64_t>(run.grid.N) + 1;
     return side * side;
 }
 
 double GridRL(const GridRun& run, std::int64_t i) {
-    return StepsOf(run.k, run.Re, run.Xe, run.N).RL(static_cast<double>(i));
+    return StepsOf(run.generator, run.grid).RL(static_cast<double>(i));
 }
 
 double GridXL(const GridRun& run, std::int64_t j) {
-    return StepsOf(run.k, run.Re, run.Xe, run.N).XL(static_cast<double>(j));
+    return StepsOf(run.generator, run.grid).XL(static_cast<double>(j));
 }
 
 CsvResult WriteGridCsv(const GridDescription& grid, const GridRun& run, Dialect dialect,
                        const CsvSink& sink, CsvControl& control, unsigned threads) {
     CsvResult result;
-    if (run.N < 1 || !grid.Exists() || grid.Side() != static_cast<std::size_t>(run.N) + 1) {
+    if (run.grid.N < 1 || !grid.Exists() ||
+        grid.Side() != static_cast<std::size_t>(run.grid.N) + 1) {
         result.status = CsvStatus::NoGrid;
         return result;
     }

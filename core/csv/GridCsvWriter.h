@@ -37,7 +37,7 @@ enum class CsvStatus {
     Done,
     Cancelled,
     SinkFailed,
-    NoGrid, // the grid is missing or has not the side run.N + 1
+    NoGrid, // the grid is missing or has not the side run.grid.N + 1
 };
 
 struct CsvResult {

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "core/exercises/ConstrainedOptimum.h"
+#include "core/Circuit.h"
+#include "core/optimum/Constraint.h"
 
 namespace potmax::exercises {
 
-// What is asked: the free optimum or one of the three constrained ones;
-// Mixed lets the number choose among the four.
-enum class ExerciseKind : std::uint8_t { Free, FixedReactance, ResistiveLoad, FixedAngle, Mixed };
-inline constexpr int kKindCount = 5;
+using optimum::Constraint;
+
+// What a series asks: one case of the optimum table, or, empty, whichever
+// case the number draws.
+using KindChoice = std::optional<Constraint>;
 
 // Exercise numbers run from 1 to this, six digits to type.
 inline constexpr std::uint32_t kLastExerciseNumber = 999999;
@@ -22,23 +25,22 @@ struct ExpectedAnswer {
     double value = 0;
 };
 
-// One exercise: the same kind and number give the same circuit and answers
-// on every machine.
+// One exercise: the same choice and number give the same circuit and
+// answers on every machine.
 struct Exercise {
-    ExerciseKind chosen = ExerciseKind::Free; // as asked, Mixed included
-    ExerciseKind kind = ExerciseKind::Free;   // as drawn, never Mixed
+    KindChoice chosen;                  // as asked, empty for mixed
+    Constraint kind = Constraint::None; // as drawn
     std::uint32_t number = 1;
     Generator generator;
-    // The given load: its XL for a fixed reactance, RL0 + jXL0 whose angle
-    // is kept for a fixed angle; zero otherwise.
-    double givenRL = 0;
-    double givenXL = 0;
-    Optimum optimum;
+    // What the case keeps of the load: the XL of a fixed reactance, the load
+    // RL0 + jXL0 whose angle is kept; zero otherwise.
+    Load given;
+    optimum::Optimum optimum;
     std::vector<ExpectedAnswer> answers;
 };
 
 // number in 1..kLastExerciseNumber.
-Exercise DrawExercise(ExerciseKind kind, std::uint32_t number);
+Exercise DrawExercise(KindChoice choice, std::uint32_t number);
 
 // Two exercises that set the same circuit and the same question.
 bool SameQuestion(const Exercise& a, const Exercise& b);

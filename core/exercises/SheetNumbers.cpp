@@ -6,7 +6,7 @@
 
 namespace potmax::exercises {
 
-std::vector<Exercise> SheetExercises(ExerciseKind kind, std::uint32_t first, int count) {
+std::vector<Exercise> SheetExercises(KindChoice kind, std::uint32_t first, int count) {
     std::vector<Exercise> sheets;
     if (count <= 0)
         return sheets;

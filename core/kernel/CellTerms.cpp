@@ -5,6 +5,7 @@
 namespace potmax::kernel {
 
 void ColumnTables::Build(std::size_t side, double E, double Xe, double xStep, double half) {
+    xe = Xe;
     const std::size_t len = side + 2 * kPad;
     storage.reset(new double[4 * len]);
     double* x = storage.get();
@@ -15,14 +16,13 @@ void ColumnTables::Build(std::size_t side, double E, double Xe, double xStep, do
         std::size_t j = p < kPad ? 0 : p - kPad;
         if (j >= side)
             j = side - 1;
-        const double xlj = xStep * (static_cast<double>(j) - half);
-        const double bI = xlj + Xe;
-        x[p] = xlj;
-        b2[p] = bI * bI;
-        maxAbsXl = std::fabs(xlj) > maxAbsXl || std::isnan(xlj) ? std::fabs(xlj) : maxAbsXl;
+        const ColumnPart<double> c = ColumnPartOf(xStep * (static_cast<double>(j) - half), E, Xe);
+        x[p] = c.xl;
+        b2[p] = c.bI2;
+        maxAbsXl = std::fabs(c.xl) > maxAbsXl || std::isnan(c.xl) ? std::fabs(c.xl) : maxAbsXl;
         maxBI2 = b2[p] > maxBI2 || std::isnan(b2[p]) ? b2[p] : maxBI2;
-        zb[p] = 0.0 * bI;
-        eb[p] = E * bI;
+        zb[p] = c.zbI;
+        eb[p] = c.EbI;
     }
     xl = x + kPad;
     bI2 = b2 + kPad;
@@ -30,13 +30,8 @@ void ColumnTables::Build(std::size_t side, double E, double Xe, double xStep, do
     EbI = eb + kPad;
 }
 
-RowTerms::RowTerms(double rStep, std::size_t i, double E, double Re) {
-    rl = rStep * static_cast<double>(i);
-    bR = rl + Re;
-    bR2 = bR * bR;
-    EbR = E * bR;
-    zbR = 0.0 * bR;
-}
+RowTerms::RowTerms(double rStep, std::size_t i, double E, double Re) :
+    RowPart<double>(RowPartOf(rStep * static_cast<double>(i), E, Re)), bR(rl + Re) {}
 
 // With g = |E| / |bR| and a = |RL| + max |XL|: the divisor d lies in
 // [bR^2, bR^2 + max bI^2], |E bR| and |E bI| are below g d, the parts of IL

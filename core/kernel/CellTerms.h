@@ -24,9 +24,19 @@ struct ColumnPart {
     V EbI; // E * bI
 };
 
+// The parts of the load RL + jXL of a generator of E volts behind Re + jXe.
+inline RowPart<double> RowPartOf(double RL, double E, double Re) {
+    const double bR = RL + Re;
+    return {RL, bR * bR, E * bR, 0.0 * bR};
+}
+inline ColumnPart<double> ColumnPartOf(double XL, double E, double Xe) {
+    const double bI = XL + Xe;
+    return {XL, bI * bI, 0.0 * bI, E * bI};
+}
+
 // Every step of the sequence for one cell, or for the lanes of a vector of
 // cells side by side (V = double or a GCC vector of doubles). The steps are
-// those of RunLoadPowerSequence in its written order, with the products above
+// those of LoadPowerOf in its written order, with the products above
 // taken out of the loops:
 //   IL = E / (bR + j bI),  VL = (RL + j XL) IL,  S = VL conj(IL),  P = Re S.
 template <class V>
@@ -64,6 +74,7 @@ struct ColumnTables {
     const double* bI2 = nullptr;
     const double* zbI = nullptr;
     const double* EbI = nullptr;
+    double xe = 0.0;       // the generator's Xe: XL + Xe is a cell's reactance
     double maxAbsXl = 0.0; // largest |XL|, NaN when some XL is NaN
     double maxBI2 = 0.0;   // largest bI^2, likewise
 

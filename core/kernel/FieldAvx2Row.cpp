@@ -1,5 +1,5 @@
 // The field's rows four pixels at a time, only on x86-64 and only called
-// where kernel::Avx2Supported(): every function under the pragma is AVX2 code.
+// where Avx2Supported(): every function under the pragma is AVX2 code.
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -16,29 +16,29 @@
 #endif
 #include "core/kernel/FieldRowBody.h"
 
-namespace potmax::map {
+namespace potmax::kernel {
 namespace {
 using Lanes = double __attribute__((vector_size(32)));
 } // namespace
-} // namespace potmax::map
+} // namespace potmax::kernel
 #if defined(__clang__)
 #pragma clang attribute pop
 #else
 #pragma GCC pop_options
 #endif
 
-namespace potmax::map {
+namespace potmax::kernel {
 
 FieldRowFn FieldRowAvx2() { return &body::FieldRow<Lanes>; }
 
-} // namespace potmax::map
+} // namespace potmax::kernel
 
 #else
 
-namespace potmax::map {
+namespace potmax::kernel {
 
 FieldRowFn FieldRowAvx2() { return nullptr; } // never chosen: no AVX2 here
 
-} // namespace potmax::map
+} // namespace potmax::kernel
 
 #endif

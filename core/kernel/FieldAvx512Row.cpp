@@ -1,5 +1,5 @@
 // The field's rows eight pixels at a time, only on x86-64 and only called
-// where kernel::Avx512Supported(): every function under the pragma is AVX-512 code.
+// where Avx512Supported(): every function under the pragma is AVX-512 code.
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -16,29 +16,29 @@
 #endif
 #include "core/kernel/FieldRowBody.h"
 
-namespace potmax::map {
+namespace potmax::kernel {
 namespace {
 using Lanes = double __attribute__((vector_size(64)));
 } // namespace
-} // namespace potmax::map
+} // namespace potmax::kernel
 #if defined(__clang__)
 #pragma clang attribute pop
 #else
 #pragma GCC pop_options
 #endif
 
-namespace potmax::map {
+namespace potmax::kernel {
 
 FieldRowFn FieldRowAvx512() { return &body::FieldRow<Lanes>; }
 
-} // namespace potmax::map
+} // namespace potmax::kernel
 
 #else
 
-namespace potmax::map {
+namespace potmax::kernel {
 
 FieldRowFn FieldRowAvx512() { return nullptr; } // never chosen: no AVX-512 here
 
-} // namespace potmax::map
+} // namespace potmax::kernel
 
 #endif

@@ -9,7 +9,7 @@
 
 #include "core/kernel/FieldRow.h"
 
-namespace potmax::map::body {
+namespace potmax::kernel::body {
 namespace {
 
 template <class V>
@@ -30,17 +30,16 @@ template <class V>
 // The same cell arithmetic as the scalar row on each lane, so the same bits;
 // then the tail one pixel at a time.
 template <class V>
-void FieldRow(const ResistanceTable& t, const kernel::ColumnPart<double>& x, std::size_t from,
+void FieldRow(const ResistanceTable& t, const ColumnPart<double>& x, std::size_t from,
               std::size_t width, double* line) {
     constexpr std::size_t W = sizeof(V) / sizeof(double);
-    const kernel::ColumnPart<V> xs{Splat<V>(x.xl), Splat<V>(x.bI2), Splat<V>(x.zbI),
-                                   Splat<V>(x.EbI)};
+    const ColumnPart<V> xs{Splat<V>(x.xl), Splat<V>(x.bI2), Splat<V>(x.zbI), Splat<V>(x.EbI)};
     const V zero = Splat<V>(0.0), nan = Splat<V>(std::numeric_limits<double>::quiet_NaN());
     std::size_t col = from;
     for (; col + W <= width; col += W) {
-        const kernel::RowPart<V> rs{Load<V>(&t.rl[col]), Load<V>(&t.bR2[col]), Load<V>(&t.EbR[col]),
-                                    Load<V>(&t.zbR[col])};
-        const kernel::Cell<V> k(rs, xs);
+        const RowPart<V> rs{Load<V>(&t.rl[col]), Load<V>(&t.bR2[col]), Load<V>(&t.EbR[col]),
+                            Load<V>(&t.zbR[col])};
+        const Cell<V> k(rs, xs);
         const V sI = (k.vlR * k.cjI) + (k.vlI * k.ilR);
         const V finite = (k.den - k.den) + (k.ilR - k.ilR) + (k.ilI - k.ilI) + (k.vlR - k.vlR) +
                          (k.vlI - k.vlI) + (k.sR - k.sR) + (sI - sI);
@@ -51,4 +50,4 @@ void FieldRow(const ResistanceTable& t, const kernel::ColumnPart<double>& x, std
 }
 
 } // namespace
-} // namespace potmax::map::body
+} // namespace potmax::kernel::body

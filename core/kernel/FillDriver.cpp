@@ -34,6 +34,7 @@
 #include <memory>
 #include <new>
 
+#include "core/CircuitRecord.h"
 #include "core/GridMapping.h"
 #include "core/LoadPower.h"
 #include "core/PowerGrid.h"
@@ -57,11 +58,13 @@ struct SearchJob {
     std::size_t side;
     std::size_t rowsPerChunk;
     const ColumnTables* tables;
-    double E, Re, rStep;
+    Generator generator;
+    double rStep;
     const RowFns* rows;
     Found* found;         // one for each chunk
     FillControl* control; // null: no one follows the run
     std::atomic<bool> zero{false};
+    std::atomic<bool> tiny{false};
     std::atomic<bool> notFinite{false};
     std::atomic<bool> cancelled{false};
 
@@ -82,9 +85,9 @@ struct SearchJob {
                 }
                 ++unreported; // row i, once seen below
             }
-            const RowTerms r(rStep, i, E, Re);
+            const RowTerms r(rStep, i, generator.E, generator.Re);
             const double at = static_cast<double>(i * side);
-            const bool defined = r.Defined(E, *tables);
+            const bool defined = r.Defined(generator.E, *tables);
             if ((defined ? rows->search : rows->searchChecked)(*tables, r, side, at, tracker))
                 SettleRow(*tables, r, 0, side, at, flags, nullptr, &tracker);
         }
@@ -93,6 +96,8 @@ struct SearchJob {
             control->rowsDone.fetch_add(unreported, std::memory_order_relaxed);
         if (flags.zero)
             zero.store(true, std::memory_order_relaxed);
+        if (flags.tiny)
+            tiny.store(true, std::memory_order_relaxed);
         if (flags.notFinite)
             notFinite.store(true, std::memory_order_relaxed);
     }
@@ -101,33 +106,34 @@ struct SearchJob {
 // IL, VL and the scratch slots as the cell-by-cell fill leaves them: from the
 // sequence of cell (N, N), whose current and voltage are those of the last
 // cell before it with a divisor other than 0 when its own is 0.
-void LeaveLastCellInRecord(CircuitState& s, std::size_t side, const ColumnTables& t, double rStep) {
+void LeaveLastCellInRecord(CircuitState& s, const Generator& g, std::size_t side,
+                           const ColumnTables& t, double rStep) {
     const auto divisor = [&](std::size_t i, std::size_t j) {
-        return Cell<double>(RowTerms(rStep, i, s.E, s.Re), t.At(j)).den;
+        return Cell<double>(RowTerms(rStep, i, g.E, g.Re), t.At(j)).den;
     };
-    double unused = 0.0;
+    const auto sequence = [&](std::size_t i, std::size_t j) {
+        LeaveSequenceInRecord(s, g.E, LoadPowerOf(g, {rStep * static_cast<double>(i), t.xl[j]}));
+    };
     if (divisor(side - 1, side - 1) == 0.0) {
         for (std::size_t c = side * side - 1; c-- > 0;) {
             if (divisor(c / side, c % side) != 0.0) {
-                (void)RunLoadPowerSequence(s, rStep * static_cast<double>(c / side), t.xl[c % side],
-                                           unused);
+                sequence(c / side, c % side);
                 break;
             }
         }
     }
-    (void)RunLoadPowerSequence(s, rStep * static_cast<double>(side - 1), t.xl[side - 1], unused);
+    sequence(side - 1, side - 1);
 }
 
 } // namespace
 
 // The fill's own way to describe the grid it has just gone through.
 struct GridDescriber {
-    static void Describe(CircuitState& s, const GridSteps& steps,
+    static void Describe(CircuitState& s, const Generator& generator, const GridSteps& steps,
                          std::shared_ptr<const ColumnTables> tables, std::size_t side,
                          const GridDescription::Maximum& maximum) {
         GridDescription& g = s.PowerGrid;
-        g.E_ = s.E;
-        g.Re_ = s.Re;
+        g.generator_ = generator;
         g.steps_ = steps;
         g.side_ = side;
         g.columns_ = std::move(tables);
@@ -143,11 +149,12 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads,
         s.PowerGrid.Release();
         return ComputeStatus::Cancelled;
     }
+    const Generator g = GeneratorOf(s);
     const std::size_t side = static_cast<std::size_t>(s.N) + 1;
-    const GridSteps steps = StepsOf(s.k, s.Re, s.Xe, s.N);
+    const GridSteps steps = StepsOf(g, GridSpecOf(s));
     const double rStep = steps.rStep;
     auto tables = std::make_shared<ColumnTables>();
-    tables->Build(side, s.E, s.Xe, steps.xStep, steps.half);
+    tables->Build(side, g.E, g.Xe, steps.xStep, steps.half);
     const ColumnTables& t = *tables;
 
     const std::size_t cells = side * side;
@@ -157,8 +164,7 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads,
     SearchJob job;
     job.side = side;
     job.tables = &t;
-    job.E = s.E;
-    job.Re = s.Re;
+    job.generator = g;
     job.rStep = rStep;
     job.rows = &RowFnsOf(variant);
     job.control = control;
@@ -187,15 +193,17 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads,
     for (std::size_t c = 0; c < chunks; ++c)
         best.Merge(found[c].value, found[c].index);
     const auto index = static_cast<std::size_t>(best.index >= 0.0 ? best.index : 0.0);
-    GridDescriber::Describe(s, steps, std::move(tables), side,
+    GridDescriber::Describe(s, g, steps, std::move(tables), side,
                             {best.value, index / side, index % side});
 
-    LeaveLastCellInRecord(s, side, t, rStep);
+    LeaveLastCellInRecord(s, g, side, t, rStep);
     s.i = s.N;
     s.j = s.N;
 
     if (job.zero.load(std::memory_order_relaxed))
         return ComputeStatus::ZeroImpedance;
+    if (job.tiny.load(std::memory_order_relaxed))
+        return ComputeStatus::TooSmall;
     if (job.notFinite.load(std::memory_order_relaxed))
         return ComputeStatus::NotFinite;
     return ComputeStatus::Ok;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/CircuitState.h"
 #include "core/LoadPower.h"
+#include "core/optimum/Optimum.h"
 
 namespace potmax::map {
 
@@ -15,68 +15,61 @@ std::optional<double> Finite(double v) {
 
 } // namespace
 
-Theory TheoryOf(const MapCircuit& c) {
-    if (c.Re < 0.0)
+Theory TheoryOf(const Generator& g) {
+    if (g.Re < 0.0)
         return Theory::NotPassive;
-    if (!(c.Re > 0.0))
+    if (!(g.Re > 0.0))
         return Theory::NoMaximum;
-    return std::isfinite((c.E * c.E) / (4.0 * c.Re)) ? Theory::Defined : Theory::TooLarge;
+    return optimum::TheoreticalMaximum(g) ? Theory::Defined : Theory::TooLarge;
 }
 
-std::optional<double> TheoreticalMaximum(const MapCircuit& c) {
-    if (!(c.Re > 0.0))
-        return std::nullopt;
-    return Finite((c.E * c.E) / (4.0 * c.Re));
-}
+bool PowersFinite(const Generator& g) { return std::isfinite(g.E * g.E); }
 
-LoadOutcome LoadPowerOutcome(const MapCircuit& c, double RL, double XL, double& p) {
-    // A scratch record: the windows' own record stays as the commands left it.
-    CircuitState s;
-    s.E = c.E;
-    s.Re = c.Re;
-    s.Xe = c.Xe;
-    switch (RunLoadPowerSequence(s, RL, XL, p)) {
+LoadOutcome LoadPowerOutcome(const Generator& g, const Load& load, double& p) {
+    const LoadPowerResult r = LoadPowerOf(g, load);
+    switch (r.status) {
         case ComputeStatus::Ok:
+            p = r.P();
             return LoadOutcome::Ok;
         case ComputeStatus::ZeroImpedance:
-            // The sum of squares is zero also when both parts are merely tiny.
-            return RL + c.Re == 0.0 && XL + c.Xe == 0.0 ? LoadOutcome::ZeroImpedance
-                                                        : LoadOutcome::TooSmall;
+            return LoadOutcome::ZeroImpedance;
+        case ComputeStatus::TooSmall:
+            return LoadOutcome::TooSmall;
         default:
             return LoadOutcome::TooLarge;
     }
 }
 
-std::optional<double> LoadPower(const MapCircuit& c, double RL, double XL) {
+std::optional<double> LoadPower(const Generator& g, const Load& load) {
     double p = 0.0;
-    if (LoadPowerOutcome(c, RL, XL, p) != LoadOutcome::Ok)
+    if (LoadPowerOutcome(g, load, p) != LoadOutcome::Ok)
         return std::nullopt;
     return p;
 }
 
-MapFigures ComputeMapFigures(const MapCircuit& c, double RL, double XL,
-                             const std::optional<GridRun>& run) {
+MapFigures ComputeMapFigures(const Circuit& c, const std::optional<GridRun>& run) {
+    const Generator& g = c.generator;
     MapFigures f;
-    f.RL = RL;
-    f.XL = XL;
+    f.RL = c.load.RL;
+    f.XL = c.load.XL;
     double p = 0.0;
-    f.load = LoadPowerOutcome(c, RL, XL, p);
+    f.load = LoadPowerOutcome(g, c.load, p);
     if (f.load == LoadOutcome::Ok)
         f.loadPower = p;
-    f.theory = TheoryOf(c);
-    if (!(c.Re < 0.0))
-        f.efficiency = Finite(RL / (c.Re + RL));
-    if (const auto pmax = TheoreticalMaximum(c)) {
+    f.theory = TheoryOf(g);
+    if (!(g.Re < 0.0))
+        f.efficiency = Finite(optimum::EfficiencyRatio(g.Re, c.load.RL));
+    if (const auto pmax = optimum::TheoreticalMaximum(g)) {
         f.theoryDefined = true;
-        f.rlOptimum = c.Re;
-        f.xlOptimum = -c.Xe;
+        f.rlOptimum = g.Re;
+        f.xlOptimum = -g.Xe;
         f.pmaxTheory = *pmax;
         if (f.loadPower)
             f.loadPercent = Finite(*f.loadPower / *pmax * 100.0);
     }
     // Against the maximum of the circuit the grid was computed for.
     if (run)
-        if (const auto pmaxRun = TheoreticalMaximum({run->E, run->Re, run->Xe})) {
+        if (const auto pmaxRun = optimum::TheoreticalMaximum(run->generator)) {
             f.gridTheory = pmaxRun;
             f.gridDifferencePercent = Finite((run->Pmax - *pmaxRun) / *pmaxRun * 100.0);
         }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/Circuit.h"
 #include "core/GridRun.h"
 #include "core/map/PowerField.h"
 
@@ -49,18 +50,18 @@ struct MapFigures {
     std::optional<double> gridDifferencePercent;
 };
 
-MapFigures ComputeMapFigures(const MapCircuit& c, double RL, double XL,
-                             const std::optional<GridRun>& run);
+// For the circuit's generator and load.
+MapFigures ComputeMapFigures(const Circuit& c, const std::optional<GridRun>& run);
 
-// The theoretical maximum, when it exists; the percentages of the lines of
-// equal power refer to it.
-std::optional<double> TheoreticalMaximum(const MapCircuit& c);
-Theory TheoryOf(const MapCircuit& c);
+Theory TheoryOf(const Generator& g);
 
-// The power of the load-power sequence on RL + jXL, as the commands compute
+// Whether E² is a double: past it every power on the map is undefined.
+bool PowersFinite(const Generator& g);
+
+// The power of the load-power sequence on the load, as the commands compute
 // it; empty when the load has none.
-std::optional<double> LoadPower(const MapCircuit& c, double RL, double XL);
+std::optional<double> LoadPower(const Generator& g, const Load& load);
 // The same with the cause when there is none.
-LoadOutcome LoadPowerOutcome(const MapCircuit& c, double RL, double XL, double& p);
+LoadOutcome LoadPowerOutcome(const Generator& g, const Load& load, double& p);
 
 } // namespace potmax::map

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/kernel/CellTerms.h"
 #include "core/kernel/FieldRow.h"
@@ -13,87 +12,48 @@ namespace potmax::map {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The grid's cell arithmetic (kernel::Cell) with the map's load: RL along a
-// row of pixels takes the kernel's row part, XL down a column its column part.
-kernel::RowPart<double> ResistancePart(double RL, const MapCircuit& c) {
-    const double bR = RL + c.Re;
-    return {RL, bR * bR, c.E * bR, 0.0 * bR};
-}
-
-kernel::ColumnPart<double> ReactancePart(double XL, const MapCircuit& c) {
-    const double bI = XL + c.Xe;
-    return {XL, bI * bI, 0.0 * bI, c.E * bI};
-}
-
-// The power of the cell, or NaN where the load-power sequence has none: a
-// zero divisor leaves the current infinite or NaN, and a step out of range
-// carries on to the end; each x - x is 0 only when x is finite.
-double PowerOf(const kernel::RowPart<double>& r, const kernel::ColumnPart<double>& x) {
-    const kernel::Cell<double> k(r, x);
-    const double sI = (k.vlR * k.cjI) + (k.vlI * k.ilR);
-    const double finite = (k.den - k.den) + (k.ilR - k.ilR) + (k.ilI - k.ilI) + (k.vlR - k.vlR) +
-                          (k.vlI - k.vlI) + (k.sR - k.sR) + (sI - sI);
-    return finite == 0.0 && k.den != 0.0 && k.sR >= 0.0 ? k.sR : kNaN;
-}
+using kernel::FieldRowFn;
 
 // The widest row this processor runs, of those the variant allows.
 FieldRowFn RowFor(FieldVariant variant) {
     const bool avx512 = kernel::Avx512Supported(), avx2 = kernel::Avx2Supported();
     switch (variant) {
         case FieldVariant::Best:
-            return avx512 ? FieldRowAvx512() : avx2 ? FieldRowAvx2() : &FieldRowScalar;
+            return avx512 ? kernel::FieldRowAvx512()
+                   : avx2 ? kernel::FieldRowAvx2()
+                          : &kernel::FieldRowScalar;
         case FieldVariant::Avx512:
-            return avx512 ? FieldRowAvx512() : &FieldRowScalar;
+            return avx512 ? kernel::FieldRowAvx512() : &kernel::FieldRowScalar;
         case FieldVariant::Avx2:
-            return avx2 ? FieldRowAvx2() : &FieldRowScalar;
+            return avx2 ? kernel::FieldRowAvx2() : &kernel::FieldRowScalar;
         case FieldVariant::Scalar:
             break;
     }
-    return &FieldRowScalar;
+    return &kernel::FieldRowScalar;
 }
 
 } // namespace
 
-double PixelCentreRL(const MapArea& area, std::size_t width, std::size_t col) {
-    return area.rlMin + ((static_cast<double>(col) + 0.5) / static_cast<double>(width)) *
-                            (area.rlMax - area.rlMin);
+double MapPower(const Generator& g, const Load& load) {
+    return kernel::FieldPower(kernel::RowPartOf(load.RL, g.E, g.Re),
+                              kernel::ColumnPartOf(load.XL, g.E, g.Xe));
 }
 
-double PixelCentreXL(const MapArea& area, std::size_t height, std::size_t row) {
-    return area.xlMax - ((static_cast<double>(row) + 0.5) / static_cast<double>(height)) *
-                            (area.xlMax - area.xlMin);
-}
-
-void FieldRowScalar(const ResistanceTable& t, const kernel::ColumnPart<double>& x, std::size_t from,
-                    std::size_t width, double* line) {
-    for (std::size_t col = from; col < width; ++col)
-        line[col] = PowerOf(t.At(col), x);
-}
-
-double MapPower(const MapCircuit& c, double RL, double XL) {
-    return PowerOf(ResistancePart(RL, c), ReactancePart(XL, c));
-}
-
-void ComputePowerField(const MapCircuit& c, const MapArea& area, std::size_t width,
+void ComputePowerField(const Generator& g, const MapArea& area, std::size_t width,
                        std::size_t height, std::vector<double>& out, unsigned threads,
                        FieldVariant variant) {
     out.resize(width * height);
     if (out.empty())
         return;
-    ResistanceTable table(width);
-    for (std::size_t col = 0; col < width; ++col) {
-        const kernel::RowPart<double> r = ResistancePart(PixelCentreRL(area, width, col), c);
-        table.rl[col] = r.rl;
-        table.bR2[col] = r.bR2;
-        table.EbR[col] = r.EbR;
-        table.zbR[col] = r.zbR;
-    }
+    const MapMapping field = MapMapping::OfField(area, width, height);
+    kernel::ResistanceTable table(width);
+    for (std::size_t col = 0; col < width; ++col)
+        table.Set(col, kernel::RowPartOf(field.CentreRL(col), g.E, g.Re));
     const FieldRowFn fill = RowFor(variant);
     auto rows = [&](std::size_t first, std::size_t last) {
         for (std::size_t row = first; row < last; ++row) {
-            const kernel::ColumnPart<double> x = ReactancePart(PixelCentreXL(area, height, row), c);
+            const kernel::ColumnPart<double> x =
+                kernel::ColumnPartOf(field.CentreXL(row), g.E, g.Xe);
             fill(table, x, 0, width, out.data() + row * width);
         }
     };

@@ -3,40 +3,24 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/Circuit.h"
+#include "core/map/MapMapping.h"
+
 // The power map: the active power on every load of a rectangle of the load
 // plane, sampled at the centres of the pixels that show it, and the lines of
 // equal power through it. Plain C++, no Qt; the window only colours and draws.
 //
-//   MapCircuit c{100, 50, 20};
+//   Generator g{100, 50, 20};
 //   MapArea a{0, 500, -200, 200};           // RL 0..500, XL -200..200 ohm
 //   std::vector<double> p;
-//   ComputePowerField(c, a, 1000, 800, p);  // p[r * 1000 + col], row 0 on top
+//   ComputePowerField(g, a, 1000, 800, p);  // p[r * 1000 + col], row 0 on top
 //   // p at the pixel over (50, -20) is the largest: E^2 / (4 Re) = 50 W
 //   auto lines = TraceContours(p.data(), 1000, 800, {25.0});
 namespace potmax::map {
 
-struct MapCircuit {
-    double E = 0.0;
-    double Re = 0.0;
-    double Xe = 0.0;
-};
-
-// The loads shown, ohm: RL grows to the right, XL upwards.
-struct MapArea {
-    double rlMin = 0.0;
-    double rlMax = 0.0;
-    double xlMin = 0.0;
-    double xlMax = 0.0;
-};
-
-// Loads at the centre of column col of width columns and of row row of
-// height rows (row 0 at the top, the largest XL).
-double PixelCentreRL(const MapArea& area, std::size_t width, std::size_t col);
-double PixelCentreXL(const MapArea& area, std::size_t height, std::size_t row);
-
 // The active power of the load-power sequence on one load, or NaN when it has
 // none (zero total impedance, a step not finite) or a negative one.
-double MapPower(const MapCircuit& c, double RL, double XL);
+double MapPower(const Generator& g, const Load& load);
 
 // Best: eight pixels at a time where the processor has AVX-512, four where it
 // has AVX2 (the same operations, so the same bits); Scalar: one at a time.
@@ -44,9 +28,9 @@ double MapPower(const MapCircuit& c, double RL, double XL);
 enum class FieldVariant { Best, Scalar, Avx2, Avx512 };
 
 // width x height powers, row-major from the top row, as MapPower gives them
-// at the pixel centres; rows are shared among the worker pool's threads when
-// there are many. threads 0: as many as the pool has.
-void ComputePowerField(const MapCircuit& c, const MapArea& area, std::size_t width,
+// at the pixel centres (MapMapping::CentreRL, CentreXL); rows are shared among the worker pool's
+// threads when there are many. threads 0: as many as the pool has.
+void ComputePowerField(const Generator& g, const MapArea& area, std::size_t width,
                        std::size_t height, std::vector<double>& out, unsigned threads = 0,
                        FieldVariant variant = FieldVariant::Best);
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/CircuitState.h"
 #include "core/ComplexArithmetic.h"
 #include "core/LoadPower.h"
 
@@ -30,21 +29,10 @@ double AngleDegrees(const ComplexValue& z) {
     return a == -180.0 ? 180.0 : a;
 }
 
-std::optional<PhasorCircuit> ConjugateLoad(const PhasorCircuit& c) {
-    if (!(c.Re > 0.0))
-        return std::nullopt;
-    return PhasorCircuit{c.E, c.Re, c.Xe, c.Re, -c.Xe};
-}
-
-PhasorResult ComputePhasors(const PhasorCircuit& c) {
+PhasorResult ComputePhasors(const Generator& g, const Load& load) {
     PhasorResult result;
-    // A scratch record: the windows' own record stays as the commands left it.
-    CircuitState s;
-    s.E = c.E;
-    s.Re = c.Re;
-    s.Xe = c.Xe;
-    double p = 0.0;
-    switch (RunLoadPowerSequence(s, c.RL, c.XL, p)) {
+    const LoadPowerResult s = LoadPowerOf(g, load);
+    switch (s.status) {
         case ComputeStatus::Ok:
             break;
         case ComputeStatus::ZeroImpedance:
@@ -54,22 +42,21 @@ PhasorResult ComputePhasors(const PhasorCircuit& c) {
             result.status = PhasorStatus::NotFinite;
             return result;
     }
-    if (c.RL + c.Re == 0.0) {
+    if (s.impedance.real == 0.0) {
         result.status = PhasorStatus::PurelyReactive;
         return result;
     }
     CircuitPhasors& f = result.phasors;
-    f.E = {c.E, 0.0};
+    f.E = {g.E, 0.0};
     f.I = s.IL;
     f.VL = s.VL;
-    f.VZe = Times({c.Re, c.Xe}, s.IL);
-    // After the sequence the scratch result is VL conj(IL): P + jQ.
-    f.P = p;
-    f.Q = s.ComplexResult.imag;
+    f.VZe = Times({g.Re, g.Xe}, s.IL);
+    f.P = s.P();
+    f.Q = s.Q();
     f.currentRms = Magnitude(f.I);
     f.loadVoltageRms = Magnitude(f.VL);
     f.S = f.loadVoltageRms * f.currentRms;
-    f.phiDegrees = AngleDegrees(s.ComplexResult);
+    f.phiDegrees = AngleDegrees(s.S);
     if (f.S > 0.0)
         f.cosPhi = f.P / f.S;
     f.generatorPower = Times(f.E, {f.I.real, -f.I.imag}).real;

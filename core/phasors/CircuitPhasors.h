@@ -2,18 +2,10 @@
 
 #include <optional>
 
+#include "core/Circuit.h"
 #include "core/ComplexValue.h"
 
 namespace potmax::phasors {
-
-// The generator E (V rms, the reference at angle 0), Re + jXe, and the load RL + jXL.
-struct PhasorCircuit {
-    double E = 0.0;
-    double Re = 0.0;
-    double Xe = 0.0;
-    double RL = 0.0;
-    double XL = 0.0;
-};
 
 // The rms phasors of the loop and the powers they give.
 struct CircuitPhasors {
@@ -46,10 +38,8 @@ struct PhasorResult {
 
 // I and VL (and P, Q) from the load-power sequence the commands run; the
 // rest from them by the formulas of Magnitude, AngleDegrees and ComplexMultiply.
-PhasorResult ComputePhasors(const PhasorCircuit& c);
-
-// The conjugate load RL = Re, XL = -Xe of the same generator; only for Re > 0.
-std::optional<PhasorCircuit> ConjugateLoad(const PhasorCircuit& c);
+// The generator's E is the reference at angle 0.
+PhasorResult ComputePhasors(const Generator& g, const Load& load);
 
 double Magnitude(const ComplexValue& z);
 // atan2 in degrees, in (-180, 180].

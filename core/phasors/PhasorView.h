@@ -18,7 +18,6 @@ struct PhasorView {
     std::optional<Waveforms> optimumCurves;
 };
 
-PhasorView ComputePhasorView(const PhasorCircuit& c, bool withOptimum, int samplesPerPeriod,
-                             int periods);
+PhasorView ComputePhasorView(const Circuit& c, bool withOptimum, int samplesPerPeriod, int periods);
 
 } // namespace potmax::phasors

@@ -6,12 +6,12 @@
 
 using namespace potmax;
 using exercises::DrawExercise;
-using exercises::ExerciseKind;
+using optimum::Constraint;
 
 // Free exercise n. 1: E = 390 V, Ze = 82 − j47 Ω, so RLott = 82 Ω,
 // XLott = 47 Ω and Pmax = 390² / (4·82) = 463.719… W.
 TEST(ExerciseCheck, TableOfAnswers) {
-    const exercises::Exercise x = DrawExercise(ExerciseKind::Free, 1);
+    const exercises::Exercise x = DrawExercise(Constraint::None, 1);
     ASSERT_EQ(x.generator.Re, 82);
     ASSERT_EQ(x.generator.Xe, -47);
     using M = AnswerMark;
@@ -42,21 +42,21 @@ TEST(ExerciseCheck, TableOfAnswers) {
 // The entries read back, with the main window's own reading, to the very
 // numbers of the exercise.
 TEST(ExerciseCheck, EntryTextsReadBackToTheExercise) {
-    for (const ExerciseKind kind : {ExerciseKind::Free, ExerciseKind::FixedReactance,
-                                    ExerciseKind::ResistiveLoad, ExerciseKind::FixedAngle}) {
+    for (const Constraint kind : {Constraint::None, Constraint::FixedReactance,
+                                  Constraint::Resistive, Constraint::FixedAngle}) {
         const exercises::Exercise x = DrawExercise(kind, 4242);
         const EntryTexts t = ExerciseEntryTexts(x);
         EXPECT_EQ(ReadNumber(t.E), x.generator.E);
         EXPECT_EQ(ReadNumber(t.Re), x.generator.Re);
         EXPECT_EQ(ReadNumber(t.Xe), x.generator.Xe);
-        EXPECT_EQ(ReadNumber(t.RL), x.optimum.RL);
-        EXPECT_EQ(ReadNumber(t.XL), x.optimum.XL);
+        EXPECT_EQ(ReadNumber(t.RL), x.optimum.load.RL);
+        EXPECT_EQ(ReadNumber(t.XL), x.optimum.load.XL);
         EXPECT_EQ(t.N, "300");
         EXPECT_EQ(t.k, "10");
     }
-    const EntryTexts free = ExerciseEntryTexts(DrawExercise(ExerciseKind::Free, 1));
+    const EntryTexts free = ExerciseEntryTexts(DrawExercise(Constraint::None, 1));
     EXPECT_EQ(free.E, "390");
     EXPECT_EQ(free.Xe, "-47");
     EXPECT_EQ(free.XL, "47");
-    EXPECT_EQ(ExerciseEntryTexts(DrawExercise(ExerciseKind::ResistiveLoad, 1)).XL, "0");
+    EXPECT_EQ(ExerciseEntryTexts(DrawExercise(Constraint::Resistive, 1)).XL, "0");
 }

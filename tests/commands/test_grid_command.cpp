@@ -140,9 +140,10 @@ TEST_P(OwnRecord, TakenOverGivesTheBitsOfTheDirectComputation) {
 
     CircuitState shared;
     Prepare(shared);
-    ASSERT_TRUE(GridFrontPart(shared, c.texts, kMessage, none));
+    const auto circuit = GridFrontPart(shared, c.texts, kMessage, none);
+    ASSERT_TRUE(circuit);
     FillControl control;
-    GridOutcome out = ComputeGridCommand(GridInputsOf(shared), c.goal, control);
+    GridOutcome out = ComputeGridCommand(*circuit, c.goal, control);
     ASSERT_EQ(out.status, c.status);
     if (out.status != ComputeStatus::Ok)
         return; // nothing to take over; the window tests show the record kept
@@ -190,9 +191,10 @@ TEST(OwnRecord, TakenOverRunGivesTheBitsOfTheDirectComputation) {
 
         CircuitState shared;
         Prepare(shared); // its grid has N = 11
-        ASSERT_TRUE(GridFrontPart(shared, texts, kCommand2KMessage, none));
+        const auto circuit = GridFrontPart(shared, texts, kCommand2KMessage, none);
+        ASSERT_TRUE(circuit);
         FillControl control;
-        GridOutcome out = ComputeGridCommand(GridInputsOf(shared), GridGoal::Optimum, control);
+        GridOutcome out = ComputeGridCommand(*circuit, GridGoal::Optimum, control);
         ASSERT_EQ(out.status, ComputeStatus::Ok);
         AdoptGridOutcome(shared, std::move(out));
         ExpectSameRecord(direct, shared);
@@ -204,8 +206,8 @@ TEST(OwnRecord, TakingOverLeavesWhatTheGridDoesNotWrite) {
     Prepare(shared);
     const double P = shared.P, RLott = shared.RLott, XLott = shared.XLott;
     FillControl control;
-    AdoptGridOutcome(
-        shared, ComputeGridCommand(GridInputs{100, 50, 20, 300, 10}, GridGoal::Maximum, control));
+    AdoptGridOutcome(shared, ComputeGridCommand(Circuit{{100, 50, 20}, {}, {300, 10}},
+                                                GridGoal::Maximum, control));
     EXPECT_EQ(shared.PowerGrid.Side(), 301u);
     EXPECT_EQ(Bits(shared.Pmax), Bits(50.0));
     EXPECT_EQ(Bits(shared.P), Bits(P));
@@ -221,7 +223,7 @@ TEST(OwnRecord, CancelEndsTheRunWithoutAGrid) {
     FillControl early;
     early.cancel = true;
     const GridOutcome before =
-        ComputeGridCommand(GridInputs{100, 50, 20, 300, 10}, GridGoal::Optimum, early);
+        ComputeGridCommand(Circuit{{100, 50, 20}, {}, {300, 10}}, GridGoal::Optimum, early);
     EXPECT_EQ(before.status, ComputeStatus::Cancelled);
     EXPECT_FALSE(before.state->PowerGrid.Exists());
 
@@ -231,7 +233,7 @@ TEST(OwnRecord, CancelEndsTheRunWithoutAGrid) {
         c.cancel = true;
         return status;
     };
-    const GridOutcome during = ComputeGridCommand(GridInputs{100, 50, 20, 300, 10},
+    const GridOutcome during = ComputeGridCommand(Circuit{{100, 50, 20}, {}, {300, 10}},
                                                   GridGoal::Optimum, late, cancelledMeanwhile);
     EXPECT_EQ(during.status, ComputeStatus::Cancelled);
     EXPECT_FALSE(during.state->PowerGrid.Exists());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CircuitRecord.h"
 #include "core/PowerGrid.h"
 #include "core/kernel/GridKernel.h"
 #include "tests/oracle/ReferenceFill.h"
@@ -19,7 +20,8 @@ namespace {
 // bit or more; the near-zero cells of row 0 are the most sensitive.
 struct Grid {
     const char* what;
-    double E, Re, Xe, k;
+    Generator generator;
+    double k;
     int N;
     std::vector<std::uint64_t> cells; // row-major
     std::uint64_t ilR, ilI, vlR, vlI; // the record's IL and VL afterwards
@@ -89,9 +91,7 @@ TEST(CellBits, GridCellsFollowTheWrittenOrder) {
         for (const Fill& f : kFills) {
             const std::string what = std::string(g.what) + " / " + f.name;
             CircuitState s;
-            s.E = g.E;
-            s.Re = g.Re;
-            s.Xe = g.Xe;
+            StoreGenerator(s, g.generator);
             s.k = g.k;
             s.N = static_cast<Integer>(g.N);
             std::vector<double> cells;

@@ -13,6 +13,7 @@
 
 #include "CircuitFixtures.h"
 #include "Sha256.h"
+#include "core/CircuitRecord.h"
 #include "core/GridRun.h"
 #include "core/LoadPower.h"
 #include "core/PowerGrid.h"
@@ -24,29 +25,18 @@ using namespace potmax::csv;
 
 namespace {
 
-struct Circuit {
-    double E, Re, Xe, k;
-    Integer N;
-};
-
 std::unique_ptr<CircuitState> Filled(const Circuit& c) {
     auto s = std::make_unique<CircuitState>();
-    s->E = c.E;
-    s->Re = c.Re;
-    s->Xe = c.Xe;
-    s->k = c.k;
-    s->N = c.N;
+    StoreGenerator(*s, c.generator);
+    StoreGridSpec(*s, c.grid);
     EXPECT_EQ(ComputePowerGrid(*s), ComputeStatus::Ok);
     return s;
 }
 
 GridRun RunOf(const CircuitState& s) {
     GridRun run;
-    run.E = s.E;
-    run.Re = s.Re;
-    run.Xe = s.Xe;
-    run.k = s.k;
-    run.N = s.N;
+    run.generator = GeneratorOf(s);
+    run.grid = GridSpecOf(s);
     return run;
 }
 
@@ -81,15 +71,11 @@ double Parse(std::string field, Dialect d) {
 
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
-// Power on one load by the sequence itself, on a scratch record.
+// Power on one load by the sequence itself.
 double PowerOn(const CircuitState& like, double rl, double xl) {
-    CircuitState t;
-    t.E = like.E;
-    t.Re = like.Re;
-    t.Xe = like.Xe;
-    double p = 0;
-    EXPECT_EQ(RunLoadPowerSequence(t, rl, xl, p), ComputeStatus::Ok);
-    return p;
+    const LoadPowerResult r = LoadPowerOf(GeneratorOf(like), {rl, xl});
+    EXPECT_EQ(r.status, ComputeStatus::Ok);
+    return r.P();
 }
 
 } // namespace
@@ -99,16 +85,17 @@ double PowerOn(const CircuitState& like, double rl, double xl) {
 // bits of the cell.
 TEST(GridCsv, ReadsBackBitForBitInBothDialects) {
     const Circuit circuits[] = {
-        {100, 50, 20, 10, 5},
-        {100, 50, 20, 10, 300},
-        {230, 0.3, -7.1, 3.7, 5},  // XL = -0 in the middle column
-        {1e-3, 1e5, 3e-4, 2, 301}, // N / 2 not whole
+        {{100, 50, 20}, {}, {5, 10}},
+        {{100, 50, 20}, {}, {300, 10}},
+        {{230, 0.3, -7.1}, {}, {5, 3.7}},  // XL = -0 in the middle column
+        {{1e-3, 1e5, 3e-4}, {}, {301, 2}}, // N / 2 not whole
     };
     for (const Circuit& c : circuits) {
         const auto s = Filled(c);
         for (Dialect d : {Dialect::Italian, Dialect::International}) {
-            SCOPED_TRACE(testing::Message() << "N " << c.N << " Xe " << c.Xe << " dialect "
-                                            << (d == Dialect::Italian ? "it" : "intl"));
+            SCOPED_TRACE(testing::Message()
+                         << "N " << c.grid.N << " Xe " << c.generator.Xe << " dialect "
+                         << (d == Dialect::Italian ? "it" : "intl"));
             const char sep = FieldSeparator(d);
             const std::string text = Written(*s, d);
             std::vector<std::string_view> lines;
@@ -119,10 +106,10 @@ TEST(GridCsv, ReadsBackBitForBitInBothDialects) {
                 lines.push_back(std::string_view(text).substr(at, end - at));
                 at = end + 1;
             }
-            const std::size_t side = static_cast<std::size_t>(c.N) + 1;
+            const std::size_t side = static_cast<std::size_t>(c.grid.N) + 1;
             ASSERT_EQ(lines.size(), 1 + side * side);
             EXPECT_EQ(lines[0], std::string("RL") + sep + "XL" + sep + "P");
-            const double n = c.N;
+            const double n = c.grid.N;
             for (std::size_t i = 0; i < side; ++i) {
                 for (std::size_t j = 0; j < side; ++j) {
                     const std::string_view line = lines[1 + i * side + j];
@@ -133,8 +120,10 @@ TEST(GridCsv, ReadsBackBitForBitInBothDialects) {
                     const double xl = Parse(std::string(line.substr(a + 1, b - a - 1)), d);
                     const double p = Parse(std::string(line.substr(b + 1)), d);
                     const Integer ii = static_cast<Integer>(i), jj = static_cast<Integer>(j);
-                    ASSERT_EQ(Bits(rl), Bits(((c.k * c.Re) / n) * ii)) << line;
-                    ASSERT_EQ(Bits(xl), Bits(((c.k * c.Xe) / (n / 2)) * (jj - n / 2))) << line;
+                    ASSERT_EQ(Bits(rl), Bits(((c.grid.k * c.generator.Re) / n) * ii)) << line;
+                    ASSERT_EQ(Bits(xl),
+                              Bits(((c.grid.k * c.generator.Xe) / (n / 2)) * (jj - n / 2)))
+                        << line;
                     ASSERT_EQ(Bits(p), Bits(s->PowerGrid.At(i, j))) << line;
                     if (i % 7 == 0) {
                         ASSERT_EQ(Bits(p), Bits(PowerOn(*s, rl, xl))) << line;
@@ -157,41 +146,38 @@ TEST(GridCsv, SameBytesAsTheWriterOfTheStoredGrid) {
     };
     const Fixture fixtures[] = {
         {"defaults-5",
-         {100, 50, 20, 10, 5},
+         {{100, 50, 20}, {}, {5, 10}},
          "4c4be9650b57e86925b78c73b79657e2768096103bbec0b3376ba57f59af541f",
          "2a75af34f0259dc662cb2916ebf8e55c863c6275c71968fd3d3024f0399d4a2b"},
         {"negative-xe-5",
-         {230, 0.3, -7.1, 3.7, 5},
+         {{230, 0.3, -7.1}, {}, {5, 3.7}},
          "b72fcabf2c38d74372b728794edc0dd19f0b9a355532b6f24bc108827bb48c8a",
          "eb03cba5e9886ad9aa1e61a176bfe8389fe37a2aba83a5652bfdc24eee1589d8"},
         {"zero-impedance-6",
-         {100, 0, 0, 10, 6},
+         {{100, 0, 0}, {}, {6, 10}},
          "7285e940674d84353849723f48d2d2a1f50baf651bebe69a440d08427c6123cd",
          "6a4d377a8d3b90d3cd738edb6277c1b8d892a2760b830635fad754d2ebf52212"},
         {"defaults-300",
-         {100, 50, 20, 10, 300},
+         {{100, 50, 20}, {}, {300, 10}},
          "8daf73c1accec92f5c6c2bb7a58e6ad2aaaf451eb5ac525550e43cd49f62c035",
          "56dc625c1bad18d1c9790787d94ddf7af19b3f3d869a0f3c39283432dce77469"},
         {"defaults-301",
-         {100, 50, 20, 10, 301},
+         {{100, 50, 20}, {}, {301, 10}},
          "53377bcd9f8516c139b5bc614aea2d7e96dcf92bb21616bf9f9841199159d019",
          "26d94d58f10e12ceb8ab5867647b197170482e822c26cd99b8c94e1f1f930105"},
         {"small-301",
-         {1e-3, 1e5, 3e-4, 2, 301},
+         {{1e-3, 1e5, 3e-4}, {}, {301, 2}},
          "b5e19437bd3fb044275b7b36a6f3536bd98c07a957d155bfa2df7dd149b67314",
          "a1fbf43391c2948b7eade168a6b7bd90e0a860c7bd69a1069ef540064016fba6"},
         {"negative-xe-300",
-         {230, 0.3, -7.1, 3.7, 300},
+         {{230, 0.3, -7.1}, {}, {300, 3.7}},
          "881eef1c056411f7dce61d672501dc49bec874ae91b4ccceb552add4fd905fa7",
          "1a57189ec91473e1aa0d17344f45336c95bd6dac2f5bcc023a2b309efef26e57"},
     };
     for (const Fixture& f : fixtures) {
         auto s = std::make_unique<CircuitState>();
-        s->E = f.circuit.E;
-        s->Re = f.circuit.Re;
-        s->Xe = f.circuit.Xe;
-        s->k = f.circuit.k;
-        s->N = f.circuit.N;
+        StoreGenerator(*s, f.circuit.generator);
+        StoreGridSpec(*s, f.circuit.grid);
         (void)ComputePowerGrid(*s); // the zero-impedance grid is written all the same
         for (Dialect d : {Dialect::Italian, Dialect::International}) {
             const bool it = d == Dialect::Italian;
@@ -199,7 +185,7 @@ TEST(GridCsv, SameBytesAsTheWriterOfTheStoredGrid) {
             SCOPED_TRACE(name);
             const std::string text = Written(*s, d);
             EXPECT_EQ(test::Sha256Hex(text), it ? f.sha256it : f.sha256intl);
-            if (f.circuit.N < 10) {
+            if (f.circuit.grid.N < 10) {
                 std::ifstream file(std::string(POTMAX_CSV_FIXTURES) + "/" + name, std::ios::binary);
                 ASSERT_TRUE(file) << "no fixture";
                 std::ostringstream kept;
@@ -213,7 +199,7 @@ TEST(GridCsv, SameBytesAsTheWriterOfTheStoredGrid) {
 // The file is the same whatever the number of threads, with more blocks than
 // the workers' ring holds.
 TEST(GridCsv, SameBytesOnAnyNumberOfThreads) {
-    const auto s = Filled({100, 50, 20, 10, 700});
+    const auto s = Filled({{100, 50, 20}, {}, {700, 10}});
     const std::string one = Written(*s, Dialect::International, 1);
     for (unsigned threads : {2u, 3u, 9u}) {
         EXPECT_TRUE(Written(*s, Dialect::International, threads) == one) << threads;
@@ -273,7 +259,7 @@ TEST(ShortestNumber, AnyFiniteDoubleReadsBack) {
 
 // A sink that gives up, and a cancel, stop the writing where they happen.
 TEST(GridCsv, StopsWhenTheSinkFailsOrOnCancel) {
-    const auto s = Filled({100, 50, 20, 10, 700});
+    const auto s = Filled({{100, 50, 20}, {}, {700, 10}});
     const std::uint64_t whole =
         GridCsvSize(s->PowerGrid, RunOf(*s), Dialect::Italian, *std::make_unique<CsvControl>());
     for (const bool cancel : {false, true}) {
@@ -305,9 +291,9 @@ TEST(GridCsv, StopsWhenTheSinkFailsOrOnCancel) {
 }
 
 TEST(GridCsv, RefusesAGridThatIsNotTheRunsOne) {
-    const auto s = Filled({100, 50, 20, 10, 5});
+    const auto s = Filled({{100, 50, 20}, {}, {5, 10}});
     GridRun other = RunOf(*s);
-    other.N = 6;
+    other.grid.N = 6;
     CircuitState empty;
     int calls = 0;
     const CsvSink sink = [&](const char*, std::size_t) { return ++calls, true; };

@@ -55,7 +55,10 @@ const Inputs kGrids[] = {
     {"Re = 0 odd N zero-impedance", 100, 0, 21, 21, 3, ComputeStatus::ZeroImpedance},
     {"Re = 0, Xe = 0 every cell", 100, 0, 0, 6, 10, ComputeStatus::ZeroImpedance},
     {"zero impedance only in the last cell", 100, 0, 20, 4, -1, ComputeStatus::ZeroImpedance},
-    {"squares underflow to 0", 100, 1e-200, 1e-200, 8, 10, ComputeStatus::ZeroImpedance},
+    {"squares underflow to 0", 100, 1e-200, 1e-200, 8, 10, ComputeStatus::TooSmall},
+    // Row 0 holds the zero impedance, cells beside it only underflow.
+    {"zero and underflowing cells", 100, 0, 1e-200, 4, 2, ComputeStatus::ZeroImpedance},
+    {"threaded underflow", 100, 1e-200, 1e-200, 1500, 10, ComputeStatus::TooSmall},
     {"large voltage, rows on both sides of the range check", 1e151, 50, 20, 40, 10,
      ComputeStatus::Ok},
     {"large voltage near overflow", 1e153, 50, 20, 41, 10, ComputeStatus::Ok},
@@ -85,7 +88,7 @@ const Inputs kGrids[] = {
     {"every row the same: resistance steps of 0", 100, 5e-324, 20, 61, 1.5, ComputeStatus::Ok},
 };
 
-void Load(CircuitState& s, const Inputs& in) {
+void SetInputs(CircuitState& s, const Inputs& in) {
     SetDefaults(s);
     s.E = in.E;
     s.Re = in.Re;
@@ -172,13 +175,13 @@ TEST(GridKernel, EveryWayGivesTheBitsOfTheReferenceFill) {
     const std::vector<Way> ways = Ways();
     for (const Inputs& in : kGrids) {
         CircuitState ref;
-        Load(ref, in);
+        SetInputs(ref, in);
         std::vector<double> cells;
         ASSERT_EQ(ComputePowerGridReference(ref, cells), in.expected) << in.what;
         for (const Way& w : ways) {
             const std::string what = std::string(in.what) + " / " + w.name;
             CircuitState fast;
-            Load(fast, in);
+            SetInputs(fast, in);
             EXPECT_EQ(Fill(fast, w), in.expected) << what;
             ExpectSameRecord(fast, ref, cells, what);
             ExpectRecordedMaximumOf(fast, cells, what);
@@ -192,7 +195,7 @@ TEST(GridKernel, SignedZeroGridsHoldBothZeros) {
         if (std::string(in.what).find("+0 and -0") == std::string::npos)
             continue;
         CircuitState s;
-        Load(s, in);
+        SetInputs(s, in);
         std::vector<double> cells;
         ASSERT_EQ(ComputePowerGridReference(s, cells), in.expected) << in.what;
         std::size_t positive = 0, negative = 0;
@@ -217,7 +220,7 @@ TEST(GridKernel, ReadsOfAnySpanGiveTheCellsOfTheWholeGrid) {
     };
     for (const Inputs& in : grids) {
         CircuitState s;
-        Load(s, in);
+        SetInputs(s, in);
         ASSERT_EQ(ComputePowerGrid(s), in.expected) << in.what;
         const std::vector<double> whole = AllCells(s.PowerGrid);
         const std::size_t side = s.PowerGrid.Side();
@@ -333,8 +336,8 @@ TEST(GridKernel, EachRunOfTheSameSizeDescribesItsOwnGrid) {
     CircuitState s;
     for (const Inputs& in : sequence) {
         CircuitState ref;
-        Load(ref, in);
-        Load(s, in);
+        SetInputs(ref, in);
+        SetInputs(s, in);
         std::vector<double> cells;
         ASSERT_EQ(ComputePowerGridReference(ref, cells), in.expected) << in.what;
         EXPECT_EQ(ComputePowerGrid(s), in.expected) << in.what;

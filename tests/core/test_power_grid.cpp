@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CircuitFixtures.h"
+#include "core/CircuitRecord.h"
 #include "core/LoadPower.h"
 #include "core/PowerGrid.h"
 #include "tests/oracle/ReferenceFill.h"
@@ -10,15 +11,11 @@ using potmax::test::SetDefaults;
 
 namespace {
 
-// Power on one load by the sequence itself, on a scratch record.
+// Power on one load by the sequence itself.
 double PowerOn(const CircuitState& like, double rl, double xl) {
-    CircuitState t;
-    t.E = like.E;
-    t.Re = like.Re;
-    t.Xe = like.Xe;
-    double p = 0;
-    EXPECT_EQ(RunLoadPowerSequence(t, rl, xl, p), ComputeStatus::Ok);
-    return p;
+    const LoadPowerResult r = LoadPowerOf(GeneratorOf(like), {rl, xl});
+    EXPECT_EQ(r.status, ComputeStatus::Ok);
+    return r.P();
 }
 
 } // namespace
@@ -95,16 +92,16 @@ TEST(PowerGrid, LeavesTheLastCellInTheRecordAndTouchesNoEnteredLoad) {
     ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
     CircuitState t;
     SetDefaults(t);
-    double p = 0;
-    ASSERT_EQ(
-        RunLoadPowerSequence(t, ((t.k * t.Re) / 9.0) * 9, ((t.k * t.Xe) / 4.5) * (9 - 4.5), p),
-        ComputeStatus::Ok);
+    const LoadPowerResult last =
+        LoadPowerOf(GeneratorOf(t), {((t.k * t.Re) / 9.0) * 9, ((t.k * t.Xe) / 4.5) * (9 - 4.5)});
+    ASSERT_EQ(last.status, ComputeStatus::Ok);
+    LeaveSequenceInRecord(t, t.E, last);
     EXPECT_EQ(s.IL.real, t.IL.real);
     EXPECT_EQ(s.IL.imag, t.IL.imag);
     EXPECT_EQ(s.VL.real, t.VL.real);
     EXPECT_EQ(s.VL.imag, t.VL.imag);
     EXPECT_EQ(s.ComplexResult.imag, t.ComplexResult.imag);
-    EXPECT_EQ(s.PowerGrid.At(9, 9), p);
+    EXPECT_EQ(s.PowerGrid.At(9, 9), last.P());
     EXPECT_EQ(s.P, 7.0);
     EXPECT_EQ(s.RL, 50.0);
     EXPECT_EQ(s.XL, -20.0);

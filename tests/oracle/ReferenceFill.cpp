@@ -1,5 +1,6 @@
 #include "tests/oracle/ReferenceFill.h"
 
+#include "core/CircuitRecord.h"
 #include "core/LoadPower.h"
 #include "core/PowerGrid.h"
 
@@ -19,8 +20,15 @@ ComputeStatus ComputePowerGridReference(CircuitState& s, std::vector<double>& ce
             const double xl = ((s.k * s.Xe) / (n / 2)) * (s.j - n / 2);
             double& cell =
                 cells[static_cast<std::size_t>(s.i) * side + static_cast<std::size_t>(s.j)];
-            const ComputeStatus st = RunLoadPowerSequence(s, rl, xl, cell);
+            const LoadPowerResult r = LoadPowerOf(GeneratorOf(s), {rl, xl});
+            LeaveSequenceInRecord(s, s.E, r);
+            const ComputeStatus st = r.status;
+            if (st == ComputeStatus::Ok)
+                cell = r.P();
+            // A zero impedance first, then one too small, then any other.
             if (st == ComputeStatus::ZeroImpedance)
+                worst = st;
+            else if (st == ComputeStatus::TooSmall && worst != ComputeStatus::ZeroImpedance)
                 worst = st;
             else if (st != ComputeStatus::Ok && worst == ComputeStatus::Ok)
                 worst = st;

@@ -6,11 +6,10 @@
 #include <numbers>
 
 #include "ui/common/NumberText.h"
+#include "ui/common/OptimumText.h"
 #include "ui/exercises/ExerciseTexts.h"
 
 namespace potmax {
-
-using exercises::ExerciseKind;
 
 namespace {
 
@@ -63,25 +62,11 @@ FigureLabels FigureLabelsOf(const exercises::Exercise& x) {
     labels.source = QStringLiteral("E = %1 V").arg(ShortText(x.generator.E));
     labels.generator =
         QStringLiteral("Ze = %1").arg(ExerciseTexts::Impedance(x.generator.Re, x.generator.Xe));
-    switch (x.kind) {
-        case ExerciseKind::FixedReactance:
-            labels.load = QStringLiteral("RL = ?");
-            labels.loadNote = QStringLiteral("XL = %1 Ω").arg(ShortText(x.givenXL));
-            break;
-        case ExerciseKind::ResistiveLoad:
-            labels.load = QStringLiteral("RL = ?");
-            labels.loadNote = QStringLiteral("XL = 0");
-            break;
-        case ExerciseKind::FixedAngle:
-            labels.load = QStringLiteral("ZL = ?");
-            labels.loadNote = QCoreApplication::translate("ExerciseFigure", "angolo di %1")
-                                  .arg(ExerciseTexts::Impedance(x.givenRL, x.givenXL));
-            break;
-        case ExerciseKind::Free:
-        case ExerciseKind::Mixed:
-            labels.load = QStringLiteral("ZL = ?");
-            break;
-    }
+    const optimum::ConstraintCase& c = optimum::CaseOf(x.kind);
+    labels.load =
+        QString::fromUtf8(c.figureLoad.data(), static_cast<qsizetype>(c.figureLoad.size()));
+    if (const optimum::Phrase note = c.figureNote(x.given); !note.text.empty())
+        labels.loadNote = PhraseText(note);
     return labels;
 }
 

@@ -50,7 +50,7 @@ private:
 
 } // namespace
 
-QString ExerciseSheets::Title(exercises::ExerciseKind kind) {
+QString ExerciseSheets::Title(exercises::KindChoice kind) {
     return tr("Schede degli esercizi (%1)").arg(ExerciseTexts::KindName(kind));
 }
 
@@ -77,9 +77,8 @@ void ExerciseSheets::Paint(QPainter& painter, QPagedPaintDevice& device,
         w.Text(tr("Esercizio n. %1 · %2")
                    .arg(x.number)
                    .arg(ExerciseTexts::KindName(x.chosen) +
-                        (x.chosen == exercises::ExerciseKind::Mixed
-                             ? QStringLiteral(" (%1)").arg(ExerciseTexts::KindName(x.kind))
-                             : QString())),
+                        (!x.chosen ? QStringLiteral(" (%1)").arg(ExerciseTexts::KindName(x.kind))
+                                   : QString())),
                11, false, 14);
         w.Text(tr("Nome e cognome: ______________________________   Classe: ________"), 11, false,
                20);

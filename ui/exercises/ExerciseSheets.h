@@ -23,7 +23,7 @@ public:
     static QByteArray Pdf(const std::vector<exercises::Exercise>& sheets);
 
     // "Schede degli esercizi (libero)", the document's title.
-    static QString Title(exercises::ExerciseKind kind);
+    static QString Title(exercises::KindChoice kind);
 };
 
 } // namespace potmax

@@ -14,10 +14,10 @@ namespace potmax {
 class ExerciseTexts {
     Q_DECLARE_TR_FUNCTIONS(ExerciseTexts)
 public:
-    // "libero", "reattanza fissa", …
-    static QString KindName(exercises::ExerciseKind kind);
+    // "libero", "reattanza fissa", …, "misto"
+    static QString KindName(exercises::KindChoice kind);
     // "RLott" for the free case, "RL" for a constrained one, …
-    static QString QuantityName(exercises::ExerciseKind kind, exercises::Quantity quantity);
+    static QString QuantityName(exercises::Constraint kind, exercises::Quantity quantity);
     static QString Unit(exercises::Quantity quantity);
     // "47 + j33 Ω", "47 − j33 Ω".
     static QString Impedance(double R, double X);

@@ -20,7 +20,7 @@
 
 namespace potmax {
 
-SheetsDialog::SheetsDialog(exercises::ExerciseKind kind, std::uint32_t first, QWidget* parent) :
+SheetsDialog::SheetsDialog(exercises::KindChoice kind, std::uint32_t first, QWidget* parent) :
     QDialog(parent), kind_(kind), first_(first) {
     setObjectName(QStringLiteral("SheetsDialog"));
     setWindowTitle(tr("Stampa schede"));

@@ -15,7 +15,7 @@ namespace potmax {
 class SheetsDialog : public QDialog {
     Q_OBJECT
 public:
-    SheetsDialog(exercises::ExerciseKind kind, std::uint32_t first, QWidget* parent = nullptr);
+    SheetsDialog(exercises::KindChoice kind, std::uint32_t first, QWidget* parent = nullptr);
 
     static constexpr int kMostSheets = 200;
 
@@ -23,7 +23,7 @@ private:
     void Print();
     void SavePdf();
 
-    exercises::ExerciseKind kind_;
+    exercises::KindChoice kind_;
     std::uint32_t first_;
     QSpinBox* count_ = nullptr;
     QLabel* status_ = nullptr;

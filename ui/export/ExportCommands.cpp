@@ -117,7 +117,7 @@ void CopyPicture(const Picture& picture, QWidget* parent) {
 }
 
 void ExportGridData(QWidget* parent, const CircuitState& s, const GridRun& run) {
-    if (!s.PowerGrid.Exists() || s.PowerGrid.Side() != static_cast<std::size_t>(run.N) + 1) {
+    if (!s.PowerGrid.Exists() || s.PowerGrid.Side() != static_cast<std::size_t>(run.grid.N) + 1) {
         ShowMessage(parent, NoGridMessage());
         return;
     }

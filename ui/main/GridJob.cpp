@@ -62,10 +62,10 @@ bool GridJob::eventFilter(QObject* watched, QEvent* event) {
     return widget == &owner_ || owner_.isAncestorOf(widget);
 }
 
-GridOutcome GridJob::Run(const GridInputs& inputs, GridGoal goal) {
+GridOutcome GridJob::Run(const Circuit& circuit, GridGoal goal) {
     FillControl control;
     GridOutcome outcome;
-    const auto work = [&] { outcome = ComputeGridCommand(inputs, goal, control, fill_); };
+    const auto work = [&] { outcome = ComputeGridCommand(circuit, goal, control, fill_); };
     std::unique_ptr<QThread> thread(QThread::create(work));
 
     control_ = &control;
@@ -93,7 +93,8 @@ GridOutcome GridJob::Run(const GridInputs& inputs, GridGoal goal) {
         dialog = new QProgressDialog(&owner_);
         dialog->setObjectName(QStringLiteral("GridProgress"));
         dialog->setWindowTitle(owner_.windowTitle());
-        dialog->setLabelText(tr("Calcolo della griglia delle potenze (N = %1)…").arg(inputs.N));
+        dialog->setLabelText(
+            tr("Calcolo della griglia delle potenze (N = %1)…").arg(circuit.grid.N));
         dialog->setCancelButtonText(tr("Annulla"));
         dialog->setRange(0, 100);
         dialog->setMinimumDuration(0);
@@ -101,13 +102,13 @@ GridOutcome GridJob::Run(const GridInputs& inputs, GridGoal goal) {
         dialog->setAutoReset(false);
         dialog->setWindowModality(Qt::WindowModal);
         connect(dialog, &QProgressDialog::canceled, this, [&control] { control.cancel = true; });
-        dialog->setValue(Percent(control, inputs.N));
+        dialog->setValue(Percent(control, circuit.grid.N));
         dialog->show();
         pollTimer.start(50);
     });
     connect(&pollTimer, &QTimer::timeout, this, [&] {
         if (dialog)
-            dialog->setValue(Percent(control, inputs.N));
+            dialog->setValue(Percent(control, circuit.grid.N));
     });
 
     thread->start();

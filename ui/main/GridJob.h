@@ -27,7 +27,7 @@ public:
     // The fill the runs use; ComputePowerGrid unless set.
     void SetFill(GridFill fill) { fill_ = std::move(fill); }
 
-    GridOutcome Run(const GridInputs& inputs, GridGoal goal);
+    GridOutcome Run(const Circuit& circuit, GridGoal goal);
 
     bool Running() const { return control_ != nullptr; }
     // Asks the running computation to stop; it then ends as Cancelled.

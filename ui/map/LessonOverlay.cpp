@@ -8,13 +8,17 @@
 #include <QFormLayout>
 #include <QSettings>
 #include <QToolTip>
+#include <algorithm>
 
 #include "core/map/GridLoads.h"
-#include "core/map/MapFigures.h"
+#include "core/map/LocusSpan.h"
+#include "core/optimum/Optimum.h"
 #include "ui/common/NumberText.h"
+#include "ui/common/OptimumText.h"
 #include "ui/map/ConstraintLayer.h"
 #include "ui/map/ConstraintTexts.h"
 #include "ui/map/LocusSection.h"
+#include "ui/map/PlotMapping.h"
 
 namespace potmax {
 
@@ -82,9 +86,8 @@ LessonOverlay::LessonOverlay(QCustomPlot* map, MapLayer* under, QObject* parent)
     choice_ = new QComboBox;
     choice_->setObjectName(QStringLiteral("ConstraintChoice"));
     choice_->setAccessibleName(QCoreApplication::translate("ConstrainedOptima", "Vincolo"));
-    for (auto c : {map::Constraint::None, map::Constraint::FixedReactance,
-                   map::Constraint::Resistive, map::Constraint::FixedAngle})
-        choice_->addItem(ConstraintName(c));
+    for (const optimum::ConstraintCase* c : optimum::Cases())
+        choice_->addItem(ConstraintName(c->constraint), c->stored);
     efficiency_ =
         new QCheckBox(QCoreApplication::translate("ConstrainedOptima", "Linee di rendimento"));
     efficiency_->setObjectName(QStringLiteral("EfficiencyLines"));
@@ -96,17 +99,17 @@ LessonOverlay::LessonOverlay(QCustomPlot* map, MapLayer* under, QObject* parent)
     form->addRow(efficiency_);
 
     QSettings settings;
-    const int stored = settings.value(kConstraintKey, 0).toInt();
-    choice_->setCurrentIndex(stored >= 0 && stored < choice_->count() ? stored : 0);
+    choice_->setCurrentIndex(
+        std::max(0, choice_->findData(settings.value(kConstraintKey, 0).toInt())));
     efficiency_->setChecked(settings.value(kEfficiencyKey, false).toBool());
     connect(choice_, &QComboBox::currentIndexChanged, this, &LessonOverlay::SaveChoices);
     connect(efficiency_, &QCheckBox::toggled, this, &LessonOverlay::SaveChoices);
-    connect(map_, &QCustomPlot::mouseMove, this,
-            [this](QMouseEvent* event) { PointerMoved(event->position().toPoint()); });
+    connect(map_, &QCustomPlot::mouseMove, this, &LessonOverlay::PointerMoved);
 }
 
-map::Constraint LessonOverlay::Chosen() const {
-    return static_cast<map::Constraint>(choice_->currentIndex());
+optimum::Constraint LessonOverlay::Chosen() const {
+    return optimum::StoredConstraint(choice_->currentData().toInt())
+        .value_or(optimum::Constraint::None);
 }
 
 std::optional<QPointF> LessonOverlay::OptimumOnMap() const {
@@ -118,33 +121,32 @@ std::optional<QPointF> LessonOverlay::OptimumOnMap() const {
 
 void LessonOverlay::SaveChoices() {
     QSettings settings;
-    settings.setValue(kConstraintKey, choice_->currentIndex());
+    settings.setValue(kConstraintKey, choice_->currentData().toInt());
     settings.setValue(kEfficiencyKey, efficiency_->isChecked());
     emit ChoiceChanged();
 }
 
-void LessonOverlay::ShowOnMap(const LiveCircuit& c, const std::optional<GridRun>& run) {
-    const map::MapCircuit circuit{c.E, c.Re, c.Xe};
-    const map::MapArea view{map_->xAxis->range().lower, map_->xAxis->range().upper,
-                            map_->yAxis->range().lower, map_->yAxis->range().upper};
+void LessonOverlay::ShowOnMap(const Circuit& c, const std::optional<GridRun>& run) {
+    const map::MapArea view = MapMappingOf(*map_).area;
     LessonScene scene;
-    const map::Constraint chosen = Chosen();
+    const optimum::Constraint chosen = Chosen();
     optimum_->data()->clear();
-    if (const auto locus = map::LocusOf(chosen, c.RL, c.XL)) {
+    if (const auto locus = optimum::CaseOf(chosen).locus(c.load)) {
         if (const auto span = map::VisibleSpan(*locus, view)) {
-            const LoadPoint a = locus->At(span->from), b = locus->At(span->to);
+            const Load a = locus->At(span->from), b = locus->At(span->to);
             scene.locus = LessonScene::Segment{{a.RL, a.XL}, {b.RL, b.XL}};
         }
-        const map::ConstrainedOptimum o = map::ConstrainedOptimumOf(chosen, circuit, c.RL, c.XL);
+        const optimum::Optimum o = optimum::OptimumOf(chosen, c.generator, c.load);
         if (o.Exists())
             optimum_->addData(o.load.RL, o.load.XL);
     }
     optimum_->setName(QCoreApplication::translate("ConstrainedOptima", "Ottimo con vincolo (%1)")
                           .arg(ConstraintName(chosen)));
-    InLegend(optimum_, chosen != map::Constraint::None);
-    if (efficiency_->isChecked() && c.Re > 0.0)
+    InLegend(optimum_, chosen != optimum::Constraint::None);
+    const double Re = c.generator.Re;
+    if (efficiency_->isChecked() && Re > 0.0)
         for (int percent : {50, 75, 90})
-            scene.efficiency.push_back({map::EfficiencyResistance(c.Re, percent), percent});
+            scene.efficiency.push_back({optimum::EfficiencyResistance(Re, percent), percent});
     efficiency_->setAccessibleDescription(
         scene.efficiency.empty()
             ? QString()
@@ -155,10 +157,10 @@ void LessonOverlay::ShowOnMap(const LiveCircuit& c, const std::optional<GridRun>
                        ShortText(scene.efficiency[2].RL)));
 
     ring_->data()->clear();
-    const bool own = run && map::RunOfCircuit(*run, c.E, c.Re, c.Xe, c.k);
+    const bool own = run && GridOfCircuit(*run, c);
     if (own) {
         const map::GridLoadSet set = map::GridLoads(*run);
-        for (const LoadPoint& p : set.loads)
+        for (const Load& p : set.loads)
             scene.gridLoads.emplace_back(p.RL, p.XL);
         if (!set.loads.empty())
             ring_->addData(set.optimum.RL, set.optimum.XL);
@@ -168,28 +170,27 @@ void LessonOverlay::ShowOnMap(const LiveCircuit& c, const std::optional<GridRun>
     dotsTip_ = DotsTip(c, run);
 }
 
-QString LessonOverlay::DotsTip(const LiveCircuit& c, const std::optional<GridRun>& run) {
-    return GridDotsTip(run, run && map::RunOfCircuit(*run, c.E, c.Re, c.Xe, c.k));
+QString LessonOverlay::DotsTip(const Circuit& c, const std::optional<GridRun>& run) {
+    return GridDotsTip(run, run && GridOfCircuit(*run, c));
 }
 
-void LessonOverlay::ShowOnSection(const LiveCircuit& c) {
+void LessonOverlay::ShowOnSection(const Circuit& c) {
     if (!section_)
         return;
-    const map::MapCircuit circuit{c.E, c.Re, c.Xe};
-    const map::Constraint chosen = Chosen();
+    const optimum::Constraint chosen = Chosen();
+    const double Re = c.generator.Re;
     // The free optimum's RL, where P(RL) has its maximum.
     const std::optional<double> free =
-        map::TheoreticalMaximum(circuit) ? std::optional<double>(c.Re) : std::nullopt;
+        optimum::TheoreticalMaximum(c.generator) ? std::optional<double>(Re) : std::nullopt;
     std::optional<double> rlPerKey = 1.0, markKey = free;
-    if (chosen != map::Constraint::None) {
-        const map::MapArea view{map_->xAxis->range().lower, map_->xAxis->range().upper,
-                                map_->yAxis->range().lower, map_->yAxis->range().upper};
-        rlPerKey = ShowLocusSection(*section_, circuit, chosen, c.RL, c.XL, view);
-        const map::ConstrainedOptimum o = map::ConstrainedOptimumOf(chosen, circuit, c.RL, c.XL);
+    if (chosen != optimum::Constraint::None) {
+        const map::MapArea view = MapMappingOf(*map_).area;
+        rlPerKey = ShowLocusSection(*section_, c, chosen, view);
+        const optimum::Optimum o = optimum::OptimumOf(chosen, c.generator, c.load);
+        const auto locus = optimum::CaseOf(chosen).locus(c.load);
         markKey.reset();
-        if (o.Exists())
-            markKey = chosen == map::Constraint::FixedAngle ? std::hypot(o.load.RL, o.load.XL)
-                                                            : o.load.RL;
+        if (o.Exists() && locus)
+            markKey = locus->ParameterOf(o.load);
         if (!rlPerKey) { // no line: P(RL) stays, with its own maximum
             rlPerKey = 1.0;
             markKey = free;
@@ -197,11 +198,12 @@ void LessonOverlay::ShowOnSection(const LiveCircuit& c) {
     } else {
         HideLocusSection(*section_);
     }
-    ShowEfficiency(*section_, c.Re, *rlPerKey, markKey);
+    ShowEfficiency(*section_, Re, *rlPerKey, markKey);
 }
 
-void LessonOverlay::PointerMoved(const QPoint& at) {
+void LessonOverlay::PointerMoved(QMouseEvent* event) {
     // QCustomPlot has no tooltips of its own: the legend's is told here.
+    const QPoint at = event->position().toPoint();
     if (map_->legend->visible() && map_->legend->selectTest(at, false) >= 0)
         QToolTip::showText(map_->mapToGlobal(at), dotsTip_, map_);
 }

@@ -4,14 +4,15 @@
 #include <QPointF>
 #include <optional>
 
-#include "commands/CommandFront.h"
+#include "core/Circuit.h"
 #include "core/GridRun.h"
-#include "core/map/ConstrainedOptima.h"
+#include "core/optimum/Constraint.h"
 
 class QCheckBox;
 class QComboBox;
 class QCustomPlot;
 class QCPGraph;
+class QMouseEvent;
 class QWidget;
 
 namespace potmax {
@@ -32,25 +33,25 @@ public:
 
     // "Vincolo" and "Linee di rendimento", for the side column.
     QWidget* Controls() const { return controls_; }
-    map::Constraint Chosen() const;
+    optimum::Constraint Chosen() const;
 
     // The markers and lines for circuit c on the map's current view.
-    void ShowOnMap(const LiveCircuit& c, const std::optional<GridRun>& run);
+    void ShowOnMap(const Circuit& c, const std::optional<GridRun>& run);
     // The first section after the window drew P(RL) on it: P along the
     // chosen line of loads in its place, and the efficiency beside.
-    void ShowOnSection(const LiveCircuit& c);
+    void ShowOnSection(const Circuit& c);
 
     // Where the fourth marker is drawn, ohm; empty when it is not.
     std::optional<QPointF> OptimumOnMap() const;
     // Why the grid's loads are drawn on a map of c or not: the legend's tooltip.
-    static QString DotsTip(const LiveCircuit& c, const std::optional<GridRun>& run);
+    static QString DotsTip(const Circuit& c, const std::optional<GridRun>& run);
 
 signals:
     void ChoiceChanged();
 
 private:
     void SaveChoices();
-    void PointerMoved(const QPoint& at);
+    void PointerMoved(QMouseEvent* event);
 
     QCustomPlot* map_;
     QCustomPlot* section_ = nullptr;

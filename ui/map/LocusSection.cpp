@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "core/map/LocusSpan.h"
 #include "core/map/MapFigures.h"
+#include "core/optimum/Optimum.h"
 #include "ui/common/NumberText.h"
-#include "ui/map/ConstraintTexts.h"
+#include "ui/common/OptimumText.h"
 #include "ui/map/PlotStyle.h"
 #include "ui/map/SectionLabels.h"
 
@@ -66,22 +68,25 @@ LocusItems ItemsOf(QCustomPlot& plot) {
 
 } // namespace
 
-std::optional<double> ShowLocusSection(QCustomPlot& plot, const map::MapCircuit& c,
-                                       map::Constraint constraint, double RL, double XL,
-                                       const map::MapArea& view) {
-    const auto locus = map::LocusOf(constraint, RL, XL);
+std::optional<double> ShowLocusSection(QCustomPlot& plot, const Circuit& c,
+                                       optimum::Constraint constraint, const map::MapArea& view) {
+    const optimum::ConstraintCase& k = optimum::CaseOf(constraint);
+    const auto locus = k.locus(c.load);
     if (!locus) {
         HideLocusSection(plot);
         return std::nullopt;
     }
-    const bool ray = constraint == map::Constraint::FixedAngle;
-    const map::ConstrainedOptimum o = map::ConstrainedOptimumOf(constraint, c, RL, XL);
-    // The lines' key is RL and follows the map's RL; the ray's is |ZL|,
-    // over its stretch in view (or out to twice the optimum's size).
+    const Generator& g = c.generator;
+    // Every locus starts on the XL axis: a horizontal one's key is RL and
+    // follows the map's RL; a slanting one's is the distance along it, over
+    // its stretch in view (or out to twice the optimum's size).
+    const bool slanting = locus->direction.XL != 0.0;
+    const optimum::Optimum o = optimum::OptimumOf(constraint, g, c.load);
     double from = view.rlMin, to = view.rlMax;
-    if (ray) {
+    if (slanting) {
         const auto span = map::VisibleSpan(*locus, view);
-        const double reach = 2.0 * std::max(std::hypot(c.Re, c.Xe), std::hypot(RL, XL));
+        const double reach =
+            2.0 * std::max(std::hypot(g.Re, g.Xe), std::hypot(c.load.RL, c.load.XL));
         from = span ? span->from : 0.0;
         to = span ? span->to : reach;
     }
@@ -91,24 +96,15 @@ std::optional<double> ShowLocusSection(QCustomPlot& plot, const map::MapCircuit&
         const double t = from + (n + 0.5) / kSamples * (to - from);
         if (t < 0.0)
             continue; // the locus starts at the origin
-        const LoadPoint load = locus->At(t);
-        const double p = map::MapPower(c, load.RL, load.XL);
+        const double p = map::MapPower(g, locus->At(t));
         keys << t;
         values << p;
         top = p > top ? p : top;
     }
     plot.graph(0)->setData(keys, values, true);
     plot.xAxis->setRange(from, to);
-    const auto theta = map::LoadAngleDegrees(RL, XL);
-    plot.xAxis->setLabel(
-        ray ? QCoreApplication::translate("ConstrainedOptima",
-                                          "|ZL| [\u03a9]  (\u03b8 = %1\u00b0, %2)")
-                  .arg(theta ? ShortText(*theta) : QString(), ConstraintName(constraint))
-        : constraint == map::Constraint::Resistive
-            ? QCoreApplication::translate("ConstrainedOptima", "RL [\u03a9]  (XL = 0, %1)")
-                  .arg(ConstraintName(constraint))
-            : QCoreApplication::translate("ConstrainedOptima", "RL [\u03a9]  (XL = %1 \u03a9, %2)")
-                  .arg(ShortText(XL), ConstraintName(constraint)));
+    // The case's own figures first, its name last.
+    plot.xAxis->setLabel(PhraseText(k.sectionTitle(c.load)).arg(ConstraintName(constraint)));
 
     // The section's own marks of P(RL) give way to the locus's.
     if (auto* own = Named<QCPItemText>(plot, "MaximumLabel"))
@@ -116,7 +112,7 @@ std::optional<double> ShowLocusSection(QCustomPlot& plot, const map::MapCircuit&
     plot.graph(1)->data()->clear();
     const LocusItems items = ItemsOf(plot);
     std::optional<double> key;
-    const double optimumKey = ray ? std::hypot(o.load.RL, o.load.XL) : o.load.RL;
+    const double optimumKey = locus->ParameterOf(o.load);
     // Only a maximum in view is marked, as on P(RL).
     if (o.Exists() && optimumKey >= from && optimumKey <= to) {
         key = optimumKey;
@@ -131,7 +127,7 @@ std::optional<double> ShowLocusSection(QCustomPlot& plot, const map::MapCircuit&
         top = std::max(top, o.power);
     }
     items.maximumLabel->setVisible(key.has_value());
-    const auto pmax = map::TheoreticalMaximum(c);
+    const auto pmax = optimum::TheoreticalMaximum(g);
     if (pmax) {
         items.pmax->point1->setCoords(0.0, *pmax);
         items.pmax->point2->setCoords(1.0, *pmax);
@@ -144,7 +140,7 @@ std::optional<double> ShowLocusSection(QCustomPlot& plot, const map::MapCircuit&
     items.pmaxLabel->setVisible(pmax.has_value());
     plot.yAxis->setRange(0.0, top > 0.0 ? top * 1.25 : 1.0);
     plot.replot(QCustomPlot::rpQueuedReplot);
-    return ray ? RL / std::hypot(RL, XL) : 1.0;
+    return locus->direction.RL;
 }
 
 void HideLocusSection(QCustomPlot& plot) {
@@ -187,7 +183,7 @@ void ShowEfficiency(QCustomPlot& plot, double Re, double rlPerKey, std::optional
     QVector<double> keys, values;
     for (int n = 0; n < kSamples; ++n) {
         const double key = range.lower + (n + 0.5) / kSamples * range.size();
-        if (const auto eta = map::Efficiency(Re, key * rlPerKey)) {
+        if (const auto eta = optimum::Efficiency(Re, key * rlPerKey)) {
             keys << key;
             values << *eta * 100.0;
         }
@@ -195,7 +191,7 @@ void ShowEfficiency(QCustomPlot& plot, double Re, double rlPerKey, std::optional
     curve->setData(keys, values, true);
     mark->data()->clear();
     const bool inView = markKey && range.contains(*markKey);
-    const auto at = inView ? map::Efficiency(Re, *markKey * rlPerKey) : std::nullopt;
+    const auto at = inView ? optimum::Efficiency(Re, *markKey * rlPerKey) : std::nullopt;
     if (at) {
         mark->addData(*markKey, *at * 100.0);
         label->position->setCoords(*markKey, *at * 100.0);

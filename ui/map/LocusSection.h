@@ -2,7 +2,9 @@
 
 #include <optional>
 
-#include "core/map/ConstrainedOptima.h"
+#include "core/Circuit.h"
+#include "core/map/PowerField.h"
+#include "core/optimum/Constraint.h"
 
 class QCustomPlot;
 class QCPRange;
@@ -12,12 +14,11 @@ namespace potmax {
 // The first section of the map when a constraint is chosen: P along the
 // constraint's line of loads (against RL, or against |ZL| on the ray of a
 // fixed angle) in place of P(RL) at XL = -Xe, with its maximum and the free
-// Pmax both marked. Returns the key of the section's RL: the factor that
-// turns a key into RL (1 on the lines, cos(theta) on the ray), empty when
-// the constraint has no line of loads and P(RL) stays.
-std::optional<double> ShowLocusSection(QCustomPlot& plot, const map::MapCircuit& c,
-                                       map::Constraint constraint, double RL, double XL,
-                                       const map::MapArea& view);
+// Pmax both marked, for the circuit's generator and typed load. Returns the
+// factor that turns a key into RL (1 on the lines, cos(theta) on the ray),
+// empty when the constraint has no line of loads and P(RL) stays.
+std::optional<double> ShowLocusSection(QCustomPlot& plot, const Circuit& c,
+                                       optimum::Constraint constraint, const map::MapArea& view);
 
 // Back to P(RL): what ShowLocusSection added goes.
 void HideLocusSection(QCustomPlot& plot);

@@ -65,7 +65,7 @@ QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleT
 
 } // namespace
 
-MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSize pixels,
+MapFrame RenderMapFrame(const Generator& c, const map::MapArea& area, QSize pixels,
                         std::optional<double> pmax, std::optional<double> colourTop) {
     MapFrame frame;
     frame.area = area;
@@ -112,8 +112,7 @@ MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSiz
     return frame;
 }
 
-QImage RenderMapImage(const map::MapCircuit& c, const map::MapArea& area, QSize pixels,
-                      double scaleTop) {
+QImage RenderMapImage(const Generator& c, const map::MapArea& area, QSize pixels, double scaleTop) {
     if (pixels.isEmpty())
         return {};
     // A buffer of its own: a picture's field can be many times the screen's,

@@ -36,12 +36,11 @@ struct MapFrame {
 // Power, colours and lines of equal power for area on pixels device pixels;
 // pmax is the theoretical maximum the percentages refer to. The colours run
 // from 0 to colourTop, or to the largest power in the image without one.
-MapFrame RenderMapFrame(const map::MapCircuit& c, const map::MapArea& area, QSize pixels,
+MapFrame RenderMapFrame(const Generator& c, const map::MapArea& area, QSize pixels,
                         std::optional<double> pmax, std::optional<double> colourTop = std::nullopt);
 
 // The colours alone for area on pixels device pixels, spread over 0 .. scaleTop
 // (> 0): a picture finer than the screen, with the screen's colour scale.
-QImage RenderMapImage(const map::MapCircuit& c, const map::MapArea& area, QSize pixels,
-                      double scaleTop);
+QImage RenderMapImage(const Generator& c, const map::MapArea& area, QSize pixels, double scaleTop);
 
 } // namespace potmax

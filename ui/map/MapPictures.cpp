@@ -42,7 +42,7 @@ void PaintPlot(QCustomPlot& plot, QPainter& painter, const QRectF& target) {
 } // namespace
 
 Picture MapPlotPicture(QCustomPlot& plot, MapLayer& layer,
-                       std::function<std::optional<map::MapCircuit>()> circuit) {
+                       std::function<std::optional<Generator>()> circuit) {
     Picture picture;
     picture.size = plot.size();
     picture.paint = [&plot, &layer, circuit](QPainter& painter, const QRect& target) {

@@ -16,7 +16,7 @@ class MapLayer;
 // colours computed afresh for a device finer than the screen, and at twice
 // the screen's pixels, smoothed, in an SVG. circuit empty: what is on screen.
 Picture MapPlotPicture(QCustomPlot& plot, MapLayer& layer,
-                       std::function<std::optional<map::MapCircuit>()> circuit);
+                       std::function<std::optional<Generator>()> circuit);
 
 // The whole figure: the map's picture, the two sections under it and the
 // caption as a line of its own at the bottom, on the palette's ground.

@@ -7,6 +7,7 @@
 
 class QCustomPlot;
 class QCPRange;
+class QWidget;
 
 namespace potmax {
 
@@ -16,7 +17,14 @@ enum class SectionAxis { RL, XL };
 
 QCustomPlot* NewSectionPlot(const QPalette& palette, const QString& accessibleName);
 
-void ShowSection(QCustomPlot& plot, const map::MapCircuit& c, SectionAxis along,
-                 const QCPRange& range);
+// The two sections side by side, in a row of their own under the map.
+struct SectionPlots {
+    QCustomPlot* rl = nullptr;
+    QCustomPlot* xl = nullptr;
+    QWidget* row = nullptr;
+};
+SectionPlots NewSectionPlots(const QPalette& palette);
+
+void ShowSection(QCustomPlot& plot, const Generator& c, SectionAxis along, const QCPRange& range);
 
 } // namespace potmax

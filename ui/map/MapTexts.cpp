@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/optimum/Optimum.h"
 #include "ui/common/NumberText.h"
 
 namespace potmax {
@@ -39,10 +40,6 @@ QString NoMaximumSentence(map::Theory why) {
     }
 }
 
-bool RunOfCircuit(const GridRun& run, const LiveCircuit& c) {
-    return run.E == c.E && run.Re == c.Re && run.Xe == c.Xe && run.k == c.k;
-}
-
 PanelBlock TheoryBlock(const PanelInput& in) {
     const map::MapFigures& f = in.figures;
     PanelBlock b{QCoreApplication::translate("MapTexts", "Ottimo teorico"), {}};
@@ -57,7 +54,7 @@ PanelBlock TheoryBlock(const PanelInput& in) {
 
 PanelBlock GridBlock(const PanelInput& in) {
     const auto& run = in.run;
-    const bool here = run && RunOfCircuit(*run, in.circuit);
+    const bool here = run && GridOfCircuit(*run, in.circuit);
     PanelBlock b{here || !run ? QCoreApplication::translate("MapTexts", "Ottimo della griglia")
                               : QCoreApplication::translate(
                                     "MapTexts", "Ottimo della griglia (altro circuito)"),
@@ -70,12 +67,13 @@ PanelBlock GridBlock(const PanelInput& in) {
     }
     const int d = in.digits;
     // The circuit of its own run: the entries may have moved on since.
-    b.lines << QStringLiteral("E = %1, Re = %2, Xe = %3")
-                   .arg(Volt(run->E, d), Ohm(run->Re, d), Ohm(run->Xe, d))
-            << QStringLiteral("N = %1, k = %2").arg(run->N).arg(ShortText(run->k, d))
-            << QStringLiteral("RLott = ") + Ohm(run->RLott, d)
-            << QStringLiteral("XLott = ") + Ohm(run->XLott, d)
-            << QStringLiteral("Pmax = ") + Watt(run->Pmax, d);
+    const Generator& g = run->generator;
+    b.lines
+        << QStringLiteral("E = %1, Re = %2, Xe = %3").arg(Volt(g.E, d), Ohm(g.Re, d), Ohm(g.Xe, d))
+        << QStringLiteral("N = %1, k = %2").arg(run->grid.N).arg(ShortText(run->grid.k, d))
+        << QStringLiteral("RLott = ") + Ohm(run->optimum.RL, d)
+        << QStringLiteral("XLott = ") + Ohm(run->optimum.XL, d)
+        << QStringLiteral("Pmax = ") + Watt(run->Pmax, d);
     if (!here && in.figures.gridTheory)
         b.lines << QCoreApplication::translate("MapTexts", "Pmax teorico di quel circuito = ") +
                        Watt(*in.figures.gridTheory, d);
@@ -89,8 +87,8 @@ PanelBlock LoadBlock(const PanelInput& in) {
     const map::MapFigures& f = in.figures;
     const int d = in.digits;
     PanelBlock b{QCoreApplication::translate("MapTexts", "Carico"), {}};
-    b.lines << QStringLiteral("RL = ") + Ohm(in.circuit.RL, d)
-            << QStringLiteral("XL = ") + Ohm(in.circuit.XL, d);
+    b.lines << QStringLiteral("RL = ") + Ohm(in.circuit.load.RL, d)
+            << QStringLiteral("XL = ") + Ohm(in.circuit.load.XL, d);
     switch (f.load) {
         case map::LoadOutcome::Ok: {
             QString p = QStringLiteral("P = ") + Watt(*f.loadPower, d);
@@ -146,11 +144,11 @@ int DigitsFor(double magnitude, double step, int least) {
     return std::clamp(std::max(digits, least), 1, 17);
 }
 
-QString PointerText(const map::MapCircuit& c, double RL, double XL, int rlDigits, int xlDigits) {
-    QString text = QStringLiteral("RL = ") + Ohm(RL, rlDigits) + QStringLiteral("   XL = ") +
-                   Ohm(XL, xlDigits);
+QString PointerText(const Generator& g, const Load& load, int rlDigits, int xlDigits) {
+    QString text = QStringLiteral("RL = ") + Ohm(load.RL, rlDigits) + QStringLiteral("   XL = ") +
+                   Ohm(load.XL, xlDigits);
     double power = 0.0;
-    switch (map::LoadPowerOutcome(c, RL, XL, power)) {
+    switch (map::LoadPowerOutcome(g, load, power)) {
         case map::LoadOutcome::Ok:
             break;
         case map::LoadOutcome::ZeroImpedance:
@@ -165,7 +163,7 @@ QString PointerText(const map::MapCircuit& c, double RL, double XL, int rlDigits
     const std::optional<double> p = power;
     text += QStringLiteral("   P = ") + Watt(*p, 6);
     // No share of a zero or overflowing maximum (E = 0, huge entries).
-    const auto pmax = map::TheoreticalMaximum(c);
+    const auto pmax = optimum::TheoreticalMaximum(g);
     const double share = pmax ? *p / *pmax * 100.0 : 0.0;
     if (pmax && std::isfinite(share))
         text += QStringLiteral("   ") + Percent(share, 6) +
@@ -173,16 +171,27 @@ QString PointerText(const map::MapCircuit& c, double RL, double XL, int rlDigits
     return text;
 }
 
-QString CaptionText(const LiveCircuit& c, const std::optional<GridRun>& run) {
-    QString text = QStringLiteral("E = %1, Re = %2, Xe = %3; RL = %4, XL = %5")
-                       .arg(Volt(c.E, 6), Ohm(c.Re, 6), Ohm(c.Xe, 6), Ohm(c.RL, 6), Ohm(c.XL, 6));
-    if (const auto pmax = map::TheoreticalMaximum({c.E, c.Re, c.Xe}))
+QString PointerText(const Generator& g, const map::MapMapping& m, map::ScreenPoint at) {
+    const map::MapArea& a = m.area;
+    const int rlDigits =
+        DigitsFor(std::max(std::fabs(a.rlMin), std::fabs(a.rlMax)), m.RLPerPixel(), 6);
+    const int xlDigits =
+        DigitsFor(std::max(std::fabs(a.xlMin), std::fabs(a.xlMax)), m.XLPerPixel(), 6);
+    return PointerText(g, m.CentreOf(m.NearestPixel(at)), rlDigits, xlDigits);
+}
+
+QString CaptionText(const Circuit& c, const std::optional<GridRun>& run) {
+    const Generator& g = c.generator;
+    QString text =
+        QStringLiteral("E = %1, Re = %2, Xe = %3; RL = %4, XL = %5")
+            .arg(Volt(g.E, 6), Ohm(g.Re, 6), Ohm(g.Xe, 6), Ohm(c.load.RL, 6), Ohm(c.load.XL, 6));
+    if (const auto pmax = optimum::TheoreticalMaximum(g))
         text += QStringLiteral("; ") + QCoreApplication::translate("MapTexts", "Pmax teorico") +
                 QStringLiteral(" = ") + Watt(*pmax, 6);
-    text += QStringLiteral("; k = ") + ShortText(c.k, 6);
+    text += QStringLiteral("; k = ") + ShortText(c.grid.k, 6);
     if (run)
         text += QStringLiteral("; ") + QCoreApplication::translate("MapTexts", "griglia") +
-                QStringLiteral(" N = %1, k = %2").arg(run->N).arg(ShortText(run->k, 6));
+                QStringLiteral(" N = %1, k = %2").arg(run->grid.N).arg(ShortText(run->grid.k, 6));
     return text;
 }
 

@@ -5,9 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "commands/CommandFront.h"
+#include "core/Circuit.h"
 #include "core/GridRun.h"
 #include "core/map/MapFigures.h"
+#include "core/map/MapMapping.h"
 
 // The texts of the power map window: the side panel, the status line and
 // the pictures' caption, every figure through ShortText.
@@ -17,13 +18,10 @@ namespace potmax {
 // given: Re = 0, Re < 0 (a generator that is not passive), numbers too large.
 QString NoMaximumSentence(map::Theory why);
 
-// Whether a grid was computed for the circuit and the k in the entries.
-bool RunOfCircuit(const GridRun& run, const LiveCircuit& c);
-
 // What the side panel is made from. digits: 6 on screen, 17 for the exact
 // values the panel's context menu copies.
 struct PanelInput {
-    const LiveCircuit& circuit;
+    const Circuit& circuit;
     const map::MapFigures& figures;
     const std::optional<GridRun>& run;
     int digits = 6;
@@ -51,11 +49,14 @@ int DigitsFor(double magnitude, double step, int least = 1);
 
 // The status line for the load under the pointer; the loads with
 // rlDigits and xlDigits significant digits.
-QString PointerText(const map::MapCircuit& c, double RL, double XL, int rlDigits = 6,
-                    int xlDigits = 6);
+QString PointerText(const Generator& g, const Load& load, int rlDigits = 6, int xlDigits = 6);
+// The same for the pointer at `at` over the map of mapping m: the load the
+// field sampled in the pixel under it (the nearest one, on the axis's line
+// under the field), with the digits a pixel of this view needs.
+QString PointerText(const Generator& g, const map::MapMapping& m, map::ScreenPoint at);
 
 // The line under a picture of the map: the circuit in the entries, the
 // typed load, the theoretical Pmax and, when known, the grid's N and k.
-QString CaptionText(const LiveCircuit& c, const std::optional<GridRun>& run);
+QString CaptionText(const Circuit& c, const std::optional<GridRun>& run);
 
 } // namespace potmax

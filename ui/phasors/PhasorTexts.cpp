@@ -168,13 +168,13 @@ QString PowerCurvesDescription(const CircuitPhasors& f, const phasors::Waveforms
                        "PhasorTexts", "mai negativa: nessuna energia torna al generatore"));
 }
 
-QString PhasorCaption(const phasors::PhasorCircuit& c, const CircuitPhasors& f) {
+QString PhasorCaption(const Circuit& c, const CircuitPhasors& f) {
     return QCoreApplication::translate(
                "PhasorTexts",
                "E = %1 V, Re = %2 \u03a9, Xe = %3 \u03a9, RL = %4 \u03a9, XL = %5 \u03a9; "
                "P = %6 W, Q = %7 var, cos \u03c6 = %8")
-        .arg(ShortText(c.E), ShortText(c.Re), ShortText(c.Xe), ShortText(c.RL), ShortText(c.XL),
-             ShortText(f.P), ShortText(f.Q),
+        .arg(ShortText(c.generator.E), ShortText(c.generator.Re), ShortText(c.generator.Xe),
+             ShortText(c.load.RL), ShortText(c.load.XL), ShortText(f.P), ShortText(f.Q),
              f.cosPhi ? ShortText(*f.cosPhi)
                       : QCoreApplication::translate("PhasorTexts", "non definito"));
 }

@@ -42,6 +42,6 @@ QString VoltageCurvesDescription(const phasors::Waveforms& w);
 QString PowerCurvesDescription(const phasors::CircuitPhasors& f, const phasors::Waveforms& w);
 
 // The line printed under the picture.
-QString PhasorCaption(const phasors::PhasorCircuit& c, const phasors::CircuitPhasors& f);
+QString PhasorCaption(const Circuit& c, const phasors::CircuitPhasors& f);
 
 } // namespace potmax

@@ -12,6 +12,7 @@ class QCheckBox;
 class QCustomPlot;
 class QLabel;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace potmax {
 
@@ -38,14 +39,17 @@ protected:
 private:
     void ScheduleRefresh();
     void ShowMessage(const QString& text);
-    void ShowView(const phasors::PhasorCircuit& c, const phasors::PhasorView& view);
+    void ShowView(const Circuit& c, const phasors::PhasorView& view);
     void ShowFigures(const phasors::PhasorView& view);
     void UpdateCompareCheck(bool optimumExists);
+    void Connect();
+    QWidget* NewPictures();
+    QVBoxLayout* NewSide();
     QWidget* NewFigures();
 
     Session& session_;
     QTimer refresh_;
-    std::optional<phasors::PhasorCircuit> circuit_; // the circuit shown
+    std::optional<Circuit> circuit_; // the circuit shown
     std::optional<phasors::CircuitPhasors> shown_;
 
     QStackedWidget* stack_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "core/CircuitRecord.h"
 #include "core/LoadPower.h"
 #include "input/NumberReading.h"
 #include "ui/common/NumberText.h"
@@ -32,9 +33,8 @@ void SetPower(CursorReading& reading, bool defined, double power) {
 
 CursorReading ReadCursor(CircuitState& s, const QString& eText, const QString& reText,
                          const QString& xeText, float x, float y) {
-    s.E = ReadNumber(eText.toStdString());
-    s.Re = ReadNumber(reText.toStdString());
-    s.Xe = ReadNumber(xeText.toStdString());
+    StoreGenerator(s, {ReadNumber(eText.toStdString()), ReadNumber(reText.toStdString()),
+                       ReadNumber(xeText.toStdString())});
     const double px = x;
     const double py = y;
     s.RLPoint = ((px / 100) * s.k) * s.Re;
@@ -49,7 +49,7 @@ CursorReading ReadCursor(CircuitState& s, const QString& eText, const QString& r
 
 CursorReading ReadMarker(const GridRun& run) {
     CursorReading reading;
-    reading.toolTip = LoadTip(run.RLott, run.XLott);
+    reading.toolTip = LoadTip(run.optimum.RL, run.optimum.XL);
     SetPower(reading, std::isfinite(run.Pmax), run.Pmax);
     return reading;
 }

@@ -14,8 +14,9 @@ QString Caption(const std::optional<GridRun>& run) {
         return QString();
     return QCoreApplication::translate("potmax::Form2", "Piano delle potenze: E = %1 V, Re = %2 "
                                                         "ohm, Xe = %3 ohm, k = %4, N = %5")
-        .arg(GeneralText(run->E), GeneralText(run->Re), GeneralText(run->Xe), GeneralText(run->k),
-             QString::number(run->N));
+        .arg(GeneralText(run->generator.E), GeneralText(run->generator.Re),
+             GeneralText(run->generator.Xe), GeneralText(run->grid.k),
+             QString::number(run->grid.N));
 }
 
 } // namespace

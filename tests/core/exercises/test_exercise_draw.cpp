@@ -8,13 +8,14 @@
 #include "core/exercises/Exercise.h"
 #include "core/exercises/SheetNumbers.h"
 
+using namespace potmax;
 using namespace potmax::exercises;
 
 namespace {
 
-constexpr ExerciseKind kAllKinds[] = {ExerciseKind::Free, ExerciseKind::FixedReactance,
-                                      ExerciseKind::ResistiveLoad, ExerciseKind::FixedAngle,
-                                      ExerciseKind::Mixed};
+const KindChoice kMixed;
+const KindChoice kAllKinds[] = {Constraint::None, Constraint::FixedReactance, Constraint::Resistive,
+                                Constraint::FixedAngle, kMixed};
 
 bool IsE12(double value) {
     for (int decade = 1; decade <= 2; ++decade)
@@ -37,79 +38,75 @@ TEST(ExerciseDraw, E12ValuesAreWholeNumbersOfEachDecade) {
 // for good, as sheets handed out carry their numbers.
 TEST(ExerciseDraw, PinnedCircuitsOfATableOfNumbers) {
     struct Row {
-        ExerciseKind chosen;
+        KindChoice chosen;
         std::uint32_t number;
-        ExerciseKind kind;
-        double E, Re, Xe, givenRL, givenXL;
+        Constraint kind;
+        Generator generator;
+        Load given;
     };
     const Row rows[] = {
 #include "PinnedCircuits.inc"
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(row.chosen) << " n. " << row.number);
+        SCOPED_TRACE(testing::Message()
+                     << (row.chosen ? static_cast<int>(*row.chosen) : -1) << " n. " << row.number);
         const Exercise x = DrawExercise(row.chosen, row.number);
         EXPECT_EQ(x.chosen, row.chosen);
         EXPECT_EQ(x.number, row.number);
         EXPECT_EQ(x.kind, row.kind);
-        EXPECT_EQ(x.generator.E, row.E);
-        EXPECT_EQ(x.generator.Re, row.Re);
-        EXPECT_EQ(x.generator.Xe, row.Xe);
-        EXPECT_EQ(x.givenRL, row.givenRL);
-        EXPECT_EQ(x.givenXL, row.givenXL);
+        EXPECT_EQ(x.generator, row.generator);
+        EXPECT_EQ(x.given, row.given);
     }
 }
 
 TEST(ExerciseDraw, EveryKindDrawsFriendlyValuesAndTheRightQuestions) {
-    for (const ExerciseKind chosen : kAllKinds) {
-        std::set<ExerciseKind> kinds;
+    for (const KindChoice& chosen : kAllKinds) {
+        std::set<Constraint> kinds;
         int negative = 0;
         int positive = 0;
         for (std::uint32_t number = 1; number <= 3000; ++number) {
             const Exercise x = DrawExercise(chosen, number);
-            SCOPED_TRACE(testing::Message() << static_cast<int>(chosen) << " n. " << number);
-            ASSERT_TRUE(chosen == ExerciseKind::Mixed ? x.kind != ExerciseKind::Mixed
-                                                      : x.kind == chosen);
+            SCOPED_TRACE(testing::Message()
+                         << (chosen ? static_cast<int>(*chosen) : -1) << " n. " << number);
+            ASSERT_TRUE(!chosen || x.kind == *chosen);
             kinds.insert(x.kind);
             const Generator& g = x.generator;
             ASSERT_TRUE(IsE12(g.E) && IsE12(g.Re) && IsE12(std::abs(g.Xe)));
             (g.Xe < 0 ? negative : positive) += 1;
-            ASSERT_EQ(x.answers.size(), x.kind == ExerciseKind::FixedReactance ||
-                                                x.kind == ExerciseKind::ResistiveLoad
-                                            ? 2u
-                                            : 3u);
+            ASSERT_EQ(x.answers.size(),
+                      x.kind == Constraint::FixedReactance || x.kind == Constraint::Resistive ? 2u
+                                                                                              : 3u);
             EXPECT_EQ(x.answers.front().quantity, Quantity::RL);
-            EXPECT_EQ(x.answers.front().value, x.optimum.RL);
+            EXPECT_EQ(x.answers.front().value, x.optimum.load.RL);
             EXPECT_EQ(x.answers.back().quantity, Quantity::P);
-            EXPECT_EQ(x.answers.back().value, x.optimum.P);
+            EXPECT_EQ(x.answers.back().value, x.optimum.power);
             switch (x.kind) {
-                case ExerciseKind::Free:
-                    EXPECT_EQ(x.optimum.P, g.E * g.E / (4 * g.Re));
-                    EXPECT_EQ(x.givenRL, 0);
-                    EXPECT_EQ(x.givenXL, 0);
+                case Constraint::None:
+                    EXPECT_EQ(x.optimum.power, g.E * g.E / (4 * g.Re));
+                    EXPECT_EQ(x.given.RL, 0);
+                    EXPECT_EQ(x.given.XL, 0);
                     break;
-                case ExerciseKind::FixedReactance:
-                    ASSERT_TRUE(IsE12(std::abs(x.givenXL)));
-                    EXPECT_EQ(x.optimum.XL, x.givenXL);
+                case Constraint::FixedReactance:
+                    ASSERT_TRUE(IsE12(std::abs(x.given.XL)));
+                    EXPECT_EQ(x.optimum.load.XL, x.given.XL);
                     break;
-                case ExerciseKind::ResistiveLoad:
-                    EXPECT_EQ(x.optimum.XL, 0);
+                case Constraint::Resistive:
+                    EXPECT_EQ(x.optimum.load.XL, 0);
                     break;
-                case ExerciseKind::FixedAngle:
-                    ASSERT_TRUE(IsE12(x.givenRL) && IsE12(std::abs(x.givenXL)));
-                    EXPECT_EQ(x.answers[1].value, x.optimum.XL);
+                case Constraint::FixedAngle:
+                    ASSERT_TRUE(IsE12(x.given.RL) && IsE12(std::abs(x.given.XL)));
+                    EXPECT_EQ(x.answers[1].value, x.optimum.load.XL);
                     break;
-                case ExerciseKind::Mixed:
-                    ADD_FAILURE();
             }
             // A given load is never (nearly) the conjugate one.
             const double free = g.E * g.E / (4 * g.Re);
-            if (x.kind == ExerciseKind::FixedReactance || x.kind == ExerciseKind::FixedAngle) {
-                EXPECT_LT(x.optimum.P, 0.999 * free);
-            } else if (x.kind == ExerciseKind::ResistiveLoad) {
-                EXPECT_LT(x.optimum.P, free);
+            if (x.kind == Constraint::FixedReactance || x.kind == Constraint::FixedAngle) {
+                EXPECT_LT(x.optimum.power, 0.999 * free);
+            } else if (x.kind == Constraint::Resistive) {
+                EXPECT_LT(x.optimum.power, free);
             }
         }
-        EXPECT_EQ(kinds.size(), chosen == ExerciseKind::Mixed ? 4u : 1u);
+        EXPECT_EQ(kinds.size(), !chosen ? 4u : 1u);
         EXPECT_GT(negative, 1200);
         EXPECT_GT(positive, 1200);
     }
@@ -117,14 +114,14 @@ TEST(ExerciseDraw, EveryKindDrawsFriendlyValuesAndTheRightQuestions) {
 
 TEST(ExerciseDraw, KindAndNumberBothChooseTheCircuit) {
     EXPECT_FALSE(
-        SameQuestion(DrawExercise(ExerciseKind::Free, 1), DrawExercise(ExerciseKind::Free, 2)));
-    const Exercise a = DrawExercise(ExerciseKind::ResistiveLoad, 77);
-    EXPECT_TRUE(SameQuestion(a, DrawExercise(ExerciseKind::ResistiveLoad, 77)));
-    EXPECT_FALSE(SameQuestion(a, DrawExercise(ExerciseKind::FixedReactance, 77)));
+        SameQuestion(DrawExercise(Constraint::None, 1), DrawExercise(Constraint::None, 2)));
+    const Exercise a = DrawExercise(Constraint::Resistive, 77);
+    EXPECT_TRUE(SameQuestion(a, DrawExercise(Constraint::Resistive, 77)));
+    EXPECT_FALSE(SameQuestion(a, DrawExercise(Constraint::FixedReactance, 77)));
 }
 
 TEST(ExerciseDraw, SheetsAreDifferentExercisesFromTheFirstNumber) {
-    for (const ExerciseKind kind : kAllKinds) {
+    for (const KindChoice& kind : kAllKinds) {
         const std::vector<Exercise> sheets = SheetExercises(kind, 4242, 60);
         ASSERT_EQ(sheets.size(), 60u);
         EXPECT_EQ(sheets.front().number, 4242u);
@@ -139,6 +136,6 @@ TEST(ExerciseDraw, SheetsAreDifferentExercisesFromTheFirstNumber) {
         for (std::size_t n = 0; n < sheets.size(); ++n)
             EXPECT_EQ(again[n].number, sheets[n].number);
     }
-    EXPECT_TRUE(SheetExercises(ExerciseKind::Free, 1, 0).empty());
-    EXPECT_EQ(SheetExercises(ExerciseKind::Free, 1, 1).size(), 1u);
+    EXPECT_TRUE(SheetExercises(Constraint::None, 1, 0).empty());
+    EXPECT_EQ(SheetExercises(Constraint::None, 1, 1).size(), 1u);
 }

@@ -6,11 +6,11 @@
 #include <limits>
 #include <vector>
 
-#include "core/CircuitState.h"
 #include "core/LoadPower.h"
 #include "core/map/MapFigures.h"
 #include "core/map/MapView.h"
 #include "core/map/PowerField.h"
+#include "core/optimum/Optimum.h"
 
 using namespace potmax;
 using namespace potmax::map;
@@ -20,15 +20,11 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The map's value of one load as the load-power sequence defines it.
-double Expected(const MapCircuit& c, double RL, double XL) {
-    CircuitState s;
-    s.E = c.E;
-    s.Re = c.Re;
-    s.Xe = c.Xe;
-    double p = 0.0;
-    if (RunLoadPowerSequence(s, RL, XL, p) != ComputeStatus::Ok || p < 0.0)
+double Expected(const Generator& c, double RL, double XL) {
+    const LoadPowerResult r = LoadPowerOf(c, {RL, XL});
+    if (r.status != ComputeStatus::Ok || r.P() < 0.0)
         return std::numeric_limits<double>::quiet_NaN();
-    return p;
+    return r.P();
 }
 
 // Same bits, or both NaN.
@@ -42,7 +38,7 @@ double Expected(const MapCircuit& c, double RL, double XL) {
 
 struct FieldCase {
     const char* name;
-    MapCircuit circuit;
+    Generator circuit;
     MapArea area;
 };
 
@@ -76,32 +72,31 @@ TEST(PowerField, EveryPixelIsTheLoadPowerSequenceAtItsCentre) {
             std::vector<double> field;
             ComputePowerField(fc.circuit, fc.area, width, height, field, 1, v);
             ASSERT_EQ(field.size(), width * height);
+            const MapMapping m = MapMapping::OfField(fc.area, width, height);
             for (std::size_t row = 0; row < height; ++row)
                 for (std::size_t col = 0; col < width; ++col) {
-                    const double RL = PixelCentreRL(fc.area, width, col);
-                    const double XL = PixelCentreXL(fc.area, height, row);
+                    const double RL = m.CentreRL(col);
+                    const double XL = m.CentreXL(row);
                     ASSERT_TRUE(SameValue(Expected(fc.circuit, RL, XL), field[row * width + col]))
                         << "row " << row << " col " << col;
                     ASSERT_TRUE(
-                        SameValue(Expected(fc.circuit, RL, XL), MapPower(fc.circuit, RL, XL)));
+                        SameValue(Expected(fc.circuit, RL, XL), MapPower(fc.circuit, {RL, XL})));
                 }
         }
     }
 }
 
 TEST(PowerField, ThreadsGiveTheSameBitsAsOneThread) {
-    const MapCircuit c{100, 50, 20};
+    const Generator c{100, 50, 20};
     const MapArea area{-100, 500, -200, 200};
     std::vector<double> one, many;
     ComputePowerField(c, area, 997, 613, one, 1);
     ComputePowerField(c, area, 997, 613, many, 0);
     ASSERT_EQ(one.size(), many.size());
+    const MapMapping m = MapMapping::OfField(area, 997, 613);
     for (std::size_t n = 0; n < one.size(); ++n) {
         ASSERT_TRUE(SameValue(one[n], many[n])) << n;
-        ASSERT_TRUE(SameValue(
-            Expected(c, PixelCentreRL(area, 997, n % 997), PixelCentreXL(area, 613, n / 997)),
-            many[n]))
-            << n;
+        ASSERT_TRUE(SameValue(Expected(c, m.CentreRL(n % 997), m.CentreXL(n / 997)), many[n])) << n;
     }
     // Left of RL = 0 the power is negative, so the map shows none there.
     EXPECT_TRUE(std::isnan(one[0]));
@@ -109,26 +104,26 @@ TEST(PowerField, ThreadsGiveTheSameBitsAsOneThread) {
 }
 
 TEST(PowerField, PixelCentresRunRightwardsAndDownwards) {
-    const MapArea area{0, 10, -4, 4};
-    EXPECT_EQ(PixelCentreRL(area, 10, 0), 0.5);
-    EXPECT_EQ(PixelCentreRL(area, 10, 9), 9.5);
-    EXPECT_EQ(PixelCentreXL(area, 8, 0), 3.5); // the top row: the largest XL
-    EXPECT_EQ(PixelCentreXL(area, 8, 7), -3.5);
+    const MapMapping m = MapMapping::OfField({0, 10, -4, 4}, 10, 8);
+    EXPECT_EQ(m.CentreRL(0), 0.5);
+    EXPECT_EQ(m.CentreRL(9), 9.5);
+    EXPECT_EQ(m.CentreXL(0), 3.5); // the top row: the largest XL
+    EXPECT_EQ(m.CentreXL(7), -3.5);
     // One pixel across: its centre is the end itself, exactly.
-    const MapArea line{50, 50, -20, -20};
-    EXPECT_EQ(PixelCentreRL(line, 1, 0), 50.0);
-    EXPECT_EQ(PixelCentreXL(line, 1, 0), -20.0);
+    const MapMapping line = MapMapping::OfField({50, 50, -20, -20}, 1, 1);
+    EXPECT_EQ(line.CentreRL(0), 50.0);
+    EXPECT_EQ(line.CentreXL(0), -20.0);
 }
 
 TEST(PowerField, ZeroTotalImpedanceHasNoPower) {
     // The centre pixel of a 3 x 3 map over -1..1 is the load 0 + j0.
-    const MapCircuit c{100, 0, 0};
+    const Generator c{100, 0, 0};
     std::vector<double> field;
     ComputePowerField(c, {-1, 1, -1, 1}, 3, 3, field, 1);
     EXPECT_TRUE(std::isnan(field[4]));
-    EXPECT_TRUE(std::isnan(MapPower(c, 0, 0)));
-    EXPECT_TRUE(std::isnan(MapPower({100, 50, 20}, -50, -20)));
-    EXPECT_EQ(MapPower({100, 50, 20}, 50, -20), 50.0);
+    EXPECT_TRUE(std::isnan(MapPower(c, {0, 0})));
+    EXPECT_TRUE(std::isnan(MapPower({100, 50, 20}, {-50, -20})));
+    EXPECT_EQ(MapPower({100, 50, 20}, {50, -20}), 50.0);
 }
 
 TEST(MapView, InitialAreaNeverCollapses) {
@@ -141,7 +136,7 @@ TEST(MapView, InitialAreaNeverCollapses) {
         {-50, -20, 2, {0, 100, -40, 40}},  {50, 20, 0.5, {0, 25, -10, 10}},
     };
     for (const auto& c : cases) {
-        const MapArea a = InitialArea(c.Re, c.Xe, c.k);
+        const MapArea a = InitialArea({0, c.Re, c.Xe}, c.k);
         EXPECT_EQ(a.rlMin, c.area.rlMin);
         EXPECT_EQ(a.rlMax, c.area.rlMax) << c.Re << " " << c.Xe;
         EXPECT_EQ(a.xlMin, c.area.xlMin) << c.Re << " " << c.Xe;
@@ -200,10 +195,9 @@ TEST(MapView, DrawableRanges) {
 
 TEST(MapFigures, PanelFiguresOfTheDefaults) {
     GridRun run;
-    run.E = 100;
-    run.Re = 50;
+    run.generator = {100, 50, 0};
     run.Pmax = 49.5;
-    const MapFigures f = ComputeMapFigures({100, 50, 20}, 100, -20, run);
+    const MapFigures f = ComputeMapFigures({{100, 50, 20}, {100, -20}, {}}, run);
     ASSERT_TRUE(f.theoryDefined);
     EXPECT_EQ(f.rlOptimum, 50.0);
     EXPECT_EQ(f.xlOptimum, -20.0);
@@ -218,21 +212,20 @@ TEST(MapFigures, PanelFiguresOfTheDefaults) {
 
 TEST(MapFigures, NoMaximumWithoutAPositiveResistance) {
     for (double Re : {0.0, -50.0}) {
-        const MapFigures f = ComputeMapFigures({100, Re, 20}, 50, -20, GridRun{});
+        const MapFigures f = ComputeMapFigures({{100, Re, 20}, {50, -20}, {}}, GridRun{});
         EXPECT_FALSE(f.theoryDefined) << Re;
         EXPECT_FALSE(f.loadPercent);
         EXPECT_FALSE(f.gridDifferencePercent);
-        EXPECT_FALSE(TheoreticalMaximum({100, Re, 20}));
+        EXPECT_FALSE(optimum::TheoreticalMaximum({100, Re, 20}));
     }
     // A grid of another circuit is measured against its own maximum.
     GridRun run;
-    run.E = 10;
-    run.Re = 5;
+    run.generator = {10, 5, 0};
     run.Pmax = 4.5;
-    EXPECT_NEAR(*ComputeMapFigures({100, -50, 20}, 50, -20, run).gridDifferencePercent, -10.0,
-                1e-12);
+    EXPECT_NEAR(*ComputeMapFigures({{100, -50, 20}, {50, -20}, {}}, run).gridDifferencePercent,
+                -10.0, 1e-12);
     // The load at the zero impedance has no power and no efficiency.
-    const MapFigures f = ComputeMapFigures({100, -50, 20}, 50, -20, std::nullopt);
+    const MapFigures f = ComputeMapFigures({{100, -50, 20}, {50, -20}, {}}, std::nullopt);
     EXPECT_FALSE(f.loadPower);
     EXPECT_FALSE(f.efficiency);
     EXPECT_EQ(f.load, LoadOutcome::ZeroImpedance);
@@ -244,7 +237,7 @@ TEST(MapFigures, NoMaximumWithoutAPositiveResistance) {
 TEST(MapFigures, CausesNamedTruly) {
     struct {
         const char* what;
-        MapCircuit c;
+        Generator c;
         double RL, XL;
         Theory theory;
         LoadOutcome load;
@@ -272,7 +265,7 @@ TEST(MapFigures, CausesNamedTruly) {
         {"Re < 0", {100, -5, 20}, 50, -20, Theory::NotPassive, LoadOutcome::Ok, false},
     };
     for (const auto& c : cases) {
-        const MapFigures f = ComputeMapFigures(c.c, c.RL, c.XL, std::nullopt);
+        const MapFigures f = ComputeMapFigures({c.c, {c.RL, c.XL}, {}}, std::nullopt);
         EXPECT_EQ(f.theory, c.theory) << c.what;
         EXPECT_EQ(f.theoryDefined, c.theory == Theory::Defined) << c.what;
         EXPECT_EQ(f.load, c.load) << c.what;

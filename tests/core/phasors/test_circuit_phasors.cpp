@@ -7,10 +7,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/CircuitRecord.h"
 #include "core/CircuitState.h"
 #include "core/LoadPower.h"
 #include "core/phasors/CircuitPhasors.h"
 #include "core/phasors/DiagramLayout.h"
+#include "core/phasors/PhasorView.h"
 #include "core/phasors/Waveforms.h"
 
 using namespace potmax;
@@ -21,42 +23,41 @@ namespace {
 constexpr int kFine = 3600;
 
 // P as the load-power command puts it in the result box.
-double ResultBoxP(const PhasorCircuit& c) {
+double ResultBoxP(const Circuit& c) {
     CircuitState s;
-    s.E = c.E;
-    s.Re = c.Re;
-    s.Xe = c.Xe;
-    s.RL = c.RL;
-    s.XL = c.XL;
+    StoreGenerator(s, c.generator);
+    StoreEnteredLoad(s, c.load);
     EXPECT_EQ(ComputeLoadPower(s), ComputeStatus::Ok);
     return s.P;
 }
 
+PhasorResult Phasors(const Circuit& c) { return ComputePhasors(c.generator, c.load); }
+
 struct LoadCase {
     const char* name;
-    PhasorCircuit c;
+    Circuit c;
 };
 
 // Xe of both signs and zero, the conjugate, a load with no resistance,
 // inductive and capacitive loads, a mismatched RL.
 const LoadCase kLoads[] = {
-    {"defaults_conjugate", {100, 50, 20, 50, -20}},
-    {"rl200_xl100", {100, 50, 20, 200, 100}},
-    {"xe_negative", {100, 50, -30, 50, -20}},
-    {"xe_negative_conjugate", {100, 50, -30, 50, 30}},
-    {"xe_zero", {100, 50, 0, 75, 40}},
-    {"xe_zero_resistive", {100, 50, 0, 50, 0}},
-    {"rl_zero", {100, 50, 20, 0, 35}},
-    {"rl_zero_capacitive", {230, 8, 20, 0, -90}},
-    {"xl_cancels_xe_mismatched", {12, 3, 7, 30, -7}},
-    {"small_values", {1e-3, 2e-4, 5e-5, 1e-4, 3e-5}},
-    {"large_values", {4e5, 1e4, -2e4, 3e3, 9e3}},
+    {"defaults_conjugate", {{100, 50, 20}, {50, -20}, {}}},
+    {"rl200_xl100", {{100, 50, 20}, {200, 100}, {}}},
+    {"xe_negative", {{100, 50, -30}, {50, -20}, {}}},
+    {"xe_negative_conjugate", {{100, 50, -30}, {50, 30}, {}}},
+    {"xe_zero", {{100, 50, 0}, {75, 40}, {}}},
+    {"xe_zero_resistive", {{100, 50, 0}, {50, 0}, {}}},
+    {"rl_zero", {{100, 50, 20}, {0, 35}, {}}},
+    {"rl_zero_capacitive", {{230, 8, 20}, {0, -90}, {}}},
+    {"xl_cancels_xe_mismatched", {{12, 3, 7}, {30, -7}, {}}},
+    {"small_values", {{1e-3, 2e-4, 5e-5}, {1e-4, 3e-5}, {}}},
+    {"large_values", {{4e5, 1e4, -2e4}, {3e3, 9e3}, {}}},
 };
 
 class EveryLoad : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(EveryLoad, TriangleClosesOnE) {
-    const PhasorResult r = ComputePhasors(GetParam().c);
+    const PhasorResult r = Phasors(GetParam().c);
     ASSERT_EQ(r.status, PhasorStatus::Ok);
     const CircuitPhasors& f = r.phasors;
     const double gapReal = f.E.real - (f.VZe.real + f.VL.real);
@@ -66,15 +67,15 @@ TEST_P(EveryLoad, TriangleClosesOnE) {
 }
 
 TEST_P(EveryLoad, MeanOfPIsTheResultBoxP) {
-    const PhasorCircuit& c = GetParam().c;
-    const PhasorResult r = ComputePhasors(c);
+    const Circuit& c = GetParam().c;
+    const PhasorResult r = Phasors(c);
     ASSERT_EQ(r.status, PhasorStatus::Ok);
     // Bit for bit the command's P: the same sequence gives it.
     EXPECT_EQ(r.phasors.P, ResultBoxP(c));
     const Waveforms w = SampleWaveforms(r.phasors, kFine, 1);
     const double mean = MeanOverPeriod(w.p, kFine);
     EXPECT_LE(std::fabs(mean - r.phasors.P), 1e-9 * r.phasors.S) << mean;
-    if (c.RL != 0.0) { // relative to P where P is no rounding noise
+    if (c.load.RL != 0.0) { // relative to P where P is no rounding noise
         EXPECT_LE(std::fabs(mean - r.phasors.P), 1e-9 * std::fabs(r.phasors.P)) << mean;
     }
     // The generator's curve averages to what it gives out.
@@ -83,8 +84,8 @@ TEST_P(EveryLoad, MeanOfPIsTheResultBoxP) {
 }
 
 TEST_P(EveryLoad, PowersAgree) {
-    const PhasorCircuit& c = GetParam().c;
-    const CircuitPhasors f = ComputePhasors(c).phasors;
+    const Circuit& c = GetParam().c;
+    const CircuitPhasors f = Phasors(c).phasors;
     const double phi = f.phiDegrees * std::numbers::pi / 180.0;
     const double S = f.S;
     EXPECT_NEAR(f.Q, f.loadVoltageRms * f.currentRms * std::sin(phi), 1e-12 * S);
@@ -92,18 +93,19 @@ TEST_P(EveryLoad, PowersAgree) {
     EXPECT_NEAR(S * S, f.P * f.P + f.Q * f.Q, 1e-12 * S * S);
     // The load's powers from its impedance: P = RL |I|^2, Q = XL |I|^2.
     const double I2 = f.currentRms * f.currentRms;
-    EXPECT_NEAR(f.P, c.RL * I2, 1e-12 * S);
-    EXPECT_NEAR(f.Q, c.XL * I2, 1e-12 * S);
+    EXPECT_NEAR(f.P, c.load.RL * I2, 1e-12 * S);
+    EXPECT_NEAR(f.Q, c.load.XL * I2, 1e-12 * S);
     // What the generator gives out is what both resistances take.
-    EXPECT_NEAR(f.generatorPower, (c.Re + c.RL) * I2, 1e-12 * f.E.real * f.currentRms);
+    EXPECT_NEAR(f.generatorPower, (c.generator.Re + c.load.RL) * I2,
+                1e-12 * f.E.real * f.currentRms);
     ASSERT_TRUE(f.cosPhi.has_value());
     EXPECT_NEAR(*f.cosPhi, std::cos(phi), 1e-12);
     ASSERT_TRUE(f.eta.has_value());
-    EXPECT_NEAR(*f.eta, c.RL / (c.Re + c.RL), 1e-12);
+    EXPECT_NEAR(*f.eta, c.load.RL / (c.generator.Re + c.load.RL), 1e-12);
 }
 
 TEST_P(EveryLoad, CurvesAreThePhasorsInTime) {
-    const CircuitPhasors f = ComputePhasors(GetParam().c).phasors;
+    const CircuitPhasors f = Phasors(GetParam().c).phasors;
     const Waveforms w = SampleWaveforms(f, 360, 2);
     ASSERT_EQ(w.wtDegrees.size(), 721u);
     EXPECT_EQ(w.wtDegrees.front(), 0.0);
@@ -125,31 +127,34 @@ INSTANTIATE_TEST_SUITE_P(Loads, EveryLoad, ::testing::ValuesIn(kLoads),
 // At RL = Re, XL = -Xe the reactances cancel: the current is in phase with
 // E and the generator never takes energy back.
 TEST(ConjugateLoad, CurrentInPhaseAndNoEnergyBack) {
-    for (const PhasorCircuit c :
-         {PhasorCircuit{100, 50, 20, 0, 0}, PhasorCircuit{100, 50, -30, 0, 0},
-          PhasorCircuit{100, 50, 0, 0, 0}, PhasorCircuit{7.5, 0.3, 11, 0, 0},
-          PhasorCircuit{-40, 12, 5, 0, 0}}) {
-        const auto conjugate = ConjugateLoad(c);
-        ASSERT_TRUE(conjugate.has_value());
-        EXPECT_EQ(conjugate->RL, c.Re);
-        EXPECT_EQ(conjugate->XL, -c.Xe);
-        const CircuitPhasors f = ComputePhasors(*conjugate).phasors;
+    for (const Generator g :
+         {Generator{100, 50, 20}, Generator{100, 50, -30}, Generator{100, 50, 0},
+          Generator{7.5, 0.3, 11}, Generator{-40, 12, 5}}) {
+        const Circuit c{g, {0, 0}, {}};
+        // The conjugate load, as the window's comparison takes it.
+        const PhasorView view = ComputePhasorView(c, true, 360, 2);
+        ASSERT_TRUE(view.optimumExists);
+        ASSERT_TRUE(view.optimum.has_value());
+        const CircuitPhasors& f = *view.optimum;
+        const CircuitPhasors direct = ComputePhasors(g, {g.Re, -g.Xe}).phasors;
+        EXPECT_EQ(f.VL.real, direct.VL.real);
+        EXPECT_EQ(f.VL.imag, direct.VL.imag);
         EXPECT_EQ(f.I.imag, 0.0);
-        EXPECT_EQ(f.I.real > 0.0, c.E > 0.0);
+        EXPECT_EQ(f.I.real > 0.0, c.generator.E > 0.0);
         EXPECT_EQ(AngleDegrees(f.I), AngleDegrees(f.E));
         const Waveforms w = SampleWaveforms(f, kFine, 2);
         for (std::size_t n = 0; n < w.eI.size(); ++n)
             ASSERT_GE(w.eI[n], 0.0) << "at " << w.wtDegrees[n] << " degrees";
         const double I2 = f.currentRms * f.currentRms;
-        EXPECT_NEAR(f.Q, -c.Xe * I2, 1e-12 * f.S);
-        EXPECT_NEAR(f.P, (c.E * c.E) / (4.0 * c.Re), 1e-12 * f.S);
+        EXPECT_NEAR(f.Q, -c.generator.Xe * I2, 1e-12 * f.S);
+        EXPECT_NEAR(f.P, (c.generator.E * c.generator.E) / (4.0 * c.generator.Re), 1e-12 * f.S);
         EXPECT_NEAR(*f.eta, 0.5, 1e-15);
     }
 }
 
 // Away from the match, e(t) i(t) dips below zero: energy swings back.
 TEST(ConjugateLoad, MismatchGivesEnergyBack) {
-    const CircuitPhasors f = ComputePhasors({100, 50, 20, 200, 100}).phasors;
+    const CircuitPhasors f = Phasors({{100, 50, 20}, {200, 100}, {}}).phasors;
     const Waveforms w = SampleWaveforms(f, 360, 2);
     double lowest = 0.0;
     for (double v : w.eI)
@@ -158,21 +163,24 @@ TEST(ConjugateLoad, MismatchGivesEnergyBack) {
 }
 
 TEST(ConjugateLoad, NoneWithoutPositiveRe) {
-    EXPECT_FALSE(ConjugateLoad({100, 0, 20, 5, 5}).has_value());
-    EXPECT_FALSE(ConjugateLoad({100, -5, 20, 5, 5}).has_value());
-    EXPECT_FALSE(ConjugateLoad({100, std::nan(""), 20, 5, 5}).has_value());
+    for (const double Re : {0.0, -5.0, std::nan("")}) {
+        const PhasorView view = ComputePhasorView({{100, Re, 20}, {5, 5}, {}}, true, 360, 2);
+        EXPECT_FALSE(view.optimumExists) << Re;
+        EXPECT_FALSE(view.optimum.has_value()) << Re;
+    }
 }
 
 // A load with no resistance takes no power; its voltage is a quarter period
 // off the current, ahead for an inductor, behind for a capacitor.
 TEST(PurelyReactiveLoad, NoPowerAndRightAngle) {
     struct Case {
-        PhasorCircuit c;
+        Circuit c;
         double phi;
     };
-    for (const Case& k : {Case{{100, 50, 20, 0, 35}, 90.0}, Case{{100, 50, 20, 0, -90}, -90.0},
-                          Case{{230, 8, -20, 0, 60}, 90.0}, Case{{3, 1, 0, 0, -2}, -90.0}}) {
-        const CircuitPhasors f = ComputePhasors(k.c).phasors;
+    for (const Case& k :
+         {Case{{{100, 50, 20}, {0, 35}, {}}, 90.0}, Case{{{100, 50, 20}, {0, -90}, {}}, -90.0},
+          Case{{{230, 8, -20}, {0, 60}, {}}, 90.0}, Case{{{3, 1, 0}, {0, -2}, {}}, -90.0}}) {
+        const CircuitPhasors f = Phasors(k.c).phasors;
         EXPECT_LE(std::fabs(f.P), 1e-13 * f.S);
         EXPECT_NEAR(f.phiDegrees, k.phi, 1e-9);
         EXPECT_NEAR(*f.cosPhi, 0.0, 1e-13);
@@ -184,21 +192,21 @@ TEST(PurelyReactiveLoad, NoPowerAndRightAngle) {
 // with no impedance at all, no current.
 TEST(RefusedCircuits, Statuses) {
     struct Case {
-        PhasorCircuit c;
+        Circuit c;
         PhasorStatus status;
     };
-    for (const Case& k : {Case{{100, 50, 20, -50, 10}, PhasorStatus::PurelyReactive},
-                          Case{{100, 0, 20, 0, 5}, PhasorStatus::PurelyReactive},
-                          Case{{100, 0, 0, 0, 0}, PhasorStatus::ZeroImpedance},
-                          Case{{100, 50, 20, -50, -20}, PhasorStatus::ZeroImpedance},
-                          Case{{1e300, 1e-300, 0, 1e-300, 0}, PhasorStatus::ZeroImpedance},
-                          Case{{1e300, 1e-10, 0, 0, 0}, PhasorStatus::NotFinite},
-                          Case{{100, 1e200, 0, 1e200, 0}, PhasorStatus::NotFinite}})
-        EXPECT_EQ(ComputePhasors(k.c).status, k.status) << k.c.Re << " " << k.c.RL;
+    for (const Case& k : {Case{{{100, 50, 20}, {-50, 10}, {}}, PhasorStatus::PurelyReactive},
+                          Case{{{100, 0, 20}, {0, 5}, {}}, PhasorStatus::PurelyReactive},
+                          Case{{{100, 0, 0}, {0, 0}, {}}, PhasorStatus::ZeroImpedance},
+                          Case{{{100, 50, 20}, {-50, -20}, {}}, PhasorStatus::ZeroImpedance},
+                          Case{{{1e300, 1e-300, 0}, {1e-300, 0}, {}}, PhasorStatus::NotFinite},
+                          Case{{{1e300, 1e-10, 0}, {0, 0}, {}}, PhasorStatus::NotFinite},
+                          Case{{{100, 1e200, 0}, {1e200, 0}, {}}, PhasorStatus::NotFinite}})
+        EXPECT_EQ(Phasors(k.c).status, k.status) << k.c.generator.Re << " " << k.c.load.RL;
 }
 
 TEST(NoVoltage, EverythingZero) {
-    const PhasorResult r = ComputePhasors({0, 50, 20, 10, 5});
+    const PhasorResult r = Phasors({{0, 50, 20}, {10, 5}, {}});
     ASSERT_EQ(r.status, PhasorStatus::Ok);
     EXPECT_EQ(r.phasors.currentRms, 0.0);
     EXPECT_EQ(r.phasors.P, 0.0);
@@ -221,8 +229,8 @@ TEST(Angles, HalfOpenRange) {
 // E's; the longest current arrow is 60 % of the longest voltage arrow, on
 // one scale for both loads.
 TEST(Diagram, TriangleAndScales) {
-    const CircuitPhasors load = ComputePhasors({100, 50, 20, 200, 100}).phasors;
-    const CircuitPhasors best = ComputePhasors({100, 50, 20, 50, -20}).phasors;
+    const CircuitPhasors load = Phasors({{100, 50, 20}, {200, 100}, {}}).phasors;
+    const CircuitPhasors best = Phasors({{100, 50, 20}, {50, -20}, {}}).phasors;
     const DiagramLayout d = LayOutDiagram(load, &best);
     ASSERT_EQ(d.arrows.size(), 8u);
     for (int set = 0; set < 2; ++set) {

@@ -35,15 +35,16 @@ private slots:
     void sheetsReadBack_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("count");
-        QTest::newRow("libero") << static_cast<int>(ExerciseKind::Free) << 3;
-        QTest::newRow("angolo fisso") << static_cast<int>(ExerciseKind::FixedAngle) << 4;
-        QTest::newRow("misto") << static_cast<int>(ExerciseKind::Mixed) << 5;
+        // A case by its enum's value; -1 for mixed.
+        QTest::newRow("libero") << static_cast<int>(Constraint::None) << 3;
+        QTest::newRow("angolo fisso") << static_cast<int>(Constraint::FixedAngle) << 4;
+        QTest::newRow("misto") << -1 << 5;
     }
     void sheetsReadBack() {
         QFETCH(int, kind);
         QFETCH(int, count);
-        const std::vector<Exercise> sheets =
-            SheetExercises(static_cast<ExerciseKind>(kind), 4242, count);
+        const std::vector<Exercise> sheets = SheetExercises(
+            kind < 0 ? KindChoice() : KindChoice(static_cast<Constraint>(kind)), 4242, count);
         QCOMPARE(static_cast<int>(sheets.size()), count);
 
         QTemporaryDir dir;

@@ -12,61 +12,61 @@ using namespace potmax::exercises;
 namespace {
 
 struct PinnedStatement {
-    ExerciseKind kind;
+    KindChoice kind;
     std::uint32_t number;
     const char* statement;
 };
 
 const PinnedStatement kStatements[] = {
-    {ExerciseKind::Free, 1,
+    {Constraint::None, 1,
      "Un generatore sinusoidale con f.e.m. E = 390 V (valore efficace) e impedenza "
      "interna Ze = 82 − j47 Ω alimenta un carico ZL = RL + jXL. Trovare la "
      "resistenza RLott e la reattanza XLott del carico che riceve la massima potenza "
      "attiva e calcolare la potenza massima Pmax."},
-    {ExerciseKind::Free, 4242,
+    {Constraint::None, 4242,
      "Un generatore sinusoidale con f.e.m. E = 680 V (valore efficace) e impedenza "
      "interna Ze = 120 + j330 Ω alimenta un carico ZL = RL + jXL. Trovare la "
      "resistenza RLott e la reattanza XLott del carico che riceve la massima potenza "
      "attiva e calcolare la potenza massima Pmax."},
-    {ExerciseKind::FixedReactance, 1,
+    {Constraint::FixedReactance, 1,
      "Un generatore sinusoidale con f.e.m. E = 560 V (valore efficace) e impedenza "
      "interna Ze = 82 − j82 Ω alimenta un carico di reattanza fissa XL = 12 Ω, del "
      "quale si può scegliere soltanto la resistenza RL. Trovare il valore di RL che "
      "rende massima la potenza attiva sul carico e calcolare quella potenza P."},
-    {ExerciseKind::FixedReactance, 4242,
+    {Constraint::FixedReactance, 4242,
      "Un generatore sinusoidale con f.e.m. E = 82 V (valore efficace) e impedenza "
      "interna Ze = 330 + j390 Ω alimenta un carico di reattanza fissa XL = −150 Ω, "
      "del quale si può scegliere soltanto la resistenza RL. Trovare il valore di RL "
      "che rende massima la potenza attiva sul carico e calcolare quella potenza P."},
-    {ExerciseKind::ResistiveLoad, 1,
+    {Constraint::Resistive, 1,
      "Un generatore sinusoidale con f.e.m. E = 270 V (valore efficace) e impedenza "
      "interna Ze = 150 − j560 Ω alimenta un carico puramente resistivo RL (XL = 0). "
      "Trovare il valore di RL che rende massima la potenza attiva sul carico e "
      "calcolare quella potenza P."},
-    {ExerciseKind::ResistiveLoad, 4242,
+    {Constraint::Resistive, 4242,
      "Un generatore sinusoidale con f.e.m. E = 18 V (valore efficace) e impedenza "
      "interna Ze = 820 − j390 Ω alimenta un carico puramente resistivo RL (XL = 0). "
      "Trovare il valore di RL che rende massima la potenza attiva sul carico e "
      "calcolare quella potenza P."},
-    {ExerciseKind::FixedAngle, 1,
+    {Constraint::FixedAngle, 1,
      "Un generatore sinusoidale con f.e.m. E = 82 V (valore efficace) e impedenza "
      "interna Ze = 120 − j100 Ω alimenta un carico ZL del quale è fissato l'angolo, "
      "quello di Z0 = 330 + j180 Ω: si può scegliere soltanto il modulo |ZL|. Trovare "
      "la resistenza RL e la reattanza XL del carico che riceve la massima potenza "
      "attiva e calcolare quella potenza P."},
-    {ExerciseKind::FixedAngle, 4242,
+    {Constraint::FixedAngle, 4242,
      "Un generatore sinusoidale con f.e.m. E = 82 V (valore efficace) e impedenza "
      "interna Ze = 10 + j39 Ω alimenta un carico ZL del quale è fissato l'angolo, "
      "quello di Z0 = 22 − j68 Ω: si può scegliere soltanto il modulo |ZL|. Trovare "
      "la resistenza RL e la reattanza XL del carico che riceve la massima potenza "
      "attiva e calcolare quella potenza P."},
-    {ExerciseKind::Mixed, 1,
+    {KindChoice(), 1,
      "Un generatore sinusoidale con f.e.m. E = 33 V (valore efficace) e impedenza "
      "interna Ze = 270 + j150 Ω alimenta un carico ZL del quale è fissato l'angolo, "
      "quello di Z0 = 150 − j390 Ω: si può scegliere soltanto il modulo |ZL|. Trovare "
      "la resistenza RL e la reattanza XL del carico che riceve la massima potenza "
      "attiva e calcolare quella potenza P."},
-    {ExerciseKind::Mixed, 4242,
+    {KindChoice(), 4242,
      "Un generatore sinusoidale con f.e.m. E = 820 V (valore efficace) e impedenza "
      "interna Ze = 39 − j82 Ω alimenta un carico ZL del quale è fissato l'angolo, "
      "quello di Z0 = 68 + j47 Ω: si può scegliere soltanto il modulo |ZL|. Trovare "
@@ -75,35 +75,35 @@ const PinnedStatement kStatements[] = {
 };
 
 struct PinnedSolution {
-    ExerciseKind kind;
+    KindChoice kind;
     std::uint32_t number;
     std::vector<const char*> steps;
     const char* results;
 };
 
 const std::vector<PinnedSolution> kSolutions = {
-    {ExerciseKind::Free,
+    {Constraint::None,
      1,
      {"La potenza attiva è massima quando le reattanze si annullano: XLott = −Xe = "
       "−(−47) = 47 Ω.",
       "Allora P = E²·RL / (Re + RL)², massima per RLott = Re = 82 Ω.",
       "Pmax = E² / (4·Re) = 390² / (4 · 82) = 463,72 W."},
      "RLott = 82 Ω, XLott = 47 Ω, Pmax = 463,72 W"},
-    {ExerciseKind::FixedReactance,
+    {Constraint::FixedReactance,
      1,
      {"Con XL fissata, P = E²·RL / ((Re + RL)² + (Xe + XL)²) è massima per RL = √(Re² "
       "+ (Xe + XL)²).",
       "Xe + XL = −82 + 12 = −70 Ω.", "RL = √(82² + (−70)²) = 107,815 Ω.",
       "P = E² / (2·(Re + RL)) = 560² / (2 · (82 + 107,815)) = 826,069 W."},
      "RL = 107,815 Ω, P = 826,069 W"},
-    {ExerciseKind::ResistiveLoad,
+    {Constraint::Resistive,
      1,
      {"Con XL = 0, P = E²·RL / ((Re + RL)² + Xe²) è massima per RL = |Ze| = √(Re² + "
       "Xe²).",
       "RL = |Ze| = √(150² + (−560)²) = 579,741 Ω.",
       "P = E² / (2·(Re + |Ze|)) = 270² / (2 · (150 + 579,741)) = 49,9492 W."},
      "RL = 579,741 Ω, P = 49,9492 W"},
-    {ExerciseKind::FixedAngle,
+    {Constraint::FixedAngle,
      1,
      {"L'angolo θ è quello di Z0 = 330 + j180 Ω: |Z0| = √(330² + 180²) = 375,899 Ω.",
       "cos θ = 330 / 375,899 = 0,877896, sin θ = 180 / 375,899 = 0,478852 (θ = "
@@ -115,7 +115,7 @@ const std::vector<PinnedSolution> kSolutions = {
       "P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = 82² · 0,877896 / (2 · "
       "(156,205 + 120 · 0,877896 + (−100) · 0,478852)) = 13,8135 W."},
      "RL = 137,132 Ω, XL = 74,7991 Ω, P = 13,8135 W"},
-    {ExerciseKind::FixedAngle,
+    {Constraint::FixedAngle,
      77,
      {"L'angolo θ è quello di Z0 = 820 − j330 Ω: |Z0| = √(820² + (−330)²) = 883,912 "
       "Ω.",
@@ -160,14 +160,14 @@ private slots:
     // The numbers follow the user's locale: a point on an English desktop.
     void numbersFollowTheLocale() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        const Exercise x = DrawExercise(ExerciseKind::Free, 1);
+        const Exercise x = DrawExercise(Constraint::None, 1);
         QCOMPARE(ExerciseTexts::Results(x).join(QStringLiteral(", ")),
                  QStringLiteral("RLott = 82 Ω, XLott = 47 Ω, Pmax = 463.72 W"));
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     }
 
     void marksTellTheRightValueAndWhatIsWrong() {
-        const Exercise x = DrawExercise(ExerciseKind::FixedReactance, 1);
+        const Exercise x = DrawExercise(Constraint::FixedReactance, 1);
         QCOMPARE(ExerciseTexts::Mark(AnswerMark::Right, x, 0), QStringLiteral("✓ giusto"));
         QCOMPARE(ExerciseTexts::Mark(AnswerMark::Wrong, x, 0),
                  QStringLiteral("✗ sbagliato: il valore giusto è 107,815 Ω"));
@@ -183,28 +183,28 @@ private slots:
 
     // What the figure shows is in its description for a screen reader.
     void figureLabelsPerKind() {
-        const FigureLabels fixed = FigureLabelsOf(DrawExercise(ExerciseKind::FixedReactance, 1));
+        const FigureLabels fixed = FigureLabelsOf(DrawExercise(Constraint::FixedReactance, 1));
         QCOMPARE(fixed.source, QStringLiteral("E = 560 V"));
         QCOMPARE(fixed.generator, QStringLiteral("Ze = 82 − j82 Ω"));
         QCOMPARE(fixed.load, QStringLiteral("RL = ?"));
         QCOMPARE(fixed.loadNote, QStringLiteral("XL = 12 Ω"));
         QCOMPARE(fixed.Description(), QStringLiteral("Circuito: generatore E = 560 V, "
                                                      "Ze = 82 − j82 Ω, carico RL = ?, XL = 12 Ω"));
-        QCOMPARE(FigureLabelsOf(DrawExercise(ExerciseKind::FixedAngle, 1)).loadNote,
+        QCOMPARE(FigureLabelsOf(DrawExercise(Constraint::FixedAngle, 1)).loadNote,
                  QStringLiteral("angolo di 330 + j180 Ω"));
-        QCOMPARE(FigureLabelsOf(DrawExercise(ExerciseKind::ResistiveLoad, 1)).loadNote,
+        QCOMPARE(FigureLabelsOf(DrawExercise(Constraint::Resistive, 1)).loadNote,
                  QStringLiteral("XL = 0"));
-        QVERIFY(FigureLabelsOf(DrawExercise(ExerciseKind::Free, 1)).loadNote.isEmpty());
+        QVERIFY(FigureLabelsOf(DrawExercise(Constraint::None, 1)).loadNote.isEmpty());
     }
 
     void kindNames() {
-        QCOMPARE(ExerciseTexts::KindName(ExerciseKind::Free), QStringLiteral("libero"));
-        QCOMPARE(ExerciseTexts::KindName(ExerciseKind::FixedReactance),
+        QCOMPARE(ExerciseTexts::KindName(Constraint::None), QStringLiteral("libero"));
+        QCOMPARE(ExerciseTexts::KindName(Constraint::FixedReactance),
                  QStringLiteral("reattanza fissa"));
-        QCOMPARE(ExerciseTexts::KindName(ExerciseKind::ResistiveLoad),
+        QCOMPARE(ExerciseTexts::KindName(Constraint::Resistive),
                  QStringLiteral("carico resistivo"));
-        QCOMPARE(ExerciseTexts::KindName(ExerciseKind::FixedAngle), QStringLiteral("angolo fisso"));
-        QCOMPARE(ExerciseTexts::KindName(ExerciseKind::Mixed), QStringLiteral("misto"));
+        QCOMPARE(ExerciseTexts::KindName(Constraint::FixedAngle), QStringLiteral("angolo fisso"));
+        QCOMPARE(ExerciseTexts::KindName(KindChoice()), QStringLiteral("misto"));
     }
 };
 

@@ -25,7 +25,8 @@
 
 using namespace potmax;
 using namespace potmax::testing;
-using exercises::ExerciseKind;
+using exercises::Constraint;
+using exercises::KindChoice;
 
 class ExercisesWindowTest : public QObject {
     Q_OBJECT
@@ -243,7 +244,7 @@ private slots:
         TypeNumber(QStringLiteral("4242"));
         Choose(QStringLiteral("carico resistivo"));
         QCOMPARE(window_->Current().number, 4242u);
-        QCOMPARE(window_->Current().kind, ExerciseKind::ResistiveLoad);
+        QCOMPARE(window_->Current().kind, Constraint::Resistive);
         QVERIFY(Child<QLabel>(window_, "Statement")
                     ->text()
                     .contains(QStringLiteral("puramente resistivo")));

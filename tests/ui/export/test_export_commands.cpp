@@ -54,7 +54,7 @@ private slots:
     void withoutAGridItSaysSo() {
         CircuitState empty;
         GridRun run;
-        run.N = 5;
+        run.grid.N = 5;
         MessageAnswerer answerer;
         ExportGridData(nullptr, empty, std::optional<GridRun>());
         ExportGridData(nullptr, empty, run);

@@ -21,6 +21,7 @@
 #include "input/EntryMessages.h"
 #include "tests/support/WindowDriver.h"
 #include "ui/common/Language.h"
+#include "ui/common/OptimumText.h"
 #include "ui/common/QtFreeText.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/help/HelpWindow.h"
@@ -382,8 +383,9 @@ private slots:
                                                 PowerMapWindow::kPowersOutOfScale.toUtf8())
                  << QCoreApplication::translate("potmax::PlaneWindow", kPlaneMemoryMessage)
                  << NoGridMessage();
-        for (map::NoOptimum reason : {map::NoOptimum::ReNotPositive, map::NoOptimum::ZeroLoad,
-                                      map::NoOptimum::NoActivePower, map::NoOptimum::TooLarge})
+        for (optimum::NoOptimum reason :
+             {optimum::NoOptimum::ReNotPositive, optimum::NoOptimum::ZeroLoad,
+              optimum::NoOptimum::NoActivePower, optimum::NoOptimum::TooLarge})
             messages << NoOptimumText(reason);
         for (phasors::PhasorStatus status :
              {phasors::PhasorStatus::ZeroImpedance, phasors::PhasorStatus::PurelyReactive,

@@ -48,7 +48,7 @@ QByteArray Read(const QString& path) {
 }
 
 // A whole circuit file with the seven fields; extra is put in the object as is.
-QByteArray Circuit(const QByteArray& extra = {}, const QByteArray& entries = {}) {
+QByteArray CircuitFile(const QByteArray& extra = {}, const QByteArray& entries = {}) {
     return R"({"formato": "potmax-circuito", "versione": 1, )" + extra +
            R"( "dati": {"E": "1", "Re": "2", "Xe": "3", "RL": "4", "XL": "5", "N": "6", "k": "7")" +
            entries + "}}";
@@ -213,26 +213,26 @@ private slots:
         // clang-format off
         QTest::newRow("text") << QByteArray("appunti della lezione\n") << notCircuit;
         QTest::newRow("empty") << QByteArray() << notCircuit;
-        QTest::newRow("cut short") << Circuit().chopped(3) << notCircuit;
+        QTest::newRow("cut short") << CircuitFile().chopped(3) << notCircuit;
         QTest::newRow("array") << QByteArray("[\"potmax-circuito\", 1]") << notCircuit;
-        QTest::newRow("bad UTF-8") << Circuit("\"nota\": \"\xff\xfe\",") << notCircuit;
+        QTest::newRow("bad UTF-8") << CircuitFile("\"nota\": \"\xff\xfe\",") << notCircuit;
         QTest::newRow("other format")
-            << QByteArray(Circuit()).replace("potmax-circuito", "potmax-mappa") << notCircuit;
+            << QByteArray(CircuitFile()).replace("potmax-circuito", "potmax-mappa") << notCircuit;
         QTest::newRow("format a number")
-            << QByteArray(Circuit()).replace("\"potmax-circuito\"", "1") << notCircuit;
+            << QByteArray(CircuitFile()).replace("\"potmax-circuito\"", "1") << notCircuit;
         QTest::newRow("no format")
-            << QByteArray(Circuit()).replace("\"formato\": \"potmax-circuito\",", "") << notCircuit;
+            << QByteArray(CircuitFile()).replace("\"formato\": \"potmax-circuito\",", "") << notCircuit;
         QTest::newRow("no version")
-            << QByteArray(Circuit()).replace("\"versione\": 1,", "")
+            << QByteArray(CircuitFile()).replace("\"versione\": 1,", "")
             << QStringLiteral("manca il campo «versione»");
         QTest::newRow("version a text")
-            << QByteArray(Circuit()).replace("\"versione\": 1", "\"versione\": \"1\"") << badVersion;
+            << QByteArray(CircuitFile()).replace("\"versione\": 1", "\"versione\": \"1\"") << badVersion;
         QTest::newRow("version 1.5")
-            << QByteArray(Circuit()).replace("\"versione\": 1", "\"versione\": 1.5") << badVersion;
+            << QByteArray(CircuitFile()).replace("\"versione\": 1", "\"versione\": 1.5") << badVersion;
         QTest::newRow("version 0")
-            << QByteArray(Circuit()).replace("\"versione\": 1", "\"versione\": 0") << badVersion;
+            << QByteArray(CircuitFile()).replace("\"versione\": 1", "\"versione\": 0") << badVersion;
         QTest::newRow("newer version")
-            << QByteArray(Circuit()).replace("\"versione\": 1", "\"versione\": 2")
+            << QByteArray(CircuitFile()).replace("\"versione\": 1", "\"versione\": 2")
             << QStringLiteral("è un file di circuito della versione 2, scritto da un potmax più "
                               "recente; questo legge fino alla versione 1");
         QTest::newRow("no entries")
@@ -242,20 +242,20 @@ private slots:
             << QByteArray(R"({"formato": "potmax-circuito", "versione": 1, "dati": ["1"]})")
             << QStringLiteral("il campo «dati» non raccoglie i testi delle caselle");
         QTest::newRow("no Re")
-            << QByteArray(Circuit()).replace("\"Re\": \"2\",", "")
+            << QByteArray(CircuitFile()).replace("\"Re\": \"2\",", "")
             << QStringLiteral("manca il campo «Re»");
         QTest::newRow("no k")
-            << QByteArray(Circuit()).replace(", \"k\": \"7\"", "")
+            << QByteArray(CircuitFile()).replace(", \"k\": \"7\"", "")
             << QStringLiteral("manca il campo «k»");
         QTest::newRow("k a number")
-            << QByteArray(Circuit()).replace("\"k\": \"7\"", "\"k\": 7") << notText("k");
+            << QByteArray(CircuitFile()).replace("\"k\": \"7\"", "\"k\": 7") << notText("k");
         QTest::newRow("E null")
-            << QByteArray(Circuit()).replace("\"E\": \"1\"", "\"E\": null") << notText("E");
+            << QByteArray(CircuitFile()).replace("\"E\": \"1\"", "\"E\": null") << notText("E");
         QTest::newRow("XL true")
-            << QByteArray(Circuit()).replace("\"XL\": \"5\"", "\"XL\": true") << notText("XL");
-        QTest::newRow("title a number") << Circuit("\"titolo\": 3,") << notText("titolo");
-        QTest::newRow("note a list") << Circuit("\"nota\": [],") << notText("nota");
-        QByteArray large = Circuit();
+            << QByteArray(CircuitFile()).replace("\"XL\": \"5\"", "\"XL\": true") << notText("XL");
+        QTest::newRow("title a number") << CircuitFile("\"titolo\": 3,") << notText("titolo");
+        QTest::newRow("note a list") << CircuitFile("\"nota\": [],") << notText("nota");
+        QByteArray large = CircuitFile();
         large.insert(1, QByteArray(64 * 1024 + 1 - large.size(), ' '));
         QTest::newRow("64 KiB and a byte")
             << large << QStringLiteral("è più grande di 64 KiB, troppo per un file di circuito");
@@ -275,14 +275,15 @@ private slots:
     // The largest file taken, a title and a note, fields a later version may add.
     void acceptedFiles_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QByteArray full = Circuit();
+        QByteArray full = CircuitFile();
         full.insert(1, QByteArray(64 * 1024 - full.size(), ' '));
         QTest::newRow("64 KiB exactly") << full;
-        QTest::newRow("title and note") << Circuit(R"("titolo": "Rete A", "nota": "per giovedì",)");
-        QTest::newRow("unknown fields") << Circuit(R"("autore": 12,)", R"(, "f": 50)");
+        QTest::newRow("title and note")
+            << CircuitFile(R"("titolo": "Rete A", "nota": "per giovedì",)");
+        QTest::newRow("unknown fields") << CircuitFile(R"("autore": 12,)", R"(, "f": 50)");
         // As some editors on other systems save it.
         QTest::newRow("byte order mark, CRLF")
-            << QByteArray("\xef\xbb\xbf") + QByteArray(Circuit()).replace(", ", ",\r\n");
+            << QByteArray("\xef\xbb\xbf") + QByteArray(CircuitFile()).replace(", ", ",\r\n");
     }
     void acceptedFiles() {
         QFETCH(QByteArray, bytes);
@@ -296,7 +297,7 @@ private slots:
     // A title and note opened are written again with the entries as they stand.
     void titleAndNoteAreKept() {
         const QString path = Path("nota.potmax");
-        QVERIFY(Write(path, Circuit(R"("titolo": "Rete A", "nota": "per giovedì",)")));
+        QVERIFY(Write(path, CircuitFile(R"("titolo": "Rete A", "nota": "per giovedì",)")));
         QCOMPARE(OpenFromMenu(path), QStringList());
         Type(*form_, "Text1", QStringLiteral("99"));
         const QString again = Path("copia.potmax");
@@ -313,7 +314,7 @@ private slots:
     // file of that name stays.
     void tooLongToSave() {
         const QString path = Path("lungo.potmax");
-        QVERIFY(Write(path, Circuit()));
+        QVERIFY(Write(path, CircuitFile()));
         Type(*form_, "Text1", QString(70000, QLatin1Char('7')));
         SaveWhenAsked(QStringLiteral("Circuiti di potmax (*.potmax)"), path);
         // The dialog asks before replacing the file, then the message.
@@ -325,7 +326,7 @@ private slots:
                                     "troppo lunghi")
                          .arg(QDir::toNativeSeparators(path))),
                  qPrintable(answerer.texts.last()));
-        QCOMPARE(Read(path), Circuit());
+        QCOMPARE(Read(path), CircuitFile());
     }
 
     void examples_data() {
@@ -388,14 +389,14 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("target");
-        QTest::newRow("circuit") << "rete.potmax" << Circuit()
+        QTest::newRow("circuit") << "rete.potmax" << CircuitFile()
                                  << QStringList{"1", "2", "3", "4", "5", "6", "7"} << ""
                                  << "";
         // Over an entry the file is opened, not its name typed in.
-        QTest::newRow("on an entry")
-            << "rete.potmax" << Circuit() << QStringList{"1", "2", "3", "4", "5", "6", "7"} << ""
-            << "Text3";
-        QTest::newRow("any name") << "rete.json" << Circuit()
+        QTest::newRow("on an entry") << "rete.potmax" << CircuitFile()
+                                     << QStringList{"1", "2", "3", "4", "5", "6", "7"} << ""
+                                     << "Text3";
+        QTest::newRow("any name") << "rete.json" << CircuitFile()
                                   << QStringList{"1", "2", "3", "4", "5", "6", "7"} << ""
                                   << "";
         QTest::newRow("picture") << "mappa.png" << QByteArray("\x89PNG\r\n\x1a\n") << kTyped
@@ -433,7 +434,7 @@ private slots:
     // Two files at once, or what is not a file, are not taken.
     void dropRefused() {
         const QString path = Path("uno.potmax");
-        QVERIFY(Write(path, Circuit()));
+        QVERIFY(Write(path, CircuitFile()));
         TypeEntries(*form_, kTyped);
         QVERIFY(!Drop(*form_, {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}));
         QVERIFY(!Drop(*form_, {QUrl(QStringLiteral("https://example.org/rete.potmax"))}));

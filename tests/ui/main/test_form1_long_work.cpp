@@ -15,6 +15,7 @@
 
 #include "FormDriver.h"
 #include "core/PowerGrid.h"
+#include "tests/support/MessageTexts.h"
 #include "ui/main/Form1.h"
 #include "ui/main/GridJob.h"
 #include "ui/plane/DrawingSurface.h"
@@ -197,8 +198,8 @@ private slots:
         // The grid that later readers describe is still the one of N = 300.
         const auto& run = form_->SharedSession().LastRun();
         QVERIFY(run.has_value());
-        QCOMPARE(static_cast<int>(run->N), 300);
-        QCOMPARE(run->k, 10.0);
+        QCOMPARE(static_cast<int>(run->grid.N), 300);
+        QCOMPARE(run->grid.k, 10.0);
 
         // The next run is an ordinary one.
         slow.release = true;
@@ -206,7 +207,7 @@ private slots:
         Type(*form_, "Text7", QStringLiteral("10"));
         QCOMPARE(Press("Command2"), QStringList());
         QCOMPARE(Results(*form_), results);
-        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->N), 1000);
+        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->grid.N), 1000);
         QCOMPARE(state_->PowerGrid.Side(), std::size_t{1001});
     }
 
@@ -214,12 +215,10 @@ private slots:
     void refusedSampleCountKeepsTheGrid() {
         QCOMPARE(Press("Command2"), QStringList());
         Type(*form_, "Text6", QStringLiteral("32767"));
-        QCOMPARE(Press("Command2"),
-                 QStringList{QStringLiteral("Il numero dei campioni N deve essere compreso tra 1 "
-                                            "e 32766")});
+        QCOMPARE(Press("Command2"), QStringList{Utf8(kNRangeText)});
         QCOMPARE(state_->PowerGrid.Side(), std::size_t{301});
         QVERIFY(form_->SharedSession().LastRun().has_value());
-        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->N), 300);
+        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->grid.N), 300);
     }
 
     void windowsPaintAndTheMainWindowTakesNoInputMeanwhile() {
@@ -276,7 +275,7 @@ private slots:
         // The keys and the click went nowhere, and are not run afterwards.
         QCOMPARE(text1->text(), QStringLiteral("100"));
         QCOMPARE(Results(*form_), QStringList({"", "50.000", "50.000", "-20.000"}));
-        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->N), 1000);
+        QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->grid.N), 1000);
         // Whatever input was held back would run now.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();

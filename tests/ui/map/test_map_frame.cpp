@@ -4,18 +4,19 @@
 #include <QtTest>
 
 #include "core/map/MapFigures.h"
+#include "core/optimum/Optimum.h"
 #include "ui/map/MapFrame.h"
 
 using namespace potmax;
 
 namespace {
 
-const map::MapCircuit kDefaults{100, 50, 20};
-const map::MapCircuit kOther{230, 8, -3};
+const Generator kDefaults{100, 50, 20};
+const Generator kOther{230, 8, -3};
 const map::MapArea kArea{0, 500, -200, 200};
 
 // The same loads coloured without reuse, on the frame's own scale.
-QImage Fresh(const map::MapCircuit& c, QSize pixels, const MapFrame& frame) {
+QImage Fresh(const Generator& c, QSize pixels, const MapFrame& frame) {
     return RenderMapImage(c, kArea, pixels, frame.top > 0.0 ? frame.top : 1.0);
 }
 
@@ -31,9 +32,9 @@ private slots:
         const QImage firstCopy = first.image.copy();
         // More frames than the images kept, of both sizes, while the first is held.
         for (int n = 0; n < 5; ++n) {
-            const map::MapCircuit& c = n % 2 == 0 ? kOther : kDefaults;
+            const Generator& c = n % 2 == 0 ? kOther : kDefaults;
             const QSize s = n == 2 ? other : size;
-            const MapFrame next = RenderMapFrame(c, kArea, s, map::TheoreticalMaximum(c));
+            const MapFrame next = RenderMapFrame(c, kArea, s, optimum::TheoreticalMaximum(c));
             QCOMPARE(next.image, Fresh(c, s, next));
             QVERIFY(next.image.constBits() != first.image.constBits());
         }

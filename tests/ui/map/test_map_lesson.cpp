@@ -13,9 +13,11 @@
 
 #include "MapDriver.h"
 #include "commands/CommandFront.h"
-#include "core/map/ConstrainedOptima.h"
 #include "core/map/GridLoads.h"
+#include "core/map/LocusSpan.h"
+#include "core/optimum/Optimum.h"
 #include "ui/common/NumberText.h"
+#include "ui/common/OptimumText.h"
 #include "ui/map/ConstraintLayer.h"
 #include "ui/map/ConstraintTexts.h"
 
@@ -84,11 +86,11 @@ private slots:
         QFETCH(QString, sectionLabel);
         Apply(*form_, edits);
         Choose(index);
-        const auto constraint = static_cast<map::Constraint>(index);
-        const LiveCircuit c = Circuit();
-        const map::MapCircuit circuit{c.E, c.Re, c.Xe};
-        const map::ConstrainedOptimum o =
-            map::ConstrainedOptimumOf(constraint, circuit, c.RL, c.XL);
+        const auto constraint = static_cast<optimum::Constraint>(index);
+        const Circuit live = Shown();
+        const Generator& g = live.generator;
+        const Load& typed = live.load;
+        const optimum::Optimum o = optimum::OptimumOf(constraint, g, typed);
         QVERIFY(o.Exists());
         const QString name =
             QStringLiteral("Ottimo con vincolo (%1)").arg(ConstraintName(constraint));
@@ -104,14 +106,14 @@ private slots:
 
         // The dashed line: in its colour along two thirds of the way, off
         // the markers and the labels it passes under.
-        const auto locus = map::LocusOf(constraint, c.RL, c.XL);
+        const auto locus = optimum::CaseOf(constraint).locus(typed);
         QVERIFY(locus);
         const QRect area = plot_->axisRect()->rect();
         const auto span =
             map::VisibleSpan(*locus, {plot_->xAxis->range().lower, plot_->xAxis->range().upper,
                                       plot_->yAxis->range().lower, plot_->yAxis->range().upper});
         QVERIFY(span);
-        const LoadPoint a = locus->At(span->from), b = locus->At(span->to);
+        const Load a = locus->At(span->from), b = locus->At(span->to);
         const QPointF from = Pixel(a.RL, a.XL), to = Pixel(b.RL, b.XL);
         auto* under = plot_->findChild<MapLayer*>();
         int onLine = 0, exact = 0, tried = 0;
@@ -122,7 +124,8 @@ private slots:
             for (const map::Box& l : under->LabelBoxes())
                 hidden |=
                     l.Grown(3).Overlaps({at.x() - 0.5, at.y() - 0.5, at.x() + 0.5, at.y() + 0.5});
-            for (const QPointF& m : {Pixel(c.RL, c.XL), Pixel(c.Re, -c.Xe), QPointF(optimum)})
+            for (const QPointF& m :
+                 {Pixel(typed.RL, typed.XL), Pixel(g.Re, -g.Xe), QPointF(optimum)})
                 hidden |= QLineF(m, at).length() < 14;
             if (hidden)
                 continue;
@@ -153,11 +156,11 @@ private slots:
         // The free maximum as a dashed line, named where there is room.
         auto* line = section->findChild<QCPItemStraightLine*>(QStringLiteral("FreeMaximum"));
         QVERIFY(line && line->visible());
-        QCOMPARE(line->point1->coords().y(), c.E * c.E / (4 * c.Re));
+        QCOMPARE(line->point1->coords().y(), g.E * g.E / (4 * g.Re));
         auto* pmax = section->findChild<QCPItemText*>(QStringLiteral("FreeMaximumLabel"));
         QVERIFY(pmax);
         QCOMPARE(pmax->text(),
-                 QStringLiteral("Pmax = %1 W").arg(ShortText(c.E * c.E / (4 * c.Re))));
+                 QStringLiteral("Pmax = %1 W").arg(ShortText(g.E * g.E / (4 * g.Re))));
         // No two labels of the section meet, nor leave its plot.
         section->replot(QCustomPlot::rpImmediateRefresh);
         std::vector<map::Box> boxes;
@@ -247,15 +250,15 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("times");
         QTest::newRow("Re = 0") << QStringList{QStringLiteral("Text2=0")}
-                                << NoOptimumText(map::NoOptimum::ReNotPositive) << 3;
+                                << NoOptimumText(optimum::NoOptimum::ReNotPositive) << 3;
         QTest::newRow("Re < 0") << QStringList{QStringLiteral("Text2=-5")}
-                                << NoOptimumText(map::NoOptimum::ReNotPositive) << 3;
+                                << NoOptimumText(optimum::NoOptimum::ReNotPositive) << 3;
         QTest::newRow("zero load")
             << QStringList{QStringLiteral("Text4=0"), QStringLiteral("Text5=0")}
-            << NoOptimumText(map::NoOptimum::ZeroLoad) << 1;
+            << NoOptimumText(optimum::NoOptimum::ZeroLoad) << 1;
         QTest::newRow("pure reactance")
             << QStringList{QStringLiteral("Text4=0"), QStringLiteral("Text5=30")}
-            << NoOptimumText(map::NoOptimum::NoActivePower) << 1;
+            << NoOptimumText(optimum::NoOptimum::NoActivePower) << 1;
     }
     void casesWithoutAnOptimumSayWhy() {
         QFETCH(QStringList, edits);
@@ -416,11 +419,11 @@ private slots:
         auto* under = plot_->findChild<MapLayer*>();
         // A white dot with a black edge on each load in view, off the markers.
         int seen = 0, looked = 0;
-        for (const LoadPoint& p : set.loads) {
+        for (const Load& p : set.loads) {
             const QPoint at = Pixel(p.RL, p.XL).toPoint();
             if (!plot_->axisRect()->rect().adjusted(4, 4, -4, -4).contains(at) ||
                 (QPointF(at) - Pixel(50, -20)).manhattanLength() < 30 ||
-                (QPointF(at) - Pixel(run.RLott, run.XLott)).manhattanLength() < 30)
+                (QPointF(at) - Pixel(run.optimum.RL, run.optimum.XL)).manhattanLength() < 30)
                 continue;
             const map::Box box{at.x() - 4.0, at.y() - 4.0, at.x() + 4.0, at.y() + 4.0};
             const bool underLabel =
@@ -471,7 +474,7 @@ private:
         QCOMPARE(combo->currentIndex(), index);
     }
 
-    LiveCircuit Circuit() const {
+    Circuit Shown() const {
         const LiveResult live = ReadLiveCircuit(form_->SharedSession().Entries());
         return *live.circuit;
     }

@@ -47,7 +47,7 @@ private slots:
         QFETCH(double, Re);
         QFETCH(double, RL);
         QFETCH(QString, expected);
-        const QString text = PointerText(map::MapCircuit{E, Re, 20.0}, RL, -20.0);
+        const QString text = PointerText(Generator{E, Re, 20.0}, {RL, -20.0});
         QVERIFY2(!text.contains(QLatin1String("nan"), Qt::CaseInsensitive), qPrintable(text));
         QVERIFY2(!text.contains(QLatin1String("inf"), Qt::CaseInsensitive), qPrintable(text));
         QCOMPARE(text, expected);
@@ -88,9 +88,8 @@ private slots:
         QFETCH(QList<double>, circuit);
         QFETCH(QString, sentence);
         QFETCH(QStringList, absent);
-        const LiveCircuit c{circuit[0], circuit[1], circuit[2], circuit[3], circuit[4], 10};
-        const map::MapFigures f =
-            map::ComputeMapFigures({c.E, c.Re, c.Xe}, c.RL, c.XL, std::nullopt);
+        const Circuit c{{circuit[0], circuit[1], circuit[2]}, {circuit[3], circuit[4]}, {0, 10}};
+        const map::MapFigures f = map::ComputeMapFigures(c, std::nullopt);
         const std::optional<GridRun> none;
         const QString text = PanelText({c, f, none, 6});
         QVERIFY2(text.contains(sentence), qPrintable(text));
@@ -104,17 +103,13 @@ private slots:
     // A grid of another circuit says so and keeps its own circuit's theory.
     void gridOfAnotherCircuit() {
         GridRun run;
-        run.E = 100;
-        run.Re = 50;
-        run.Xe = 20;
-        run.k = 10;
-        run.N = 5;
+        run.generator = {100, 50, 20};
+        run.grid = {5, 10};
         run.Pmax = 43.6681222707424;
-        run.RLott = 40;
-        run.XLott = -40;
+        run.optimum = {40, -40};
         const std::optional<GridRun> r = run;
-        const LiveCircuit now{200, 50, 20, 50, -20, 10};
-        const map::MapFigures f = map::ComputeMapFigures({200, 50, 20}, 50, -20, r);
+        const Circuit now{{200, 50, 20}, {50, -20}, {0, 10}};
+        const map::MapFigures f = map::ComputeMapFigures(now, r);
         const QString text = PanelText({now, f, r, 6});
         QVERIFY2(text.contains(QStringLiteral("Ottimo della griglia (altro circuito)\n"
                                               "  E = 100 Veff, Re = 50 \u03a9, Xe = 20 \u03a9\n"
@@ -123,9 +118,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Pmax teorico di quel circuito = 50 W")));
         QVERIFY(text.contains(QStringLiteral("differenza dalla teoria: \u221212,6638 %")));
         QVERIFY(text.contains(QStringLiteral("Pmax = E\u00b2/(4\u00b7Re) = 200 W")));
-        const LiveCircuit same{100, 50, 20, 50, -20, 10};
-        const QString here =
-            PanelText({same, map::ComputeMapFigures({100, 50, 20}, 50, -20, r), r, 6});
+        const Circuit same{{100, 50, 20}, {50, -20}, {0, 10}};
+        const QString here = PanelText({same, map::ComputeMapFigures(same, r), r, 6});
         QVERIFY(here.contains(QStringLiteral("Ottimo della griglia\n")));
         QVERIFY(!here.contains(QStringLiteral("altro circuito")));
         // Seventeen digits for the exact copy.

@@ -155,7 +155,7 @@ private slots:
         const double shown = QLocale().toDouble(top.captured(1));
         // The largest power in view lies at its corner nearest the optimum.
         const double RL = plot_->xAxis->range().lower, XL = plot_->yAxis->range().lower;
-        const double corner = *map::LoadPower({100, 50, 20}, RL, XL);
+        const double corner = *map::LoadPower({100, 50, 20}, {RL, XL});
         QVERIFY2(shown < corner && shown > corner * 0.99,
                  qPrintable(scale->accessibleDescription()));
         QTRY_COMPARE(FindBrightest(Grab()).step, 255);

@@ -68,8 +68,8 @@ private slots:
         QRect box(square.front(), square.front());
         for (const QPoint& p : square)
             box |= QRect(p, p);
-        const QPointF grid =
-            Pixel(form_->SharedSession().LastRun()->RLott, form_->SharedSession().LastRun()->XLott);
+        const QPointF grid = Pixel(form_->SharedSession().LastRun()->optimum.RL,
+                                   form_->SharedSession().LastRun()->optimum.XL);
         QVERIFY(std::abs(box.center().x() - grid.x()) <= 1.5);
         QVERIFY(std::abs(box.center().y() - grid.y()) <= 1.5);
         QVERIFY(std::abs(grid.x() - optimum.x()) <= 2 && std::abs(grid.y() - optimum.y()) <= 2);
@@ -87,7 +87,7 @@ private slots:
             const auto [left, right] = HalfPowerLoads(50, 20, XL);
             for (double RL : {left, right}) {
                 // The formula agrees with the program's arithmetic.
-                QVERIFY(std::fabs(*map::LoadPower({100, 50, 20}, RL, XL) - 25.0) < 1e-9);
+                QVERIFY(std::fabs(*map::LoadPower({100, 50, 20}, {RL, XL}) - 25.0) < 1e-9);
                 const QPoint at = Pixel(RL, XL).toPoint();
                 const auto line =
                     PixelsOf(image, kLineColour, QRect(at, at).adjusted(-1, -1, 1, 1));

@@ -1,46 +1,42 @@
-// The optima under a constraint: the closed forms against a fine search of
-// the load-power sequence along each line of loads, the cases that have no
-// optimum, the efficiency and the grid's own loads.
+// The free and the constrained optima: the closed forms against a fine
+// search of the load-power sequence along each line of loads, the cases that
+// have no optimum, the worked steps, the efficiency and the table of cases.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <set>
+#include <string>
 
-#include "core/CircuitState.h"
-#include "core/GridRun.h"
-#include "core/MaximumSearch.h"
-#include "core/PowerGrid.h"
-#include "core/map/ConstrainedOptima.h"
-#include "core/map/GridLoads.h"
-#include "core/map/LineGaps.h"
 #include "core/map/MapFigures.h"
+#include "core/optimum/Optimum.h"
 
 using namespace potmax;
-using namespace potmax::map;
+using namespace potmax::optimum;
 
 namespace {
 
-struct Circuit {
+struct Example {
     const char* name;
-    MapCircuit c;
-    double RL, XL; // the typed load
+    Generator g;
+    Load typed;
 };
 
-const Circuit kCircuits[] = {
-    {"defaults, XL = -Xe", {100, 50, 20}, 50, -20},
-    {"capacitive generator", {100, 50, -30}, 50, -20},
-    {"capacitive, load XL = -Xe", {230, 8, -30}, 20, 30},
-    {"resistive generator", {100, 50, 0}, 25, 40},
-    {"load on the RL axis", {100, 50, 20}, 80, 0},
-    {"small Re, inductive load", {12, 0.5, 3}, 2, 7},
-    {"large impedances", {1e3, 1e4, 2e4}, 1e3, -5e3},
-    {"capacitive load angle", {10, 0.01, 5}, 1, -3},
+const Example kCircuits[] = {
+    {"defaults, XL = -Xe", {100, 50, 20}, {50, -20}},
+    {"capacitive generator", {100, 50, -30}, {50, -20}},
+    {"capacitive, load XL = -Xe", {230, 8, -30}, {20, 30}},
+    {"resistive generator", {100, 50, 0}, {25, 40}},
+    {"load on the RL axis", {100, 50, 20}, {80, 0}},
+    {"small Re, inductive load", {12, 0.5, 3}, {2, 7}},
+    {"large impedances", {1e3, 1e4, 2e4}, {1e3, -5e3}},
+    {"capacitive load angle", {10, 0.01, 5}, {1, -3}},
 };
 
-double PowerOnLoad(const MapCircuit& c, LoadPoint p) {
-    const auto power = LoadPower(c, p.RL, p.XL);
+double PowerOnLoad(const Generator& g, const Load& load) {
+    const auto power = map::LoadPower(g, load);
     return power ? *power : -std::numeric_limits<double>::infinity();
 }
 
@@ -51,7 +47,7 @@ struct SearchResult {
 
 // The largest power along the locus: 200 001 samples over 0..reach, then a
 // golden-section search between the neighbours of the best sample.
-SearchResult SearchAlong(const MapCircuit& c, const Locus& locus, double reach) {
+SearchResult SearchAlong(const Generator& c, const Locus& locus, double reach) {
     constexpr int kSamples = 200000;
     const double step = reach / kSamples;
     SearchResult best{0.0, PowerOnLoad(c, locus.At(0.0))};
@@ -75,8 +71,9 @@ SearchResult SearchAlong(const MapCircuit& c, const Locus& locus, double reach) 
     return p > best.power ? SearchResult{t, p} : best;
 }
 
-double Reach(const Circuit& k) {
-    return 20.0 * std::max({k.c.Re, std::fabs(k.c.Xe), std::fabs(k.RL), std::fabs(k.XL)});
+double Reach(const Example& k) {
+    return 20.0 *
+           std::max({k.g.Re, std::fabs(k.g.Xe), std::fabs(k.typed.RL), std::fabs(k.typed.XL)});
 }
 
 const Constraint kConstraints[] = {Constraint::FixedReactance, Constraint::Resistive,
@@ -96,40 +93,44 @@ const char* NameOf(Constraint constraint) {
     return "none";
 }
 
+std::optional<Locus> LocusOf(Constraint constraint, double RL, double XL) {
+    return CaseOf(constraint).locus({RL, XL});
+}
+
 } // namespace
 
 // Each closed form against the search along its own locus, to 1e-9 of the
 // power; the load where the search found it lies where the power is flat,
 // so it agrees only to about the square root of the power's rounding.
-TEST(ConstrainedOptima, ClosedFormsAgreeWithASearchAlongTheLocus) {
+TEST(Optimum, ClosedFormsAgreeWithASearchAlongTheLocus) {
     std::printf("%-28s %-16s %14s %14s %14s %10s\n", "circuit", "constraint", "RL", "XL",
                 "P closed", "rel. diff");
-    for (const Circuit& k : kCircuits)
+    for (const Example& k : kCircuits)
         for (Constraint constraint : kConstraints) {
             SCOPED_TRACE(std::string(k.name) + ", " + NameOf(constraint));
-            const ConstrainedOptimum o = ConstrainedOptimumOf(constraint, k.c, k.RL, k.XL);
+            const Optimum o = OptimumOf(constraint, k.g, k.typed);
             ASSERT_TRUE(o.Exists());
-            const auto locus = LocusOf(constraint, k.RL, k.XL);
+            const auto locus = CaseOf(constraint).locus(k.typed);
             ASSERT_TRUE(locus);
-            const SearchResult s = SearchAlong(k.c, *locus, Reach(k));
+            const SearchResult s = SearchAlong(k.g, *locus, Reach(k));
             const double diff = (s.power - o.power) / o.power;
             std::printf("%-28s %-16s %14.8g %14.8g %14.10g %10.2e\n", k.name, NameOf(constraint),
                         o.load.RL, o.load.XL, o.power, diff);
             EXPECT_LE(std::fabs(diff), 1e-9);
-            const LoadPoint found = locus->At(s.t);
+            const Load found = locus->At(s.t);
             const double size = std::hypot(o.load.RL, o.load.XL);
             EXPECT_NEAR(found.RL, o.load.RL, 1e-5 * size);
             EXPECT_NEAR(found.XL, o.load.XL, 1e-5 * size);
             // The optimum is a load of the locus, with the power of its load.
-            EXPECT_NEAR(PowerOnLoad(k.c, o.load), o.power, 1e-12 * o.power);
-            const auto pmax = TheoreticalMaximum(k.c);
+            EXPECT_NEAR(PowerOnLoad(k.g, o.load), o.power, 1e-12 * o.power);
+            const auto pmax = TheoreticalMaximum(k.g);
             EXPECT_LE(o.power, *pmax * (1 + 1e-15));
             EXPECT_DOUBLE_EQ(o.share, o.power / *pmax);
-            EXPECT_DOUBLE_EQ(o.efficiency, o.load.RL / (k.c.Re + o.load.RL));
+            EXPECT_DOUBLE_EQ(o.efficiency, o.load.RL / (k.g.Re + o.load.RL));
         }
 }
 
-TEST(ConstrainedOptima, TheLociAsTheTextbookDrawsThem) {
+TEST(Optimum, TheLociAsTheTextbookDrawsThem) {
     const auto line = LocusOf(Constraint::FixedReactance, 80, -35);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->At(12.5).RL, 12.5);
@@ -147,68 +148,44 @@ TEST(ConstrainedOptima, TheLociAsTheTextbookDrawsThem) {
     EXPECT_FALSE(LocusOf(Constraint::None, 50, -20));
 }
 
-TEST(ConstrainedOptima, TheVisibleStretchOfALocus) {
-    const MapArea area{0, 500, -200, 200};
-    const auto line = VisibleSpan(*LocusOf(Constraint::FixedReactance, 50, -20), area);
-    ASSERT_TRUE(line);
-    EXPECT_EQ(line->from, 0);
-    EXPECT_EQ(line->to, 500);
-    // Out of view above.
-    EXPECT_FALSE(VisibleSpan(*LocusOf(Constraint::FixedReactance, 50, 300), area));
-    // The ray through 3 + j4 leaves at the top, XL = 200, |ZL| = 250.
-    const auto ray = VisibleSpan(*LocusOf(Constraint::FixedAngle, 3, 4), area);
-    ASSERT_TRUE(ray);
-    EXPECT_EQ(ray->from, 0);
-    EXPECT_DOUBLE_EQ(ray->to, 250);
-    // A view that starts to the right of the origin cuts the ray's start.
-    const auto cut = VisibleSpan(*LocusOf(Constraint::FixedAngle, 3, 4), {30, 60, 0, 400});
-    ASSERT_TRUE(cut);
-    EXPECT_DOUBLE_EQ(cut->from, 50);
-    EXPECT_DOUBLE_EQ(cut->to, 100);
-    // Pointing left of RL = 0, nothing of it is in view.
-    EXPECT_FALSE(VisibleSpan(*LocusOf(Constraint::FixedAngle, -3, 4), area));
-}
-
 // Where a constraint leaves the free optimum reachable, it finds it exactly.
-TEST(ConstrainedOptima, TheFreeOptimumWhereTheConstraintAllowsIt) {
-    const MapCircuit c{100, 50, 20};
+TEST(Optimum, TheFreeOptimumWhereTheConstraintAllowsIt) {
+    const Generator c{100, 50, 20};
     const double pmax = *TheoreticalMaximum(c);
-    const ConstrainedOptimum conjugate =
-        ConstrainedOptimumOf(Constraint::FixedReactance, c, 7, -20);
+    const Optimum conjugate = OptimumOf(Constraint::FixedReactance, c, {7, -20});
     EXPECT_EQ(conjugate.load.RL, 50);
     EXPECT_EQ(conjugate.load.XL, -20);
     EXPECT_EQ(conjugate.power, pmax);
     EXPECT_EQ(conjugate.share, 1.0);
     EXPECT_EQ(conjugate.efficiency, 0.5);
 
-    const ConstrainedOptimum resistive =
-        ConstrainedOptimumOf(Constraint::Resistive, {100, 50, 0}, 1, 1);
+    const Optimum resistive = OptimumOf(Constraint::Resistive, {100, 50, 0}, {1, 1});
     EXPECT_EQ(resistive.load.RL, 50);
     EXPECT_EQ(resistive.load.XL, 0);
     EXPECT_EQ(resistive.power, 50);
 
-    const ConstrainedOptimum free = ConstrainedOptimumOf(Constraint::None, c, 1, 1);
+    const Optimum free = OptimumOf(Constraint::None, c, {1, 1});
     EXPECT_EQ(free.load.RL, 50);
     EXPECT_EQ(free.load.XL, -20);
     EXPECT_EQ(free.power, pmax);
 
     // The typed load at the conjugate's angle: the ray runs through it.
-    const ConstrainedOptimum ray = ConstrainedOptimumOf(Constraint::FixedAngle, c, 5, -2);
+    const Optimum ray = OptimumOf(Constraint::FixedAngle, c, {5, -2});
     EXPECT_NEAR(ray.load.RL, 50, 1e-12);
     EXPECT_NEAR(ray.load.XL, -20, 1e-12);
     EXPECT_NEAR(ray.power, pmax, 1e-12);
 
     // The default circuit's figures, as the guide writes them.
-    const ConstrainedOptimum d = ConstrainedOptimumOf(Constraint::Resistive, c, 50, -20);
+    const Optimum d = OptimumOf(Constraint::Resistive, c, {50, -20});
     EXPECT_NEAR(d.load.RL, 53.851648, 1e-6); // |Ze|
     EXPECT_NEAR(d.power, 48.145601, 1e-6);
 }
 
-TEST(ConstrainedOptima, CasesWithoutAnOptimum) {
+TEST(Optimum, CasesWithoutAnOptimum) {
     struct Case {
         const char* name;
         Constraint constraint;
-        MapCircuit c;
+        Generator c;
         double RL, XL;
         NoOptimum reason;
     } const cases[] = {
@@ -257,17 +234,16 @@ TEST(ConstrainedOptima, CasesWithoutAnOptimum) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        const ConstrainedOptimum o = ConstrainedOptimumOf(k.constraint, k.c, k.RL, k.XL);
+        const Optimum o = OptimumOf(k.constraint, k.c, {k.RL, k.XL});
         EXPECT_FALSE(o.Exists());
         EXPECT_EQ(o.reason, k.reason);
     }
     // A huge typed load still has an angle: 45 degrees.
-    const ConstrainedOptimum huge =
-        ConstrainedOptimumOf(Constraint::FixedAngle, {100, 50, 20}, 1e308, 1e308);
+    const Optimum huge = OptimumOf(Constraint::FixedAngle, {100, 50, 20}, {1e308, 1e308});
     ASSERT_TRUE(huge.Exists());
     EXPECT_NEAR(huge.load.RL, std::sqrt(2900.0 / 2.0), 1e-12);
     // A zero E still has its optimum load, at no power.
-    const ConstrainedOptimum dark = ConstrainedOptimumOf(Constraint::Resistive, {0, 50, 20}, 5, 5);
+    const Optimum dark = OptimumOf(Constraint::Resistive, {0, 50, 20}, {5, 5});
     ASSERT_TRUE(dark.Exists());
     EXPECT_EQ(dark.power, 0.0);
     EXPECT_EQ(dark.share, 0.0);
@@ -286,89 +262,79 @@ TEST(Efficiency, ShareOfTheGeneratorsPower) {
         const double RL = EfficiencyResistance(50, percent);
         EXPECT_EQ(*Efficiency(50, RL) * 100.0, percent) << percent;
     }
-    EXPECT_DOUBLE_EQ(*LoadAngleDegrees(50, -50), -45.0);
-    EXPECT_DOUBLE_EQ(*LoadAngleDegrees(0, 5), 90.0);
-    EXPECT_FALSE(LoadAngleDegrees(0, 0));
+    EXPECT_DOUBLE_EQ(*LoadAngleDegrees({50, -50}), -45.0);
+    EXPECT_DOUBLE_EQ(*LoadAngleDegrees({0, 5}), 90.0);
+    EXPECT_FALSE(LoadAngleDegrees({0, 0}));
     EXPECT_EQ(EfficiencyResistance(50, 50), 50);
     EXPECT_EQ(EfficiencyResistance(50, 75), 150);
     EXPECT_EQ(EfficiencyResistance(50, 90), 450);
 }
 
-// The dots are the grid's own loads: each cell of a real fill holds the
-// power of the dot at its place, and the ring sits on the cell of the maximum.
-TEST(GridLoads, TheGridsOwnLoadsAndItsOptimum) {
-    for (Integer N : {Integer(1), Integer(5), Integer(40)}) {
-        SCOPED_TRACE(N);
-        CircuitState s;
-        s.E = 100;
-        s.Re = 50;
-        s.Xe = -30;
-        s.k = 3;
-        s.N = N;
-        ASSERT_EQ(ComputePowerGrid(s), ComputeStatus::Ok);
-        FindMaximumPower(s);
-        const auto run = DescribeGridRun(s);
-        ASSERT_TRUE(run);
-        const GridLoadSet set = GridLoads(*run);
-        const auto side = static_cast<std::size_t>(N + 1);
-        ASSERT_EQ(set.loads.size(), side * side);
-        for (std::size_t i = 0; i < side; ++i)
-            for (std::size_t j = 0; j < side; ++j) {
-                const LoadPoint p = set.loads[i * side + j];
-                EXPECT_EQ(*LoadPower({100, 50, -30}, p.RL, p.XL), s.PowerGrid.At(i, j));
-            }
-        const LoadPoint top = set.loads[std::size_t(run->iMax) * side + std::size_t(run->jMax)];
-        EXPECT_EQ(set.optimum.RL, top.RL);
-        EXPECT_EQ(set.optimum.XL, top.XL);
-        EXPECT_NEAR(set.optimum.RL, run->RLott, 1e-12 * 150);
-        EXPECT_NEAR(set.optimum.XL, run->XLott, 1e-12 * 90);
-        // Corners of the area: 0 .. k Re, -k Xe .. k Xe.
-        EXPECT_EQ(set.loads.front().RL, 0);
-        EXPECT_EQ(set.loads.back().RL, 150);
-        EXPECT_EQ(set.loads.front().XL, 90);
-        EXPECT_EQ(set.loads.back().XL, -90);
+// The figures a worked solution shows are the ones met on the way.
+TEST(Optimum, WorkedStepsHoldTheirFigures) {
+    const Generator g{100, 30, 40}; // |Ze| = 50
+    const auto values = [](const Optimum& o, std::size_t step) {
+        std::vector<double> v;
+        for (const Figure& f : o.steps.at(step).figures)
+            v.push_back(f.value);
+        return v;
+    };
+
+    const Optimum fixedX = OptimumOf(Constraint::FixedReactance, g, {0, 0});
+    ASSERT_EQ(fixedX.steps.size(), 4u);
+    EXPECT_EQ(values(fixedX, 1), (std::vector<double>{40, 0, 40})); // Xe + XL
+    EXPECT_EQ(values(fixedX, 2), (std::vector<double>{30, 40, 50}));
+    EXPECT_EQ(fixedX.power, 10000.0 / 160);
+    EXPECT_EQ(values(fixedX, 3).back(), fixedX.power);
+
+    const Optimum resistive = OptimumOf(Constraint::Resistive, g, {7, 7});
+    ASSERT_EQ(resistive.steps.size(), 3u);
+    EXPECT_EQ(values(resistive, 1), (std::vector<double>{30, 40, 50}));
+    EXPECT_EQ(values(resistive, 2), (std::vector<double>{100, 30, 50, 10000.0 / 160}));
+
+    const Optimum angle = OptimumOf(Constraint::FixedAngle, g, {3, 4}); // |Z0| = 5
+    ASSERT_EQ(angle.steps.size(), 5u);
+    EXPECT_EQ(angle.steps[0].figures[0].form, Form::Impedance);
+    EXPECT_EQ(angle.steps[0].figures[0].imag, 4);
+    EXPECT_EQ(values(angle, 0), (std::vector<double>{3, 3, 4, 5}));
+    const std::vector<double> trig = values(angle, 1);
+    EXPECT_EQ(trig[2], 0.6);
+    EXPECT_EQ(trig[4], 0.8);
+    EXPECT_NEAR(trig[5], 53.130102354156, 1e-9); // theta in degrees
+    EXPECT_EQ(angle.load.RL, 30);
+    EXPECT_EQ(angle.load.XL, 40);
+    EXPECT_EQ(angle.power, 10000.0 * 0.6 / (2 * (50 + 30 * 0.6 + 40 * 0.8)));
+
+    const Optimum free = OptimumOf(Constraint::None, g, {});
+    ASSERT_EQ(free.steps.size(), 3u);
+    EXPECT_EQ(values(free, 0), (std::vector<double>{40, -40}));
+    EXPECT_EQ(values(free, 2), (std::vector<double>{100, 30, 10000.0 / 120}));
+    // No steps where there is no optimum.
+    EXPECT_TRUE(OptimumOf(Constraint::FixedAngle, g, {0, 0}).steps.empty());
+}
+
+// CaseOf reads a case by its enum's value, the settings by its stored one.
+TEST(Optimum, OneTableOfCases) {
+    std::set<int> stored;
+    for (std::size_t n = 0; n < Cases().size(); ++n) {
+        const ConstraintCase& c = *Cases()[n];
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(static_cast<std::size_t>(c.constraint), n);
+        EXPECT_EQ(&CaseOf(c.constraint), &c);
+        EXPECT_TRUE(stored.insert(c.stored).second);
+        EXPECT_EQ(StoredConstraint(c.stored), c.constraint);
+        EXPECT_FALSE(c.name.empty());
+        EXPECT_FALSE(c.kindName.empty());
+        EXPECT_FALSE(c.statement({3, 4}).text.empty());
+        // The typed load of a constrained case lies on its own locus.
+        const Optimum o = OptimumOf(c.constraint, {100, 50, 20}, {3, 4});
+        if (const auto locus = c.locus({3, 4}); locus && o.Exists()) {
+            const Load on = locus->At(locus->ParameterOf(o.load));
+            EXPECT_NEAR(on.RL, o.load.RL, 1e-12 * 100);
+            EXPECT_NEAR(on.XL, o.load.XL, 1e-12 * 100);
+        }
     }
-    GridRun wide;
-    wide.k = 10;
-    wide.Re = 50;
-    wide.Xe = 20;
-    wide.N = kMostGridDots + 1;
-    EXPECT_TRUE(GridLoads(wide).loads.empty());
-    wide.N = kMostGridDots;
-    EXPECT_EQ(GridLoads(wide).loads.size(), 41u * 41u);
-}
-
-TEST(GridLoads, OnlyTheRunsOwnCircuit) {
-    GridRun run;
-    run.E = 100;
-    run.Re = 50;
-    run.Xe = 20;
-    run.k = 10;
-    EXPECT_TRUE(RunOfCircuit(run, 100, 50, 20, 10));
-    EXPECT_FALSE(RunOfCircuit(run, 200, 50, 20, 10));
-    EXPECT_FALSE(RunOfCircuit(run, 100, 51, 20, 10));
-    EXPECT_FALSE(RunOfCircuit(run, 100, 50, -20, 10));
-    EXPECT_FALSE(RunOfCircuit(run, 100, 50, 20, 3));
-}
-
-// A line under labels: the parts between them, in order, overlapping boxes
-// merged; a box it only touches or misses leaves it whole.
-TEST(LineGaps, PartsOutsideTheBoxes) {
-    const auto parts = PartsOutside({0, 0}, {10, 0}, {{6, -1, 8, 1}, {2, -1, 4, 1}, {3, -1, 5, 1}});
-    ASSERT_EQ(parts.size(), 3u);
-    EXPECT_DOUBLE_EQ(parts[0].from, 0.0);
-    EXPECT_DOUBLE_EQ(parts[0].to, 0.2);
-    EXPECT_DOUBLE_EQ(parts[1].from, 0.5);
-    EXPECT_DOUBLE_EQ(parts[1].to, 0.6);
-    EXPECT_DOUBLE_EQ(parts[2].from, 0.8);
-    EXPECT_DOUBLE_EQ(parts[2].to, 1.0);
-    const auto touched = PartsOutside({0, 0}, {10, 0}, {{2, 0, 4, 1}, {20, -1, 30, 1}});
-    ASSERT_EQ(touched.size(), 1u);
-    EXPECT_EQ(touched[0].from, 0.0);
-    EXPECT_EQ(touched[0].to, 1.0);
-    // Vertical, starting inside a box, and a box holding all of it.
-    const auto vertical = PartsOutside({5, 0}, {5, 10}, {{4, -1, 6, 5}});
-    ASSERT_EQ(vertical.size(), 1u);
-    EXPECT_DOUBLE_EQ(vertical[0].from, 0.5);
-    EXPECT_TRUE(PartsOutside({5, 0}, {5, 10}, {{0, -1, 10, 11}}).empty());
+    EXPECT_EQ(CaseOf(Constraint::None).stored, 0); // the map's choice before any
+    EXPECT_FALSE(StoredConstraint(-1));
+    EXPECT_FALSE(StoredConstraint(99));
 }
