@@ -898,10 +898,6 @@ The full manual: man potmax
         <source>Esportazione dei dati</source>
         <translation>Exporting the data</translation>
     </message>
-    <message>
-        <source>Annulla</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>potmax::FailureMessage</name>
@@ -1050,10 +1046,6 @@ The full manual: man potmax
         <source>Calcolo della griglia delle potenze (N = %1)…</source>
         <translation>Computing the power grid (N = %1)…</translation>
     </message>
-    <message>
-        <source>Annulla</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>potmax::HelpWindow</name>
@@ -1076,6 +1068,13 @@ The full manual: man potmax
     <message>
         <source>Chiudi</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::LongWork</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

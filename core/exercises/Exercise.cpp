@@ -49,6 +49,9 @@ Exercise DrawExercise(KindChoice choice, std::uint32_t number) {
             case optimum::Given::Reactance:
                 x.given.XL = DrawSign(random) * DrawValue(random, decade);
                 break;
+            case optimum::Given::Resistance:
+                x.given.RL = DrawValue(random, decade);
+                break;
             case optimum::Given::Angle:
                 x.given.RL = DrawValue(random, decade);
                 x.given.XL = DrawSign(random) * DrawValue(random, decade);

@@ -66,23 +66,28 @@ struct Optimum {
     bool Exists() const { return reason == NoOptimum::None; }
 };
 
-// The loads a constraint leaves free: origin + t * direction for t >= 0,
-// direction of length 1, so that t is the distance along it.
+// The loads a constraint leaves free: origin + t * direction for t >= tMin,
+// direction of length 1, so that t is the distance along it; a ray from the
+// origin (tMin = 0) or a whole line (tMin = -infinity).
 struct Locus {
     Load origin;
     Load direction;
+    double tMin = 0.0;
     Load At(double t) const { return {origin.RL + t * direction.RL, origin.XL + t * direction.XL}; }
-    // The t of a load on the locus: its distance from the origin.
+    // The t of a load on the locus: on a ray its distance from the origin,
+    // on a whole line that distance with the sign of the direction.
     double ParameterOf(const Load& load) const {
-        return std::hypot(load.RL - origin.RL, load.XL - origin.XL);
+        const double dRL = load.RL - origin.RL, dXL = load.XL - origin.XL;
+        return tMin < 0.0 ? dRL * direction.RL + dXL * direction.XL : std::hypot(dRL, dXL);
     }
 };
 
 // What an exercise of the case gives of the load besides the generator.
 enum class Given : std::uint8_t {
-    Nothing,   // the whole load is asked
-    Reactance, // XL
-    Angle,     // a load RL0 + jXL0 whose angle is kept
+    Nothing,    // the whole load is asked
+    Reactance,  // XL
+    Resistance, // RL
+    Angle,      // a load RL0 + jXL0 whose angle is kept
 };
 
 // One case: its place in the table is its order in every choice.
