@@ -741,6 +741,9 @@ Opzioni:
   -v, --version       mostra la versione, la licenza e le librerie ed esce
   --lingua it|en      la lingua delle finestre: it (italiano, la scelta di partenza)
                       o en (inglese); vale al posto di quella scelta nel menu
+  --salva-mappa FILE  salva in FILE (.png, .svg o .pdf) la figura della mappa della
+                      potenza di FILE.potmax, o dei dati di partenza, ed esce
+                      senza aprire finestre né chiedere un display
 
 Sono accettate anche le opzioni comuni dei programmi Qt, tra cui:
   -style NOME         lo stile delle finestre (Fusion, Adwaita-Dark, ...)
@@ -765,6 +768,9 @@ Options:
   -v, --version       show the version, the licence and the libraries and exit
   --lingua it|en      the language of the windows: it (Italian, the default)
                       or en (English); it overrides the one chosen in the menu
+  --salva-mappa FILE  save the figure of the power map of FILE.potmax, or of the
+                      starting values, in FILE (.png, .svg or .pdf) and exit,
+                      without opening windows or asking for a display
 
 The common options of Qt programs are accepted too, among them:
   -style NAME         the style of the windows (Fusion, Adwaita-Dark, ...)
@@ -1369,6 +1375,21 @@ The full manual: man potmax
     <message>
         <source>Annulla</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::MapFigure</name>
+    <message>
+        <source>potmax: «%1»: la figura si salva con l&apos;estensione .png, .svg o .pdf</source>
+        <translation>potmax: “%1”: the figure is saved with the extension .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <source>potmax: la mappa non si può disegnare: %1</source>
+        <translation>potmax: the map cannot be drawn: %1</translation>
+    </message>
+    <message>
+        <source>potmax: la mappa non si può disegnare con questi valori</source>
+        <translation>potmax: the map cannot be drawn with these values</translation>
     </message>
 </context>
 <context>
