@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QToolButton>
 #include <utility>
 
 #include "commands/CommandFront.h"
@@ -18,6 +17,7 @@
 #include "ui/common/MessageBox.h"
 #include "ui/common/QtFreeText.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WindowKeys.h"
 #include "ui/export/SaveDialog.h"
 #include "ui/files/CircuitExamples.h"
 #include "ui/files/CircuitFile.h"
@@ -59,6 +59,9 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
             &Form1::OpenPhasors);
     connect(&session_, &Session::PhasorsRequested, this, &Form1::OpenPhasors);
+    KeepWindowKeys(*this, {menu_.open->shortcut(), menu_.save->shortcut(),
+                           menu_.exercises->shortcut(), menu_.help->shortcut(),
+                           menu_.quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F)});
 }
 
 void Form1::AddCopyResults() {
@@ -77,7 +80,6 @@ void Form1::AddMenu() {
     menu_ = AddMainMenu(*this, TwipsRect(8400, 360, 420, 420));
     setTabOrder(controls_.KeyboardOrder().back(), menu_.button);
     setTabOrder(menu_.button, AddHelpButton(*this, TwipsRect(8880, 360, 420, 420)));
-    InstallHelpShortcut(*this);
     FillLanguageMenu(*menu_.language, this);
 
     for (const CircuitExample& example : CircuitExamples()) {

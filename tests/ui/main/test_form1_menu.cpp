@@ -51,7 +51,7 @@ private slots:
     }
 
     void buttonBesideTheHelp() {
-        auto* button = Child<QToolButton>(*form_, "MenuButton");
+        auto* button = Child<QPushButton>(*form_, "MenuButton");
         const QWidget* help = Child<QWidget>(*form_, "HelpButton");
         QCOMPARE(button->text(), QStringLiteral("☰"));
         QCOMPARE(button->accessibleName(), QStringLiteral("Menu"));
