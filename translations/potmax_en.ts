@@ -105,9 +105,12 @@
         <source>non si può leggere (%1)</source>
         <translation>it cannot be read (%1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %2 byte, al più %3).</source>
-        <translation>The file “%1” was not saved: the texts of the entries are too long (the file would be %2 bytes, at most %3).</translation>
+        <translation>
+            <numerusform>The file “%1” was not saved: the texts of the entries are too long (the file would be %2 byte, at most %3).</numerusform>
+            <numerusform>The file “%1” was not saved: the texts of the entries are too long (the file would be %2 bytes, at most %3).</numerusform>
+        </translation>
     </message>
     <message>
         <source>è un giro di collegamenti simbolici che non arriva a nessun file</source>
@@ -311,6 +314,10 @@
     <message>
         <source>La lingua scelta sarà usata dal prossimo avvio di potmax.</source>
         <translation>The chosen language will be used from the next start of potmax.</translation>
+    </message>
+    <message>
+        <source>%1 (dal prossimo avvio)</source>
+        <translation>%1 (from the next start)</translation>
     </message>
 </context>
 <context>
@@ -876,9 +883,12 @@ The full manual: man potmax
 </context>
 <context>
     <name>potmax::ExportProgress</name>
-    <message>
+    <message numerus="yes">
         <source>Scritte %1 righe su %2</source>
-        <translation>Written %1 rows of %2</translation>
+        <translation>
+            <numerusform>Written %1 row of %2</numerusform>
+            <numerusform>Written %1 rows of %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
@@ -1606,9 +1616,12 @@ The full manual: man potmax
         <source>Documento PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
-    <message>
-        <source>Salvate %1 schede in «%2».</source>
-        <translation>Saved %1 sheets in “%2”.</translation>
+    <message numerus="yes">
+        <source>Salvate %n schede in «%1».</source>
+        <translation>
+            <numerusform>Saved %n sheet in “%1”.</numerusform>
+            <numerusform>Saved %n sheets in “%1”.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1660,9 +1673,12 @@ The full manual: man potmax
         <source>la cartella %1 non esiste.</source>
         <translation>the folder %1 does not exist.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>lo spazio sul disco non basta, ne servono %1 byte.</source>
-        <translation>there is not enough space on the disk, %1 bytes are needed.</translation>
+        <translation>
+            <numerusform>there is not enough space on the disk, %1 byte is needed.</numerusform>
+            <numerusform>there is not enough space on the disk, %1 bytes are needed.</numerusform>
+        </translation>
     </message>
     <message>
         <source>il nome non si può usare per un file.</source>

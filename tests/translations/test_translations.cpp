@@ -1,8 +1,9 @@
-// The English translation is complete and current: lupdate, run over the
-// code as scripts/update-translations runs it, finds no text that the .ts
-// file lacks and none that it holds in vain, with no warning about a marking
-// it cannot read; every entry is finished and keeps its source's placeholders
-// and line breaks; lrelease compiles it whole.
+// The English translation and the Italian forms of the counted texts are
+// complete and current: lupdate, run over the code as
+// scripts/update-translations runs it, finds no text that a .ts file lacks
+// and none that it holds in vain, with no warning about a marking it cannot
+// read; every entry is finished, each of its forms keeping its source's
+// placeholders and line breaks; lrelease compiles each file whole.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,8 +20,9 @@ namespace {
 struct Entry {
     QString context;
     QString source;
-    QString translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty
+    QStringList forms; // the translation, or each form of a counted text
+    QString type;      // "unfinished", "vanished", "obsolete" or empty
+    bool numerus = false;
 };
 
 QList<Entry> ReadTs(const QString& path) {
@@ -39,12 +41,20 @@ QList<Entry> ReadTs(const QString& path) {
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            entry = Entry{context, {}, {}, {}};
+            entry = Entry{context, {}, {}, {}, false};
+            entry.numerus =
+                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             entry.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             entry.type = xml.attributes().value(QLatin1String("type")).toString();
-            entry.translation = xml.readElementText();
+            if (!entry.numerus) {
+                entry.forms << xml.readElementText();
+                entries << entry;
+                continue;
+            }
+            while (xml.readNextStartElement())
+                entry.forms << xml.readElementText();
             entries << entry;
         }
     }
@@ -76,34 +86,53 @@ QStringList Placeholders(const QString& text) {
     return found;
 }
 
-const QString kTs = QStringLiteral(POTMAX_SOURCE_DIR "/translations/potmax_en.ts");
+const QString kTranslations = QStringLiteral(POTMAX_SOURCE_DIR "/translations/");
+
+// Both files, for a test that runs on each.
+void EachFile() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << QStringLiteral("potmax_en.ts");
+    QTest::newRow("Italian forms") << QStringLiteral("potmax_it.ts");
+}
 
 } // namespace
 
 class TestTranslations : public QObject {
     Q_OBJECT
 private slots:
+    void everyEntryFinished_data() { EachFile(); }
     void everyEntryFinished() {
-        const QList<Entry> entries = ReadTs(kTs);
-        QVERIFY(entries.size() > 100);
+        QFETCH(QString, name);
+        const QList<Entry> entries = ReadTs(kTranslations + name);
+        const bool formsOnly = name.endsWith(QLatin1String("_it.ts"));
+        QVERIFY(entries.size() > (formsOnly ? 0 : 100));
         for (const Entry& e : entries) {
             const QByteArray where = (e.context + QStringLiteral(": ") + e.source).toUtf8();
             QVERIFY2(e.type.isEmpty(), where + " is " + e.type.toUtf8());
-            QVERIFY2(!e.translation.isEmpty(), where);
-            QVERIFY2(Placeholders(e.translation) == Placeholders(e.source), where);
-            QCOMPARE(e.translation.count(QLatin1Char('\n')), e.source.count(QLatin1Char('\n')));
-            QCOMPARE(e.translation.startsWith(QLatin1Char(' ')),
-                     e.source.startsWith(QLatin1Char(' ')));
-            QCOMPARE(e.translation.endsWith(QLatin1Char('\n')),
-                     e.source.endsWith(QLatin1Char('\n')));
+            QVERIFY2(!formsOnly || e.numerus, where + " is not counted");
+            // One and many, in either language.
+            QCOMPARE(e.forms.size(), e.numerus ? 2 : 1);
+            for (const QString& form : e.forms) {
+                QVERIFY2(!form.isEmpty(), where);
+                QVERIFY2(Placeholders(form) == Placeholders(e.source), where);
+                QVERIFY2(form.contains(QLatin1String("%n")) ==
+                             e.source.contains(QLatin1String("%n")),
+                         where);
+                QCOMPARE(form.count(QLatin1Char('\n')), e.source.count(QLatin1Char('\n')));
+                QCOMPARE(form.startsWith(QLatin1Char(' ')), e.source.startsWith(QLatin1Char(' ')));
+                QCOMPARE(form.endsWith(QLatin1Char('\n')), e.source.endsWith(QLatin1Char('\n')));
+            }
         }
     }
 
+    void matchesTheCode_data() { EachFile(); }
     void matchesTheCode() {
+        QFETCH(QString, name);
+        const QString ts = kTranslations + name;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString copy = dir.filePath(QStringLiteral("potmax_en.ts"));
-        QVERIFY(QFile::copy(kTs, copy));
+        const QString copy = dir.filePath(name);
+        QVERIFY(QFile::copy(ts, copy));
         QProcess update;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LUPDATE"), QStringLiteral(POTMAX_LUPDATE));
@@ -116,7 +145,7 @@ private slots:
         // "Cannot invoke tr() like this", an unknown class, a text it cannot read.
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
 
-        const QList<Entry> current = ReadTs(kTs);
+        const QList<Entry> current = ReadTs(ts);
         const QList<Entry> refreshed = ReadTs(copy);
         const QStringList missing = Sorted(Keys(refreshed) - Keys(current));
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the .ts file (run "
@@ -154,17 +183,20 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
     }
 
+    void lreleaseCompilesAll_data() { EachFile(); }
     void lreleaseCompilesAll() {
+        QFETCH(QString, name);
+        const QString ts = kTranslations + name;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QProcess release;
         release.start(QStringLiteral(POTMAX_LRELEASE),
-                      {kTs, QStringLiteral("-qm"), dir.filePath(QStringLiteral("en.qm"))});
+                      {ts, QStringLiteral("-qm"), dir.filePath(QStringLiteral("out.qm"))});
         QVERIFY(release.waitForFinished(60000));
         const QString output =
             QString::fromUtf8(release.readAllStandardOutput() + release.readAllStandardError());
         QCOMPARE(release.exitCode(), 0);
-        const int count = static_cast<int>(ReadTs(kTs).size());
+        const int count = static_cast<int>(ReadTs(ts).size());
         QVERIFY2(output.contains(
                      QStringLiteral("Generated %1 translation(s) (%1 finished and 0 unfinished)")
                          .arg(count)),

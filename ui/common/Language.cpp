@@ -46,9 +46,11 @@ Language ChooseLanguage(std::optional<Language> commandLine) {
 }
 
 Translations::Translations(Language language) : language_(language) {
-    // The program is written in Italian: only English needs its own texts.
-    if (language == Language::English)
-        programLoaded_ = program_.load(QStringLiteral(":/potmax/translations/potmax_en.qm"));
+    // The program is written in Italian: English needs all its texts, Italian
+    // only the forms of its counted texts ("1 scheda", "2 schede").
+    programLoaded_ = program_.load(language == Language::English
+                                       ? QStringLiteral(":/potmax/translations/potmax_en.qm")
+                                       : QStringLiteral(":/potmax/translations/potmax_it.qm"));
     qtLoaded_ = qt_.load(language == Language::English ? QStringLiteral("qtbase_en")
                                                        : QStringLiteral("qtbase_it"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));

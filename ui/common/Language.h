@@ -30,7 +30,8 @@ void StoreLanguage(Language language);
 // The command line's choice wins over the stored one; Italian without either.
 Language ChooseLanguage(std::optional<Language> commandLine);
 
-// The translators of one language: the program's own, compiled into it, and
+// The translators of one language: the program's own, compiled into it (for
+// Italian only the forms of the counted texts, which the source cannot hold), and
 // Qt's for its standard dialogs and buttons (qtbase_it or qtbase_en from Qt's
 // translations folder). Either may be missing: the program's texts then stay
 // Italian, Qt's English. Loaded at once; they need no application object.

@@ -13,6 +13,7 @@
 
 #include "core/exercises/SheetNumbers.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/OutsideText.h"
 #include "ui/exercises/ExerciseSheets.h"
 #include "ui/exercises/ExerciseTexts.h"
 #include "ui/export/SaveDialog.h"
@@ -40,6 +41,8 @@ SheetsDialog::SheetsDialog(exercises::KindChoice kind, std::uint32_t first, QWid
     status_->setObjectName(QStringLiteral("SheetsStatus"));
     status_->setAccessibleName(tr("Esito"));
     status_->setWordWrap(true);
+    // It names the file the user chose, as written.
+    status_->setTextFormat(Qt::PlainText);
 
     auto* form = new QFormLayout;
     form->addRow(tr("Numero di &schede:"), count_);
@@ -95,7 +98,8 @@ void SheetsDialog::SavePdf() {
         ShowMessage(this, FailureText(outcome.failure));
         return;
     }
-    status_->setText(tr("Salvate %1 schede in «%2».").arg(sheets.size()).arg(file->path));
+    status_->setText(tr("Salvate %n schede in «%1».", nullptr, static_cast<int>(sheets.size()))
+                         .arg(PathText(file->path)));
     status_->setAccessibleDescription(status_->text());
 }
 

@@ -12,11 +12,16 @@
 #include <system_error>
 #include <thread>
 
+#include "ui/common/CountForm.h"
+
 namespace potmax {
 
 QString ProgressText(std::int64_t rows, std::int64_t totalRows, double secondsLeft) {
     const QLocale locale;
-    QString text = QCoreApplication::translate("potmax::ExportProgress", "Scritte %1 righe su %2")
+    // The form follows the count; the count itself is written out in full,
+    // grouped, however large.
+    QString text = QCoreApplication::translate("potmax::ExportProgress", "Scritte %1 righe su %2",
+                                               nullptr, CountForm(rows))
                        .arg(locale.toString(static_cast<qlonglong>(rows)),
                             locale.toString(static_cast<qlonglong>(totalRows)));
     if (!(secondsLeft >= 0) || !std::isfinite(secondsLeft))

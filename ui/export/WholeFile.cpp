@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "ui/common/CountForm.h"
 #include "ui/common/OutsideText.h"
 
 namespace potmax {
@@ -74,7 +75,8 @@ QString FailureText(const FileFailure& f) {
         case Cause::NoRoom:
             return head +
                    QCoreApplication::translate("potmax::WholeFile",
-                                               "lo spazio sul disco non basta, ne servono %1 byte.")
+                                               "lo spazio sul disco non basta, ne servono %1 byte.",
+                                               nullptr, CountForm(f.neededBytes))
                        .arg(QLocale().toString(static_cast<qulonglong>(f.neededBytes)));
         case Cause::BadName:
             return head + QCoreApplication::translate("potmax::WholeFile",

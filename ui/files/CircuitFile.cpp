@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ui/common/CountForm.h"
 #include "ui/common/OutsideText.h"
 #include "ui/common/QtFreeText.h"
 #include "ui/export/WholeFile.h"
@@ -184,7 +185,8 @@ QString WriteCircuitFile(const QString& path, const CircuitDocument& circuit) {
         return QCoreApplication::translate(
                    "CircuitFile",
                    "Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi "
-                   "(il file sarebbe di %2 byte, al più %3).")
+                   "(il file sarebbe di %2 byte, al più %3).",
+                   nullptr, CountForm(bytes.size()))
             .arg(PathText(path))
             .arg(bytes.size())
             .arg(kCircuitFileLimit);

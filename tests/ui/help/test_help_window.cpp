@@ -171,7 +171,7 @@ private slots:
     void initTestCase() {
         translations_ = std::make_unique<Translations>(Texts().language);
         translations_->Install();
-        QCOMPARE(translations_->ProgramLoaded(), Texts().language == Language::English);
+        QVERIFY(translations_->ProgramLoaded());
     }
 
     void init() {
