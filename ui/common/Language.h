@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 #include <QTranslator>
@@ -63,6 +64,12 @@ private:
 // The language of the newest Translations alive, Italian when there is none:
 // what the help shows its page in.
 Language CurrentLanguage();
+
+// Dates as the language writes them: the system's locale where it speaks that
+// language (it_CH, en_GB), else Italy's or the United States'. Numbers keep the
+// user's own locale (ui/common/NumberText): a decimal separator is no matter
+// of the windows' language.
+QLocale DateLocale(Language language);
 
 // QCoreApplication::translate, also before the application object exists
 // (the command line, the start-up's messages): until the newest Translations
