@@ -1024,6 +1024,14 @@ The full manual: man potmax
         <source>Salva circuito</source>
         <translation>Save circuit</translation>
     </message>
+    <message>
+        <source>Nota del circuito</source>
+        <translation>Note of the circuit</translation>
+    </message>
+    <message>
+        <source>risultati di un altro circuito</source>
+        <translation>results of another circuit</translation>
+    </message>
 </context>
 <context>
     <name>potmax::Form2</name>
