@@ -98,9 +98,11 @@ void SheetsDialog::SavePdf() {
         ShowMessage(this, FailureText(outcome.failure));
         return;
     }
-    status_->setText(tr("Salvate %n schede in «%1».", nullptr, static_cast<int>(sheets.size()))
-                         .arg(PathText(file->path)));
-    status_->setAccessibleDescription(status_->text());
+    const QString saved = tr("Salvate %n schede in «%1».", nullptr, static_cast<int>(sheets.size()))
+                              .arg(PathText(file->path));
+    // Whole on its lines, however long the name.
+    status_->setText(Breakable(saved));
+    status_->setAccessibleDescription(saved);
 }
 
 } // namespace potmax

@@ -11,6 +11,7 @@
 #include "tests/support/WindowDriver.h"
 #include "tests/ui/export/DialogDriver.h"
 #include "ui/common/Language.h"
+#include "ui/common/OutsideText.h"
 #include "ui/exercises/SheetsDialog.h"
 #include "ui/export/ExportProgress.h"
 #include "ui/export/WholeFile.h"
@@ -80,8 +81,8 @@ private slots:
         QTest::mouseClick(Child<QPushButton>(dialog, "SaveSheetsPdf"), Qt::LeftButton);
         QTRY_VERIFY(QFile::exists(path));
         auto* status = Child<QLabel>(dialog, "SheetsStatus");
-        QTRY_COMPARE(status->text(), text.arg(path));
-        QCOMPARE(status->accessibleDescription(), status->text());
+        QTRY_COMPARE(Unbroken(status->text()), text.arg(path));
+        QCOMPARE(status->accessibleDescription(), text.arg(path));
     }
 
     void rowsWritten_data() {
