@@ -103,6 +103,9 @@ void SheetsDialog::SavePdf() {
     // Whole on its lines, however long the name.
     status_->setText(Breakable(saved));
     status_->setAccessibleDescription(saved);
+    // The dialog grows to the lines of a long name rather than lay them over
+    // the buttons.
+    adjustSize();
 }
 
 } // namespace potmax

@@ -158,6 +158,11 @@ private slots:
              status->text().split(QRegularExpression(QStringLiteral("[\\s/\\x{200B}-]"))))
             QVERIFY2(metrics.horizontalAdvance(run) <= status->contentsRect().width(),
                      qPrintable(run));
+        // and the label has room for all its lines.
+        QTRY_VERIFY2(status->height() >= status->heightForWidth(status->width()),
+                     qPrintable(QStringLiteral("%1 px for %2")
+                                    .arg(status->height())
+                                    .arg(status->heightForWidth(status->width()))));
     }
 };
 
