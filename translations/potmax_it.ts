@@ -4,20 +4,68 @@
 <context>
     <name>CircuitFile</name>
     <message numerus="yes">
-        <source>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %2 byte, al più %3).</source>
+        <source>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %n byte, al più %2).</source>
         <translation>
-            <numerusform>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %2 byte, al più %3).</numerusform>
-            <numerusform>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %2 byte, al più %3).</numerusform>
+            <numerusform>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %n byte, al più %2).</numerusform>
+            <numerusform>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %n byte, al più %2).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassTestPages</name>
+    <message numerus="yes">
+        <source>%1 · %n esercizi · tolleranza %2 del valore giusto</source>
+        <translation>
+            <numerusform>%1 · %n esercizio · tolleranza %2 del valore giusto</numerusform>
+            <numerusform>%1 · %n esercizi · tolleranza %2 del valore giusto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n schede</source>
+        <translation>
+            <numerusform>%n scheda</numerusform>
+            <numerusform>%n schede</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n esercizi per scheda</source>
+        <translation>
+            <numerusform>%n esercizio per scheda</numerusform>
+            <numerusform>%n esercizi per scheda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cifre significative</source>
+        <translation>
+            <numerusform>%n cifra significativa</numerusform>
+            <numerusform>%n cifre significative</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>potmax::ExportProgress</name>
     <message numerus="yes">
-        <source>Scritte %1 righe su %2</source>
+        <source>Scritte %Ln righe su %1</source>
         <translation>
-            <numerusform>Scritta %1 riga su %2</numerusform>
-            <numerusform>Scritte %1 righe su %2</numerusform>
+            <numerusform>Scritta %Ln riga su %1</numerusform>
+            <numerusform>Scritte %Ln righe su %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>potmax::SeriesFiles</name>
+    <message numerus="yes">
+        <source>Salvati i risultati di %n esercizi in «%1».</source>
+        <translation>
+            <numerusform>Salvati i risultati di %n esercizio in «%1».</numerusform>
+            <numerusform>Salvati i risultati di %n esercizi in «%1».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Esportate %n domande per Moodle in «%1».</source>
+        <translation>
+            <numerusform>Esportata %n domanda per Moodle in «%1».</numerusform>
+            <numerusform>Esportate %n domande per Moodle in «%1».</numerusform>
         </translation>
     </message>
 </context>
@@ -30,14 +78,21 @@
             <numerusform>Salvate %n schede in «%1».</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Salvata la chiave di %n schede in «%1».</source>
+        <translation>
+            <numerusform>Salvata la chiave di %n scheda in «%1».</numerusform>
+            <numerusform>Salvata la chiave di %n schede in «%1».</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>potmax::WholeFile</name>
     <message numerus="yes">
-        <source>lo spazio sul disco non basta, ne servono %1 byte.</source>
+        <source>lo spazio sul disco non basta, ne servono %Ln byte.</source>
         <translation>
-            <numerusform>lo spazio sul disco non basta, ne serve %1 byte.</numerusform>
-            <numerusform>lo spazio sul disco non basta, ne servono %1 byte.</numerusform>
+            <numerusform>lo spazio sul disco non basta, ne serve %Ln byte.</numerusform>
+            <numerusform>lo spazio sul disco non basta, ne servono %Ln byte.</numerusform>
         </translation>
     </message>
 </context>

@@ -46,8 +46,8 @@ Language ChooseLanguage(std::optional<Language> commandLine) {
 }
 
 Translations::Translations(Language language) : language_(language) {
-    // The program is written in Italian: English needs all its texts, Italian
-    // only the forms of its counted texts ("1 scheda", "2 schede").
+    // The program is written in Italian: English needs its own texts, Italian
+    // only the singular and plural forms of the texts that count with %n.
     programLoaded_ = program_.load(language == Language::English
                                        ? QStringLiteral(":/potmax/translations/potmax_en.qm")
                                        : QStringLiteral(":/potmax/translations/potmax_it.qm"));

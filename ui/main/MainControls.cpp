@@ -1,9 +1,11 @@
 #include "ui/main/MainControls.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <algorithm>
 #include <climits>
 
 #include "ui/common/AppIcon.h"
@@ -173,7 +175,13 @@ void AddLabels(QWidget& form, const MainControls& c) {
     for (const LabelRow& row : kLabelRows) {
         auto* label = new QLabel(Text(row.caption), &form);
         label->setObjectName(QLatin1String(row.name));
-        label->setGeometry(row.place);
+        // A translation longer than the caption grows to the right rather than
+        // lose its last letters ("[Vrms]" in the place of "[Veff]").
+        QRect place = row.place;
+        const QFontMetrics metrics = label->fontMetrics();
+        place.setWidth(std::max({place.width(), metrics.horizontalAdvance(label->text()),
+                                 metrics.tightBoundingRect(label->text()).right() + 1}));
+        label->setGeometry(place);
         label->setAlignment(row.align);
         if (row.buddy >= 0)
             label->setBuddy(c.entries[static_cast<std::size_t>(row.buddy)]);

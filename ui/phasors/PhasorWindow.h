@@ -12,6 +12,7 @@ class QCheckBox;
 class QCustomPlot;
 class QLabel;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace potmax {
 
@@ -19,7 +20,8 @@ class PhasorDiagram;
 
 // "Fasori e forme d'onda": the phasor diagram, the curves in time and the
 // powers of the load typed in the main window, following its entries as
-// they are typed; beside them, when asked, the conjugate load's.
+// they are typed; beside them, when asked, the conjugate load's; the
+// reactances as components at the frequency; the figures in the digits chosen.
 class PhasorWindow : public QWidget {
     Q_OBJECT
 public:
@@ -41,6 +43,9 @@ private:
     void ShowView(const Circuit& c, const phasors::PhasorView& view);
     void ShowFigures(const phasors::PhasorView& view);
     void UpdateCompareCheck(bool optimumExists);
+    void Connect();
+    QWidget* NewPictures();
+    QVBoxLayout* NewSide();
     QWidget* NewFigures();
 
     Session& session_;
@@ -58,6 +63,7 @@ private:
     QList<QLabel*> loadFigures_;
     QList<QLabel*> optimumFigures_;
     QLabel* optimumHeader_ = nullptr;
+    QLabel* components_ = nullptr; // Xe and XL as their components at the frequency
 };
 
 } // namespace potmax

@@ -66,7 +66,7 @@ private slots:
         Speak(language);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("classe.pdf"));
-        SheetsDialog dialog(std::nullopt, 17, nullptr);
+        SheetsDialog dialog(std::nullopt, 17, exercises::ExerciseForm{});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* sheets = Child<QSpinBox>(dialog, "SheetCount");

@@ -171,6 +171,7 @@ private slots:
     void initTestCase() {
         translations_ = std::make_unique<Translations>(Texts().language);
         translations_->Install();
+        // English has its texts, Italian its plural forms.
         QVERIFY(translations_->ProgramLoaded());
     }
 

@@ -135,7 +135,7 @@ private slots:
     void sheetsFileName() {
         QFETCH(QString, name);
         const QString path = dir_.filePath(name);
-        SheetsDialog dialog(std::nullopt, 7, form_.get());
+        SheetsDialog dialog(std::nullopt, 7, exercises::ExerciseForm{}, form_.get());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* count = Child<QSpinBox>(dialog, "SheetCount");

@@ -18,6 +18,7 @@
 
 #include "FormDriver.h"
 #include "core/CircuitState.h"
+#include "tests/support/MessageTexts.h"
 #include "ui/common/OutsideText.h"
 #include "ui/files/CircuitFile.h"
 #include "ui/main/Form1.h"
@@ -231,24 +232,15 @@ private slots:
         QTest::addColumn<QStringList>("edits");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
-        QTest::newRow("load power, tiny")
-            << QStringList{"Text2=1e-300", "Text4=0", "Text5=-20"} << "Command1"
-            << "L'impedenza totale del circuito è troppo piccola "
-               "per essere calcolata: la potenza non è definita";
-        QTest::newRow("load power, zero")
-            << QStringList{"Text2=50", "Text4=-50", "Text5=-20"} << "Command1"
-            << "L'impedenza totale del circuito è nulla: con RL = "
-               "-Re e XL = -Xe la potenza non è definita";
-        QTest::newRow("grid, tiny")
-            << QStringList{"Text2=1e-200", "Text3=1e-200", "Text6=8"} << "Command2"
-            << "Per almeno un carico della griglia l'impedenza totale è "
-               "troppo piccola per essere calcolata: la potenza non è "
-               "definita";
+        QTest::newRow("load power, tiny") << QStringList{"Text2=1e-300", "Text4=0", "Text5=-20"}
+                                          << "Command1" << Utf8(kLoadTinyText);
+        QTest::newRow("load power, zero") << QStringList{"Text2=50", "Text4=-50", "Text5=-20"}
+                                          << "Command1" << Utf8(kLoadZeroText);
+        QTest::newRow("grid, tiny") << QStringList{"Text2=1e-200", "Text3=1e-200", "Text6=8"}
+                                    << "Command2" << Utf8(kGridTinyText);
         // Cell (0, 1) is 0 + j0 exactly; the cells round it only underflow.
-        QTest::newRow("grid, zero")
-            << QStringList{"Text2=0", "Text3=1e-200", "Text6=4", "Text7=2"} << "Command2"
-            << "Per almeno un carico della griglia l'impedenza totale è "
-               "nulla: la potenza non è definita";
+        QTest::newRow("grid, zero") << QStringList{"Text2=0", "Text3=1e-200", "Text6=4", "Text7=2"}
+                                    << "Command2" << Utf8(kGridZeroText);
     }
     void tinyImpedanceCalledTooSmall() {
         QFETCH(QStringList, edits);
