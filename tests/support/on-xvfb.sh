@@ -18,4 +18,9 @@ if [ -z "${number:-}" ]; then
     cat "$dir/xvfb.log" >&2
     exit 1
 fi
+# Under ASan, libxkbcommon's reading of the X server's keymap trips the check
+# of strndup on a name that ends where its reply does; our own code stays checked.
+if [ -n "${ASAN_OPTIONS+set}" ]; then
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
+fi
 DISPLAY=:$number QT_QPA_PLATFORM=xcb "$@"

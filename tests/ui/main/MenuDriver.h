@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QPushButton>
 
 #include "tests/support/WindowDriver.h"
 
