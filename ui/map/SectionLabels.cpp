@@ -2,7 +2,7 @@
 
 #include <qcustomplot.h>
 
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -95,9 +95,13 @@ std::vector<QCPItemText*> ShownLabels(QCustomPlot& plot) {
 map::LabelRequest RequestFor(QCustomPlot& plot, QCPItemText& label, const QRectF& area) {
     // The text a few pixels off its point, clear of the point's mark.
     label.setPadding(QMargins(kLabelOffset, kLabelOffset, kLabelOffset, kLabelOffset));
-    const QFontMetricsF metrics(label.font());
-    const double w = metrics.horizontalAdvance(label.text());
-    const double h = metrics.height();
+    // Measured as the item measures the text it draws: in whole pixels, which
+    // the hinting may make wider than the advance.
+    const QRect text =
+        QFontMetrics(label.font())
+            .boundingRect(0, 0, 0, 0, Qt::TextDontClip | label.textAlignment(), label.text());
+    const double w = text.width();
+    const double h = text.height();
     const QPointF at = label.position->pixelPosition();
     map::LabelRequest request{w, h, {}, OwnerOf(plot, label)};
     if (label.property("alongLine").toBool()) {
