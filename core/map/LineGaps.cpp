@@ -47,4 +47,36 @@ std::vector<Part> PartsOutside(Anchor start, Anchor end, const std::vector<Box>&
     return parts;
 }
 
+std::vector<std::vector<Anchor>> PolylineOutside(const std::vector<Anchor>& points,
+                                                 const std::vector<Box>& boxes) {
+    if (boxes.empty() || points.size() < 2)
+        return {points};
+    std::vector<std::vector<Anchor>> pieces(1);
+    // Ends the piece being drawn; one of a single point is dropped.
+    const auto close = [&pieces] {
+        if (pieces.back().size() >= 2)
+            pieces.emplace_back();
+        else
+            pieces.back().clear();
+    };
+    for (std::size_t n = 1; n < points.size(); ++n) {
+        const Anchor a = points[n - 1], b = points[n];
+        if (pieces.back().empty())
+            pieces.back().push_back(a);
+        const std::vector<Part> parts = PartsOutside(a, b, boxes);
+        for (const Part& p : parts) {
+            if (p.from > 0.0) {
+                close();
+                pieces.back().push_back({a.x + (b.x - a.x) * p.from, a.y + (b.y - a.y) * p.from});
+            }
+            pieces.back().push_back({a.x + (b.x - a.x) * p.to, a.y + (b.y - a.y) * p.to});
+        }
+        if (parts.empty() || parts.back().to < 1.0)
+            close();
+    }
+    if (pieces.back().size() < 2)
+        pieces.pop_back();
+    return pieces;
+}
+
 } // namespace potmax::map

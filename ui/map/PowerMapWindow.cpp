@@ -133,7 +133,7 @@ const QString PowerMapWindow::kPowersOutOfScale = QString::fromUtf8(
 
 void PowerMapWindow::Refresh() {
     refresh_.stop();
-    const LiveResult live = ReadLiveCircuit(session_.Entries());
+    const LiveResult live = ReadMapCircuit(session_.Entries());
     if (!live.circuit) {
         // No figure of the text before: the panel says what the map says.
         const QString text = MessageText(live.message);
@@ -174,11 +174,10 @@ void PowerMapWindow::RenderVisible() {
         return;
     }
     const auto pmax = optimum::TheoreticalMaximum(c);
-    // One colour, one power: up to Pmax wherever the view goes, unless the
-    // teacher asks for the largest power in view, or there is no Pmax.
-    const bool toPmax = pmax && side_.colours->currentIndex() == 0;
+    const ColourSpan span = ColourSpanOf(pmax.has_value(), side_.colours->currentIndex());
     MapFrame frame = RenderMapFrame(c, m.area, QSize(int(m.columns), int(m.rows)), pmax,
-                                    toPmax ? pmax : std::optional<double>());
+                                    span == ColourSpan::ToPmax ? pmax : std::optional<double>(),
+                                    span == ColourSpan::InView);
     // Powers beyond what the plot can put on an axis (E = 1e130, or 1e-160)
     // would leave the scale and the sections of the last circuit on screen.
     if (!PowersOnScale(frame.scaleTop, pmax)) {
@@ -186,7 +185,7 @@ void PowerMapWindow::RenderVisible() {
         return;
     }
     FitTickCount(*map_.plot->xAxis);
-    ShowScale(map_, frame.scaleTop, toPmax);
+    ShowScale(map_, frame.scaleBottom, frame.scaleTop, span);
     map_.layer->SetFrame(std::move(frame));
     map_.plot->replot(QCustomPlot::rpQueuedRefresh);
 }
@@ -206,7 +205,7 @@ void PowerMapWindow::UpdatePanel() {
 
 void PowerMapWindow::CopyExactValues() {
     QGuiApplication::clipboard()->setText(
-        ExactValuesText(ReadLiveCircuit(session_.Entries()), session_.LastRun()));
+        ExactValuesText(ReadMapCircuit(session_.Entries()), session_.LastRun()));
 }
 
 void PowerMapWindow::UpdateSections() {
@@ -254,6 +253,8 @@ void PowerMapWindow::ColoursChosen(int index) {
 }
 
 void PowerMapWindow::LaidOut() {
+    if (FitLegendRows(*map_.plot))
+        map_.plot->replot(QCustomPlot::rpQueuedReplot); // laid out again with its rows
     PlaceScaleWidget(map_);
     KeepLeastMapSize(*map_.plot);
     FitView();
@@ -293,7 +294,7 @@ Picture PowerMapWindow::MapPicture() const {
 
 Picture PowerMapWindow::FigurePicture() const {
     Picture whole = WholeFigurePicture(MapPicture(), *sections_.rl, *sections_.xl, palette());
-    whole.baseName = QStringLiteral("figura-della-potenza");
+    whole.baseName = tr("figura-della-potenza");
     return whole;
 }
 
