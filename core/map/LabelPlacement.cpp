@@ -83,8 +83,8 @@ void AddPolyline(std::vector<Segment>& lines, const std::vector<Anchor>& points,
         lines.push_back({points[n - 1], points[n], owner, breakable});
 }
 
-bool Crosses(const Box& box, const Segment& s) {
-    // The part of the segment between the box's sides, as t from 0 to 1.
+std::optional<Stretch> StretchInside(Anchor a, Anchor b, const Box& box) {
+    // Liang-Barsky: each side of the box cuts the segment's t from one end.
     double from = 0.0, to = 1.0;
     const auto cut = [&](double d, double origin, double low, double high) {
         if (d == 0.0)
@@ -96,8 +96,9 @@ bool Crosses(const Box& box, const Segment& s) {
         to = std::min(to, q);
         return from < to;
     };
-    return cut(s.to.x - s.from.x, s.from.x, box.left, box.right) &&
-           cut(s.to.y - s.from.y, s.from.y, box.top, box.bottom);
+    if (!cut(b.x - a.x, a.x, box.left, box.right) || !cut(b.y - a.y, a.y, box.top, box.bottom))
+        return std::nullopt;
+    return Stretch{from, to};
 }
 
 std::vector<std::optional<Box>> PlaceLabels(const std::vector<LabelRequest>& requests,

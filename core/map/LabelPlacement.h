@@ -68,8 +68,18 @@ struct Segment {
 void AddPolyline(std::vector<Segment>& lines, const std::vector<Anchor>& points, int owner,
                  bool breakable = false);
 
+// Where the segment from a to b runs through the inside of box, as its t
+// from..to (0 at a, 1 at b); empty when it only touches the box or misses it.
+struct Stretch {
+    double from = 0.0;
+    double to = 0.0;
+};
+std::optional<Stretch> StretchInside(Anchor a, Anchor b, const Box& box);
+
 // Whether the segment runs through the inside of box (touching its edge does not).
-bool Crosses(const Box& box, const Segment& segment);
+inline bool Crosses(const Box& box, const Segment& segment) {
+    return StretchInside(segment.from, segment.to, box).has_value();
+}
 
 // One entry per request, in the order given (earlier requests win a place
 // first): the box it takes, or nullopt when it stays unlabelled. gap keeps a

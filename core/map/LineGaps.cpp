@@ -5,34 +5,11 @@
 
 namespace potmax::map {
 
-namespace {
-
-// Where the line runs inside box, as its t from..to; empty when it does not.
-bool Inside(Anchor a, Anchor b, const Box& box, Part& inside) {
-    double from = 0.0, to = 1.0;
-    const auto cut = [&](double d, double origin, double low, double high) {
-        if (d == 0.0)
-            return origin > low && origin < high;
-        double p = (low - origin) / d, q = (high - origin) / d;
-        if (p > q)
-            std::swap(p, q);
-        from = std::max(from, p);
-        to = std::min(to, q);
-        return from < to;
-    };
-    if (!cut(b.x - a.x, a.x, box.left, box.right) || !cut(b.y - a.y, a.y, box.top, box.bottom))
-        return false;
-    inside = {from, to};
-    return true;
-}
-
-} // namespace
-
 std::vector<Part> PartsOutside(Anchor start, Anchor end, const std::vector<Box>& boxes) {
     std::vector<Part> cuts;
     for (const Box& box : boxes)
-        if (Part p; Inside(start, end, box, p))
-            cuts.push_back(p);
+        if (const auto p = StretchInside(start, end, box))
+            cuts.push_back({p->from, p->to});
     std::sort(cuts.begin(), cuts.end(),
               [](const Part& x, const Part& y) { return x.from < y.from; });
     std::vector<Part> parts;
