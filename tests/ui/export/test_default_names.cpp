@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "tests/support/TestLanguage.h"
 #include "tests/ui/export/DialogDriver.h"
 #include "tests/ui/main/FormDriver.h"
 #include "ui/common/Language.h"
@@ -171,17 +172,8 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    english = qEnvironmentVariable("POTMAX_TEST_LANGUAGE") == QLatin1String("en");
-    std::optional<Translations> translations;
-    if (english) {
-        translations.emplace(Language::English);
-        if (!translations->ProgramLoaded())
-            qFatal("the English translation is not in the program");
-        translations->Install();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    } else {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    }
+    const TestLanguage language;
+    english = language.English();
     DefaultNames test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "MapDriver.h"
+#include "tests/support/TestLanguage.h"
 #include "ui/common/Language.h"
 #include "ui/map/PowerMapWindow.h"
 
@@ -196,17 +197,8 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    english = qEnvironmentVariable("POTMAX_TEST_LANGUAGE") == QLatin1String("en");
-    std::optional<Translations> translations;
-    if (english) {
-        translations.emplace(Language::English);
-        if (!translations->ProgramLoaded())
-            qFatal("the English translation is not in the program");
-        translations->Install();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    } else {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    }
+    const TestLanguage language;
+    english = language.English();
     MapLanguages test;
     return QTest::qExec(&test, argc, argv);
 }
