@@ -65,7 +65,10 @@ protected:
         return WaitForMap();
     }
 
-    // Until the plot shows map colours at a fraction (fx, fy) of its area.
+    // Until the plot shows map colours at a fraction (fx, fy) of its area. A
+    // line of equal power may pass through that very pixel (where it falls
+    // differs by a pixel between machines), so a few pixels round it are
+    // looked at: a line is never as wide as they are apart.
     bool WaitForMap(double fx = 0.5, double fy = 0.5) {
         // Bounded only against a map that never comes: a loaded machine may
         // take seconds over what is a moment on an idle one.
@@ -74,11 +77,19 @@ protected:
             [&] {
                 const QImage image = Grab();
                 const QRect r = plot_->axisRect()->rect();
+                if (!plot_->isVisible() || r.isEmpty())
+                    return false;
                 const QPoint at =
                     QPoint(r.left() + int(fx * r.width()), r.top() + int(fy * r.height())) *
                     image.devicePixelRatio();
-                return plot_->isVisible() && !r.isEmpty() &&
-                       (TableStep(image.pixel(at)) >= 0 || IsGrey(image.pixel(at)));
+                const int d = 5 * int(image.devicePixelRatio());
+                for (const QPoint& p : {at, at + QPoint(d, 0), at - QPoint(d, 0), at + QPoint(0, d),
+                                        at - QPoint(0, d)}) {
+                    if (image.rect().contains(p) &&
+                        (TableStep(image.pixel(p)) >= 0 || IsGrey(image.pixel(p))))
+                        return true;
+                }
+                return false;
             },
             30000);
     }
