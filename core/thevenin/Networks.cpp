@@ -43,7 +43,7 @@ void DividerSteps(const NetworkInput& in, Equivalent& e) {
     e.steps.push_back({POTMAX_TR_NOOP("potmax::Thevenin",
                                       "A morsetti aperti Z1 e Z2 sono in serie: Z1 + Z2 = %1 + %2 "
                                       "= %3."),
-                       {Impedance(e.Z[0]), Impedance(e.Z[1]), Impedance(sum)}});
+                       {Factor(e.Z[0]), Factor(e.Z[1]), Impedance(sum)}});
     if (third)
         e.steps.push_back(
             {POTMAX_TR_NOOP("potmax::Thevenin", "In Z3 a vuoto non passa corrente: su Z3 non cade "
@@ -73,7 +73,7 @@ void DividerSteps(const NetworkInput& in, Equivalent& e) {
     e.steps.push_back({POTMAX_TR_NOOP("potmax::Thevenin",
                                       "Dai morsetti Z3 è in serie al parallelo: Zth = Z1 ∥ Z2 + Z3 "
                                       "= %1 + %2 = %3."),
-                       {Impedance(parallel), Impedance(e.Z[2]), Impedance(e.Zth)}});
+                       {Factor(parallel), Factor(e.Z[2]), Impedance(e.Zth)}});
 }
 
 void TwoSourceSteps(const NetworkInput& in, Equivalent& e) {
@@ -89,7 +89,7 @@ void TwoSourceSteps(const NetworkInput& in, Equivalent& e) {
     e.steps.push_back({POTMAX_TR_NOOP("potmax::Thevenin",
                                       "A morsetti aperti E1, Z1, Z2 ed E2 formano una sola maglia: "
                                       "Z1 + Z2 = %1 + %2 = %3."),
-                       {Impedance(e.Z[0]), Impedance(e.Z[1]), Impedance(sum)}});
+                       {Factor(e.Z[0]), Factor(e.Z[1]), Impedance(sum)}});
     e.steps.push_back({POTMAX_TR_NOOP("potmax::Thevenin", "E1 è il riferimento, E2 = %1 = %2."),
                        {Polar(in.E2, in.E2Degrees), Voltage(E2)}});
     e.Eth = Over(Plus(Times(E1, e.Z[1]), Times(E2, e.Z[0])), sum);

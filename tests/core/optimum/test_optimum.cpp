@@ -72,7 +72,8 @@ SearchResult SearchAlong(const Generator& c, const Locus& locus, double reach) {
 }
 
 double Reach(const Example& k) {
-    return 20.0 * std::max({k.g.Re, std::fabs(k.g.Xe), std::fabs(k.typed.RL), std::fabs(k.typed.XL)});
+    return 20.0 *
+           std::max({k.g.Re, std::fabs(k.g.Xe), std::fabs(k.typed.RL), std::fabs(k.typed.XL)});
 }
 
 const Constraint kConstraints[] = {Constraint::FixedReactance, Constraint::Resistive,
@@ -151,16 +152,14 @@ TEST(Optimum, TheLociAsTheTextbookDrawsThem) {
 TEST(Optimum, TheFreeOptimumWhereTheConstraintAllowsIt) {
     const Generator c{100, 50, 20};
     const double pmax = *TheoreticalMaximum(c);
-    const Optimum conjugate =
-        OptimumOf(Constraint::FixedReactance, c, {7, -20});
+    const Optimum conjugate = OptimumOf(Constraint::FixedReactance, c, {7, -20});
     EXPECT_EQ(conjugate.load.RL, 50);
     EXPECT_EQ(conjugate.load.XL, -20);
     EXPECT_EQ(conjugate.power, pmax);
     EXPECT_EQ(conjugate.share, 1.0);
     EXPECT_EQ(conjugate.efficiency, 0.5);
 
-    const Optimum resistive =
-        OptimumOf(Constraint::Resistive, {100, 50, 0}, {1, 1});
+    const Optimum resistive = OptimumOf(Constraint::Resistive, {100, 50, 0}, {1, 1});
     EXPECT_EQ(resistive.load.RL, 50);
     EXPECT_EQ(resistive.load.XL, 0);
     EXPECT_EQ(resistive.power, 50);
@@ -240,8 +239,7 @@ TEST(Optimum, CasesWithoutAnOptimum) {
         EXPECT_EQ(o.reason, k.reason);
     }
     // A huge typed load still has an angle: 45 degrees.
-    const Optimum huge =
-        OptimumOf(Constraint::FixedAngle, {100, 50, 20}, {1e308, 1e308});
+    const Optimum huge = OptimumOf(Constraint::FixedAngle, {100, 50, 20}, {1e308, 1e308});
     ASSERT_TRUE(huge.Exists());
     EXPECT_NEAR(huge.load.RL, std::sqrt(2900.0 / 2.0), 1e-12);
     // A zero E still has its optimum load, at no power.
@@ -271,7 +269,6 @@ TEST(Efficiency, ShareOfTheGeneratorsPower) {
     EXPECT_EQ(EfficiencyResistance(50, 75), 150);
     EXPECT_EQ(EfficiencyResistance(50, 90), 450);
 }
-
 
 // The figures a worked solution shows are the ones met on the way.
 TEST(Optimum, WorkedStepsHoldTheirFigures) {
