@@ -1,5 +1,6 @@
 #include "commands/CircuitDocument.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -61,6 +62,12 @@ CircuitReading ReadCircuitFields(const FieldLookup& top, const FieldLookup& entr
     }
     reading.version = version.number;
     return reading;
+}
+
+std::string SuggestedFileName(std::string_view title, std::string_view untitled) {
+    std::string name(title.empty() ? untitled : title);
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
 }
 
 } // namespace potmax

@@ -77,4 +77,8 @@ struct CircuitReading {
 // entries those of its "dati" object (asked only when it is one).
 CircuitReading ReadCircuitFields(const FieldLookup& top, const FieldLookup& entries);
 
+// The name "Salva circuito…" offers: the circuit's title, or untitled when it
+// has none, with every '/' (which no file name holds) made a '-'.
+std::string SuggestedFileName(std::string_view title, std::string_view untitled);
+
 } // namespace potmax

@@ -7,6 +7,7 @@ namespace potmax {
 enum class ComputeStatus {
     Ok,
     ZeroImpedance,      // generator and load impedance add up to zero
+    TooSmall,           // they do not, but the squares of their parts fall below a double
     NotFinite,          // a step overflowed or an input was infinite
     InvalidSampleCount, // N outside 1..32766
     Cancelled,          // stopped through FillControl before the end

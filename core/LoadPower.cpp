@@ -39,7 +39,8 @@ LoadPowerResult LoadPowerOf(const Generator& g, const Load& load) {
     // The divisor of ComplexDivide decides whether the current is defined at all.
     const double denominator = DivisorOf(r.impedance.real, r.impedance.imag);
     if (denominator == 0.0) {
-        r.status = ComputeStatus::ZeroImpedance;
+        r.status = r.impedance.real == 0.0 && r.impedance.imag == 0.0 ? ComputeStatus::ZeroImpedance
+                                                                      : ComputeStatus::TooSmall;
         return r;
     }
     r.IL = Divide({g.E, 0.0}, r.impedance);
@@ -51,7 +52,7 @@ LoadPowerResult LoadPowerOf(const Generator& g, const Load& load) {
 }
 
 void LeaveSequenceInRecord(CircuitState& s, double E, const LoadPowerResult& r) {
-    if (r.status == ComputeStatus::ZeroImpedance) {
+    if (r.status == ComputeStatus::ZeroImpedance || r.status == ComputeStatus::TooSmall) {
         // The sequence stops before its first call.
         s.OperandA = {E, 0.0};
         s.OperandB = r.impedance;

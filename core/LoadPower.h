@@ -14,7 +14,7 @@ namespace potmax {
 //
 //   LoadPowerOf({100, 50, 20}, {50, -20})  // IL 1 + j0, VL 50 - j20, S 50 - j20
 struct LoadPowerResult {
-    ComputeStatus status = ComputeStatus::Ok; // ZeroImpedance: nothing after the sum
+    ComputeStatus status = ComputeStatus::Ok; // ZeroImpedance, TooSmall: nothing after the sum
     ComplexValue impedance;                   // (RL + Re) + j(XL + Xe)
     ComplexValue IL;                          // A rms
     ComplexValue VL;                          // V rms
@@ -23,8 +23,9 @@ struct LoadPowerResult {
     double Q() const { return S.imag; }
 };
 
-// Ok only when every step gave a finite number; ZeroImpedance when the
-// divisor of the current is 0 (the impedance is zero, or its squares underflow).
+// Ok only when every step gave a finite number. When the divisor of the
+// current is 0: ZeroImpedance if the impedance is zero, TooSmall if only the
+// squares of its parts underflow.
 [[nodiscard]] LoadPowerResult LoadPowerOf(const Generator& g, const Load& load);
 
 // The record's scratch slots, IL and VL as the sequence of r leaves them, for

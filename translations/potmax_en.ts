@@ -109,6 +109,14 @@
         <source>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %2 byte, al più %3).</source>
         <translation>The file “%1” was not saved: the texts of the entries are too long (the file would be %2 bytes, at most %3).</translation>
     </message>
+    <message>
+        <source>è un giro di collegamenti simbolici che non arriva a nessun file</source>
+        <translation>is a loop of symbolic links that leads to no file</translation>
+    </message>
+    <message>
+        <source>non si può leggere: il suo nome non è scritto in UTF-8</source>
+        <translation>cannot be read: its name is not written in UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>ConstrainedOptima</name>
@@ -933,6 +941,14 @@ The full manual: man potmax
     <message>
         <source>Il numero dei campioni N deve essere compreso tra 1 e 32766</source>
         <translation>The number of samples N must be between 1 and 32766</translation>
+    </message>
+    <message>
+        <source>L&apos;impedenza totale del circuito è troppo piccola per essere calcolata: la potenza non è definita</source>
+        <translation>The total impedance of the circuit is too small to be computed: the power is not defined</translation>
+    </message>
+    <message>
+        <source>Per almeno un carico della griglia l&apos;impedenza totale è troppo piccola per essere calcolata: la potenza non è definita</source>
+        <translation>For at least one load of the grid the total impedance is too small to be computed: the power is not defined</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/exercises/Exercise.h"
+
 namespace potmax::exercises {
+
+// The key of exercise `number` of a choice, for ScoreSeries::StartExercise:
+// the same exercise number asked of another kind, or of mixed, is another
+// exercise. Mixed stands after every case, however many there are.
+constexpr std::uint64_t SeriesKey(KindChoice kind, std::uint32_t number) {
+    const std::uint64_t kindKey = kind ? static_cast<std::uint64_t>(*kind) : 0xff;
+    return kindKey << 32 | number;
+}
 
 // A series of five exercises and its score: an exercise scores a point when
 // its first check finds every answer right; showing the solution first

@@ -5,6 +5,7 @@
 namespace potmax::kernel {
 
 void ColumnTables::Build(std::size_t side, double E, double Xe, double xStep, double half) {
+    xe = Xe;
     const std::size_t len = side + 2 * kPad;
     storage.reset(new double[4 * len]);
     double* x = storage.get();

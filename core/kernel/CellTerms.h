@@ -74,6 +74,7 @@ struct ColumnTables {
     const double* bI2 = nullptr;
     const double* zbI = nullptr;
     const double* EbI = nullptr;
+    double xe = 0.0;       // the generator's Xe: XL + Xe is a cell's reactance
     double maxAbsXl = 0.0; // largest |XL|, NaN when some XL is NaN
     double maxBI2 = 0.0;   // largest bI^2, likewise
 

@@ -64,6 +64,7 @@ struct SearchJob {
     Found* found;         // one for each chunk
     FillControl* control; // null: no one follows the run
     std::atomic<bool> zero{false};
+    std::atomic<bool> tiny{false};
     std::atomic<bool> notFinite{false};
     std::atomic<bool> cancelled{false};
 
@@ -95,6 +96,8 @@ struct SearchJob {
             control->rowsDone.fetch_add(unreported, std::memory_order_relaxed);
         if (flags.zero)
             zero.store(true, std::memory_order_relaxed);
+        if (flags.tiny)
+            tiny.store(true, std::memory_order_relaxed);
         if (flags.notFinite)
             notFinite.store(true, std::memory_order_relaxed);
     }
@@ -199,6 +202,8 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads,
 
     if (job.zero.load(std::memory_order_relaxed))
         return ComputeStatus::ZeroImpedance;
+    if (job.tiny.load(std::memory_order_relaxed))
+        return ComputeStatus::TooSmall;
     if (job.notFinite.load(std::memory_order_relaxed))
         return ComputeStatus::NotFinite;
     return ComputeStatus::Ok;

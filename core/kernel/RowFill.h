@@ -35,7 +35,8 @@ RowFns Avx512RowFns();
 const RowFns& RowFnsOf(Variant v) noexcept;
 
 struct Flags {
-    bool zero = false;
+    bool zero = false; // a cell of zero impedance
+    bool tiny = false; // one whose impedance's squares underflow to 0
     bool notFinite = false;
 };
 

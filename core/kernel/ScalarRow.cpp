@@ -27,7 +27,8 @@ void SettleRow(const ColumnTables& t, const RowTerms& r, std::size_t from, std::
         const CheckedCell<double> c(r, t.At(j));
         double p = 0.0;
         if (c.den == 0.0)
-            flags.zero = true;
+            // Zero only where both parts of the impedance are.
+            (r.bR == 0.0 && t.xl[j] + t.xe == 0.0 ? flags.zero : flags.tiny) = true;
         else if (AllFinite(c))
             p = c.sR;
         else

@@ -30,9 +30,9 @@ LoadOutcome LoadPowerOutcome(const Generator& g, const Load& load, double& p) {
             p = r.P();
             return LoadOutcome::Ok;
         case ComputeStatus::ZeroImpedance:
-            // The sum of squares is zero also when both parts are merely tiny.
-            return r.impedance.real == 0.0 && r.impedance.imag == 0.0 ? LoadOutcome::ZeroImpedance
-                                                                      : LoadOutcome::TooSmall;
+            return LoadOutcome::ZeroImpedance;
+        case ComputeStatus::TooSmall:
+            return LoadOutcome::TooSmall;
         default:
             return LoadOutcome::TooLarge;
     }

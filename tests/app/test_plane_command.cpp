@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "core/CircuitState.h"
+#include "tests/support/MessageTexts.h"
+#include "tests/support/WindowDriver.h"
 #include "ui/main/Form1.h"
 #include "ui/plane/DrawingSurface.h"
 #include "ui/plane/Form2.h"
@@ -124,7 +126,7 @@ private slots:
         QCOMPARE(ClickCommand3(), QStringList());
         Form2& form = *PlaneWindows().first();
         Type("Text7", QStringLiteral("0.5"));
-        QCOMPARE(ClickCommand3(), QStringList{QStringLiteral("k deve essere maggiore di 1 !")});
+        QCOMPARE(ClickCommand3(), QStringList{testing::Utf8(testing::kPlaneKText)});
         QCOMPARE(PlaneWindows().size(), 1);
         QCOMPARE(PlotColour(form, 10, 45), kBlack);
         form.Picture1MouseMove(Qt::NoButton, Qt::NoModifier, 100, 45);

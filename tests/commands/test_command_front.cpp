@@ -8,20 +8,23 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "commands/CommandFront.h"
 #include "core/CircuitState.h"
 #include "input/EntryMessages.h"
+#include "tests/support/MessageTexts.h"
+#include "tests/support/RecordSlots.h"
 
 namespace potmax {
 namespace {
 
 const EntryTexts kDefaults{"100", "50", "20", "50", "-20", "300", "10"};
 
-std::string Forgot(Entry e) { return std::string(MessagesFor(e).forgot); }
-std::string Wrong(Entry e) { return std::string(MessagesFor(e).inputError); }
+std::string Forgot(Entry e) { return std::string(testing::ForgotText(e)); }
+std::string Wrong(Entry e) { return std::string(testing::InputErrorText(e)); }
 
 // Every message a sink was handed, in order.
 struct Collected {
@@ -33,16 +36,14 @@ struct Collected {
 
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
-// Values no entry reads as, so a field that was written shows it.
-void FillWithSentinels(CircuitState& s) {
-    s.E = -1001.5;
-    s.Re = -1002.5;
-    s.Xe = -1003.5;
-    s.RL = -1004.5;
-    s.XL = -1005.5;
-    s.N = 4321;
-    s.k = -1006.5;
-    s.P = -1007.5;
+using Slots = std::set<std::string>;
+
+// The slots every check writes, whatever it finds.
+const Slots kCheckSlots = {"EntryText", "ForgotMessage", "InputErrorMessage", "EntryError"};
+
+Slots With(Slots a, const Slots& b) {
+    a.insert(b.begin(), b.end());
+    return a;
 }
 
 struct Edit {
@@ -98,24 +99,18 @@ class LoadPowerFrontOrder : public ::testing::TestWithParam<LoadCase> {};
 TEST_P(LoadPowerFrontOrder, FirstRefusedEntryEndsTheCommandAndNothingIsRead) {
     const LoadCase& c = GetParam();
     CircuitState s;
-    FillWithSentinels(s);
+    testing::FillWithSentinels(s);
+    const testing::RecordSlots before = testing::SlotsOf(s);
     Collected shown;
     const bool goesOn = LoadPowerFront(s, With(c.edits), shown.Sink()).has_value();
     EXPECT_EQ(shown.messages, c.messages);
     EXPECT_EQ(goesOn, c.messages.empty());
     EXPECT_EQ(s.EntryText, c.checkedLast);
     EXPECT_EQ(s.EntryError, goesOn ? 0 : 1);
-    // N and k are neither read nor checked.
-    EXPECT_EQ(s.N, 4321);
-    EXPECT_EQ(Bits(s.k), Bits(-1006.5));
-    if (goesOn)
-        return;
-    // Read only once all five have passed.
-    EXPECT_EQ(Bits(s.E), Bits(-1001.5));
-    EXPECT_EQ(Bits(s.Re), Bits(-1002.5));
-    EXPECT_EQ(Bits(s.Xe), Bits(-1003.5));
-    EXPECT_EQ(Bits(s.RL), Bits(-1004.5));
-    EXPECT_EQ(Bits(s.XL), Bits(-1005.5));
+    // The five are read only once all have passed; N and k never, nor
+    // anything the computation writes.
+    EXPECT_EQ(testing::ChangedSlots(before, testing::SlotsOf(s)),
+              goesOn ? With(kCheckSlots, {"E", "Re", "Xe", "RL", "XL"}) : kCheckSlots);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,7 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoadPowerFront, ReadsTheFiveEntriesOnceAllPass) {
     CircuitState s;
-    FillWithSentinels(s);
     Collected shown;
     ASSERT_TRUE(LoadPowerFront(s, With({{Entry::RL, "1.2.3"}, {Entry::Xe, "-4e1"}}), shown.Sink()));
     EXPECT_TRUE(shown.messages.empty());
@@ -149,7 +143,6 @@ TEST(LoadPowerFront, ReadsTheFiveEntriesOnceAllPass) {
     EXPECT_EQ(Bits(s.Xe), Bits(-40.0));
     EXPECT_EQ(Bits(s.RL), Bits(1.2));
     EXPECT_EQ(Bits(s.XL), Bits(-20.0));
-    EXPECT_EQ(Bits(s.P), Bits(-1007.5)); // the computation is the caller's
 }
 
 // ---------------------------------------------------------------- grid commands
@@ -175,7 +168,8 @@ TEST_P(GridFrontOrder, ReadsFirstThenChecksInOrderThenTestsK) {
         for (const std::string& m : c.messages)
             expected.push_back(m == "K" ? std::string(kMessage) : m);
         CircuitState s;
-        FillWithSentinels(s);
+        testing::FillWithSentinels(s);
+        const testing::RecordSlots before = testing::SlotsOf(s);
         Collected shown;
         const bool goesOn = GridFrontPart(s, With(c.edits), kMessage, shown.Sink()).has_value();
         EXPECT_EQ(shown.messages, expected);
@@ -185,9 +179,9 @@ TEST_P(GridFrontOrder, ReadsFirstThenChecksInOrderThenTestsK) {
         EXPECT_EQ(Bits(s.Xe), Bits(c.read.Xe));
         EXPECT_EQ(s.N, c.N);
         EXPECT_EQ(Bits(s.k), Bits(c.k));
-        // The load entries are not the grid's.
-        EXPECT_EQ(Bits(s.RL), Bits(-1004.5));
-        EXPECT_EQ(Bits(s.XL), Bits(-1005.5));
+        // The load entries are not the grid's, and the grid is the caller's.
+        EXPECT_EQ(testing::ChangedSlots(before, testing::SlotsOf(s)),
+                  With(kCheckSlots, {"E", "Re", "Xe", "N", "k"}));
         const bool kRefused = !c.messages.empty() && c.messages.front() == "K";
         // A refused k leaves its message in the record but no entry error.
         if (kRefused) {
@@ -273,9 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
                  -std::numeric_limits<double>::infinity()}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GridFrontPart, KMessagesOfTheTwoCommandsDiffer) {
-    EXPECT_EQ(kCommand2KMessage, "k deve essere maggiore di 1!");
-    EXPECT_EQ(kCommand3KMessage, "k deve essere maggiore di 1 !");
+TEST(GridFrontPart, KMessagesOfTheThreeReadingsWordForWord) {
+    EXPECT_EQ(kCommand2KMessage, testing::kOptimumKText);
+    EXPECT_EQ(kCommand3KMessage, testing::kPlaneKText);
+    EXPECT_EQ(kLiveKMessage, testing::kLiveKText);
 }
 
 TEST(GridFrontPart, ValidRunClearsAnEarlierEntryError) {
@@ -317,9 +312,9 @@ INSTANTIATE_TEST_SUITE_P(
         LiveCase{"RL_before_XL", {{Entry::XL, ""}, {Entry::RL, "x"}}, Wrong(Entry::RL)},
         LiveCase{"XL_before_k", {{Entry::k, ""}, {Entry::XL, ""}}, Forgot(Entry::XL)},
         LiveCase{"k_blank", {{Entry::k, " "}}, Wrong(Entry::k)},
-        LiveCase{"k_0", {{Entry::k, "0"}}, std::string(kLiveKMessage)},
-        LiveCase{"k_negative", {{Entry::k, "-3"}}, std::string(kLiveKMessage)},
-        LiveCase{"k_that_reads_as_0", {{Entry::k, "e5"}}, std::string(kLiveKMessage)},
+        LiveCase{"k_0", {{Entry::k, "0"}}, std::string(testing::kLiveKText)},
+        LiveCase{"k_negative", {{Entry::k, "-3"}}, std::string(testing::kLiveKText)},
+        LiveCase{"k_that_reads_as_0", {{Entry::k, "e5"}}, std::string(testing::kLiveKText)},
         LiveCase{"k_below_1_is_enough_here", {{Entry::k, "0.5"}}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

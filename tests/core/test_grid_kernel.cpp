@@ -55,7 +55,10 @@ const Inputs kGrids[] = {
     {"Re = 0 odd N zero-impedance", 100, 0, 21, 21, 3, ComputeStatus::ZeroImpedance},
     {"Re = 0, Xe = 0 every cell", 100, 0, 0, 6, 10, ComputeStatus::ZeroImpedance},
     {"zero impedance only in the last cell", 100, 0, 20, 4, -1, ComputeStatus::ZeroImpedance},
-    {"squares underflow to 0", 100, 1e-200, 1e-200, 8, 10, ComputeStatus::ZeroImpedance},
+    {"squares underflow to 0", 100, 1e-200, 1e-200, 8, 10, ComputeStatus::TooSmall},
+    // Row 0 holds the zero impedance, cells beside it only underflow.
+    {"zero and underflowing cells", 100, 0, 1e-200, 4, 2, ComputeStatus::ZeroImpedance},
+    {"threaded underflow", 100, 1e-200, 1e-200, 1500, 10, ComputeStatus::TooSmall},
     {"large voltage, rows on both sides of the range check", 1e151, 50, 20, 40, 10,
      ComputeStatus::Ok},
     {"large voltage near overflow", 1e153, 50, 20, 41, 10, ComputeStatus::Ok},

@@ -88,7 +88,7 @@ TEST(LoadPower, UndefinedResultsAreReportedAndLeaveTheTargetAlone) {
     const Case cases[] = {
         {"zero total impedance", 100, 50, 20, -50, -20, ComputeStatus::ZeroImpedance},
         {"all zero", 100, 0, 0, 0, 0, ComputeStatus::ZeroImpedance},
-        {"squares underflow to zero", 1, 1e-200, 0, 0, 0, ComputeStatus::ZeroImpedance},
+        {"squares underflow to zero", 1, 1e-200, 0, 0, 0, ComputeStatus::TooSmall},
         {"square overflows", 100, 0, 0, 1e155, 0, ComputeStatus::NotFinite},
         {"infinite voltage", inf, 50, 20, 50, -20, ComputeStatus::NotFinite},
         {"huge voltage", 1e200, 50, 20, 50, -20, ComputeStatus::NotFinite},

@@ -25,7 +25,10 @@ ComputeStatus ComputePowerGridReference(CircuitState& s, std::vector<double>& ce
             const ComputeStatus st = r.status;
             if (st == ComputeStatus::Ok)
                 cell = r.P();
+            // A zero impedance first, then one too small, then any other.
             if (st == ComputeStatus::ZeroImpedance)
+                worst = st;
+            else if (st == ComputeStatus::TooSmall && worst != ComputeStatus::ZeroImpedance)
                 worst = st;
             else if (st != ComputeStatus::Ok && worst == ComputeStatus::Ok)
                 worst = st;

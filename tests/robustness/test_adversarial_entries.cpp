@@ -13,6 +13,7 @@
 #include "GuiDriver.h"
 #include "core/CircuitState.h"
 #include "input/EntryMessages.h"
+#include "tests/support/MessageTexts.h"
 #include "tests/support/WindowDriver.h"
 #include "ui/main/Form1.h"
 
@@ -30,30 +31,18 @@ const char* const kResultBoxes[] = {"Label12", "Label7", "Label8", "Label9"};
 const QStringList kCommand1Entries = {"Text1", "Text2", "Text3", "Text4", "Text5"};
 const QStringList kGridEntries = {"Text1", "Text2", "Text3", "Text6", "Text7"};
 
-const QString kZeroLoad = QStringLiteral(
-    "L'impedenza totale del circuito è nulla: con RL = -Re e XL = -Xe la potenza non è definita");
-const QString kZeroGrid = QStringLiteral(
-    "Per almeno un carico della griglia l'impedenza totale è nulla: la potenza non è definita");
-const QString kTooLarge =
-    QStringLiteral("I valori inseriti sono troppo grandi: il risultato non è calcolabile");
-const QString kBadN = QStringLiteral("Il numero dei campioni N deve essere compreso tra 1 e 32766");
+const QString kZeroLoad = Utf8(kLoadZeroText);
+const QString kZeroGrid = Utf8(kGridZeroText);
+const QString kTinyLoad = Utf8(kLoadTinyText);
+const QString kTooLarge = Utf8(kTooLargeText);
+const QString kBadN = Utf8(kNRangeText);
 
-QString KMessage(int command) {
-    return command == 2 ? QStringLiteral("k deve essere maggiore di 1!")
-                        : QStringLiteral("k deve essere maggiore di 1 !");
-}
+QString KMessage(int command) { return Utf8(command == 2 ? kOptimumKText : kPlaneKText); }
 
 Entry EntryOf(const QString& name) { return static_cast<Entry>(name.mid(4).toInt() - 1); }
 
-QString Forgot(const QString& name) {
-    const std::string_view m = MessagesFor(EntryOf(name)).forgot;
-    return QString::fromUtf8(m.data(), static_cast<qsizetype>(m.size()));
-}
-
-QString InputError(const QString& name) {
-    const std::string_view m = MessagesFor(EntryOf(name)).inputError;
-    return QString::fromUtf8(m.data(), static_cast<qsizetype>(m.size()));
-}
+QString Forgot(const QString& name) { return Utf8(ForgotText(EntryOf(name))); }
+QString InputError(const QString& name) { return Utf8(InputErrorText(EntryOf(name))); }
 
 QStringList BoxesOf(int command) {
     if (command == 1)
@@ -288,7 +277,8 @@ void AdversarialEntries::table_data() {
     // Circuits with no defined power.
     add(1, {"Text4"}, {"-50"}, kZeroLoad);
     add(1, {"Text2", "Text3", "Text4", "Text5"}, {"0", "0", "0", "0"}, kZeroLoad);
-    add(1, {"Text2", "Text3", "Text4", "Text5"}, {"1E-200", "1E-200", "1E-200", "0"}, kZeroLoad);
+    // Not zero, but its squares underflow.
+    add(1, {"Text2", "Text3", "Text4", "Text5"}, {"1E-200", "1E-200", "1E-200", "0"}, kTinyLoad);
     add(1, {"Text2", "Text4"}, {"-50", "50"}, kZeroLoad);
     add(1, {"Text2", "Text4"}, {"1E400", "-1E400"}, kTooLarge);
     for (int command = 2; command <= 3; ++command) {

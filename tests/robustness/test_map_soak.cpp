@@ -1,10 +1,13 @@
 // The power map open through a long session of live entry changes and zoom
-// steps: the map follows every change, and no memory is left behind.
+// steps: it follows every change, so that after the last one it shows what
+// a map opened afresh on the same entries shows, and no memory is left behind.
 #include <qcustomplot.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "tests/support/WindowDriver.h"
 #include "ui/common/PaintThreads.h"
 #include "ui/main/Form1.h"
+#include "ui/map/PowerMapWindow.h"
 
 using namespace potmax;
 using namespace potmax::robustness;
@@ -37,16 +41,87 @@ const char* const kEntries[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Te
 const char* const kTexts[] = {"100",   "50",  "-30", "0",  "20", "abc",  "",   "1E400",
                               "0.001", "-50", "5E3", "12", "-",  "1e-9", "7.5"};
 
+// What a user reads of a map: its message or its plot and sections, its
+// panel, its colour scale, and the load under the pointer.
+struct MapReading {
+    bool message = false;
+    QString messageText;
+    QString panel;
+    QString spokenPanel;
+    QString scale;
+    QString status;
+    QImage plot;
+    QImage sections;
+};
+
+QImage Grabbed(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+MapReading Read(QWidget* map) {
+    MapReading r;
+    auto* message = Child<QLabel>(map, "MapMessage");
+    auto* panel = Child<QPlainTextEdit>(map, "MapPanel");
+    r.message = message->isVisible();
+    if (r.message)
+        r.messageText = message->text();
+    r.panel = panel->toPlainText();
+    r.spokenPanel = panel->accessibleDescription();
+    if (r.message)
+        return r;
+    auto* plot = Child<QCustomPlot>(map, "MapPlot");
+    r.scale = Child<QWidget>(map, "ColourScale")->accessibleDescription();
+    // The pointer over the same pixel of both maps, a third of the way in.
+    const QRect area = plot->axisRect()->rect();
+    const QPointF at(area.left() + area.width() / 3, area.top() + area.height() / 3);
+    QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
+    r.status = Child<QLabel>(map, "MapStatus")->text();
+    r.plot = Grabbed(plot);
+    r.sections = Grabbed(Child<QWidget>(map, "SectionRL")->parentWidget());
+    return r;
+}
+
+// The map of a long session against one opened now on the same entries, of
+// the same size.
+void ExpectAsOpenedAfresh(QWidget* soaked, Session& session, const char* when) {
+    PowerMapWindow fresh(session);
+    fresh.resize(soaked->size());
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QApplication::processEvents();
+    // Both draw in their next frames: until they agree, bounded only against
+    // two that never will.
+    MapReading a = Read(soaked), b = Read(&fresh);
+    const bool agreed = QTest::qWaitFor(
+        [&] {
+            a = Read(soaked);
+            b = Read(&fresh);
+            return a.plot == b.plot && a.sections == b.sections;
+        },
+        30000);
+    if (!agreed)
+        qInfo("%s: the pictures still differ", when);
+    qInfo("%s: %s", when, a.message ? qPrintable(a.messageText) : qPrintable(a.status));
+    QCOMPARE(a.message, b.message);
+    QCOMPARE(a.messageText, b.messageText);
+    QCOMPARE(a.panel, b.panel);
+    QCOMPARE(a.spokenPanel, b.spokenPanel);
+    QCOMPARE(a.scale, b.scale);
+    QCOMPARE(a.status, b.status);
+    QVERIFY2(a.plot == b.plot, when);
+    QVERIFY2(a.sections == b.sections, when);
+}
+
 } // namespace
 
 class MapSoak : public QObject {
     Q_OBJECT
 
 private slots:
-    void changesAndZoomLeaveNoTrace();
+    void changesAndZoomLeaveNoTraceAndTheMapShowsTheLastChange();
 };
 
-void MapSoak::changesAndZoomLeaveNoTrace() {
+void MapSoak::changesAndZoomLeaveNoTraceAndTheMapShowsTheLastChange() {
     QStandardPaths::setTestModeEnabled(true);
     // As the program starts: the painting's threads made once and kept, so
     // that none comes and goes with its heap inside the measurement.
@@ -93,9 +168,11 @@ void MapSoak::changesAndZoomLeaveNoTrace() {
         QApplication::processEvents();
     };
 
-    auto soak = [&] {
+    auto soak = [&](bool compare) {
         for (int n = 0; n < kChanges; ++n)
             change(n);
+        if (compare)
+            ExpectAsOpenedAfresh(map, form->SharedSession(), "after the entry changes");
         restore();
         for (int n = 0; n < kZoomSteps; ++n)
             zoom(n);
@@ -103,11 +180,13 @@ void MapSoak::changesAndZoomLeaveNoTrace() {
     // One whole round first: the buffers the map keeps for its frames grow to
     // the largest frame they have met, a fixed cost rather than a leak; the
     // second round must then leave the heap where it was.
-    soak();
+    soak(true);
+    if (QTest::currentTestFailed())
+        return;
     messages = 0;
     const std::size_t heapBefore = HeapBytesInUse();
     const long rssBefore = ProcStatusKb("VmRSS");
-    soak();
+    soak(false);
     QVERIFY(plot->isVisible());
 
     const std::size_t heapAfter = HeapBytesInUse();
@@ -119,6 +198,14 @@ void MapSoak::changesAndZoomLeaveNoTrace() {
     QVERIFY2(messages > kChanges / 20 && messages < kChanges, "the changes did not vary the map");
     QVERIFY2(growth <= kAllowedGrowthBytes,
              qPrintable(QStringLiteral("heap grew by %1 bytes").arg(growth)));
+
+    // Out of the zoomed view: a new k is a new plane, seen from its start,
+    // and a new load moves its marker on it.
+    Child<QLineEdit>(form.get(), "Text7")->setText(QStringLiteral("7.5"));
+    QApplication::processEvents();
+    Child<QLineEdit>(form.get(), "Text4")->setText(QStringLiteral("12"));
+    QApplication::processEvents();
+    ExpectAsOpenedAfresh(map, form->SharedSession(), "after the zoom and the last change");
 }
 
 QTEST_MAIN(MapSoak)

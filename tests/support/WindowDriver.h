@@ -8,10 +8,16 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <string_view>
 
 // Drives the program's windows as a user does: typing into the entries,
 // clicking the buttons, answering the message boxes.
 namespace potmax::testing {
+
+// A text of the plain C++ tables (tests/support/MessageTexts.h) as a window shows it.
+inline QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The child of a window by its name; stops the test program when missing.
 template <typename T>

@@ -12,6 +12,10 @@ namespace potmax {
 // when it has none.
 QString QtFreeText(const char* context, std::string_view text);
 
+// UTF-8 from the Qt-free layers as it is, a leading U+FEFF kept (QString's
+// own conversion drops it): texts read from a file come back as written.
+QString ExactUtf8(std::string_view text);
+
 // A message that came through a MessageSink.
 inline QString MessageText(std::string_view text) { return QtFreeText(kMessageContext, text); }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "commands/EntryTexts.h"
 #include "core/exercises/Exercise.h"
 #include "core/exercises/ScoreSeries.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -16,6 +17,7 @@ class QPushButton;
 
 namespace potmax {
 
+class AnswerRows;
 class ExerciseFigureView;
 
 // "Esercizi": an exercise of the chosen kind by its number, the student's
@@ -32,13 +34,18 @@ public:
     const exercises::Exercise& Current() const { return exercise_; }
     const exercises::ScoreSeries& Series() const { return series_; }
 
-    // The answer fields, at most three.
-    static constexpr int kMaxAnswers = 3;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's parts, top to bottom, made without a parent: the layout
+    // set last gives each its place and the keyboard its order.
+    QHBoxLayout* AddChooser();  // the kind, the number and the sheets
+    void AddQuestion();         // the number's message, the statement, the figure
+    QHBoxLayout* AddCommands(); // "Verifica", "Soluzione", "Apri nella mappa"
+    void AddSolutionAndScore();
+    void LayOut(QHBoxLayout* chooser, QHBoxLayout* commands);
+
     exercises::KindChoice ChosenKind() const;
     void Show(exercises::KindChoice kind, std::uint32_t number);
     void NewExercise();
@@ -46,6 +53,8 @@ private:
     void KindChosen();
     void Check();
     void ShowSolution();
+    // A check that counted, or the solution: the map opens, the score moves.
+    void Answered();
     void OpenInMap();
     void PrintSheets();
     void UpdateScore();
@@ -60,13 +69,7 @@ private:
     QLabel* numberMessage_ = nullptr;
     QLabel* statement_ = nullptr;
     ExerciseFigureView* figure_ = nullptr;
-    struct AnswerRow {
-        QLabel* name = nullptr;
-        QLineEdit* entry = nullptr;
-        QLabel* unit = nullptr;
-        QLabel* mark = nullptr;
-    };
-    AnswerRow rows_[kMaxAnswers];
+    AnswerRows* answers_ = nullptr;
     QPushButton* check_ = nullptr;
     QPushButton* solution_ = nullptr;
     QPushButton* map_ = nullptr;

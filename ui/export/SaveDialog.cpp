@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 
 #include "ui/common/AppTitle.h"
+#include "ui/common/MessageBox.h"
+#include "ui/common/OutsideText.h"
 
 namespace potmax {
 
@@ -20,11 +22,10 @@ QString& LastFolder() {
 }
 
 bool ConfirmReplace(QWidget* parent, const QString& path) {
-    QMessageBox box(
-        QMessageBox::Question, AppTitle(),
-        QCoreApplication::translate("potmax::SaveDialog", "Il file «%1» esiste già. Sostituirlo?")
-            .arg(QDir::toNativeSeparators(path)),
-        QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, AppTitle(), QString(), QMessageBox::NoButton, parent);
+    SetPlainText(box, QCoreApplication::translate("potmax::SaveDialog",
+                                                  "Il file «%1» esiste già. Sostituirlo?")
+                          .arg(PathText(path)));
     box.setObjectName(QStringLiteral("PotmaxReplaceQuestion"));
     QPushButton* replace = box.addButton(
         QCoreApplication::translate("potmax::SaveDialog", "Sostituisci"), QMessageBox::AcceptRole);

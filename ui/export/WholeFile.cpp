@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <climits>
 
+#include "ui/common/OutsideText.h"
+
 namespace potmax {
 
 namespace {
@@ -15,8 +17,7 @@ namespace {
 using Cause = FileFailure::Cause;
 
 QString Quoted(const QString& path) {
-    return QCoreApplication::translate("potmax::WholeFile", "«%1»")
-        .arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("potmax::WholeFile", "«%1»").arg(PathText(path));
 }
 
 bool NameUnusable(const QString& path) {

@@ -7,14 +7,43 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <filesystem>
+#include <system_error>
 
+#include "ui/common/OutsideText.h"
+#include "ui/common/QtFreeText.h"
 #include "ui/export/WholeFile.h"
 
 namespace potmax {
 
 namespace {
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+QString Utf8(const std::string& text) { return ExactUtf8(text); }
+
+// The bytes for the JSON reader, which drops a U+FEFF that begins a string:
+// the one that may begin the file is no text of it, any other is escaped so
+// that the reader keeps it.
+QByteArray KeepingByteOrderMarks(QByteArray bytes) {
+    static const QByteArray kMark("\xEF\xBB\xBF");
+    if (bytes.startsWith(kMark))
+        bytes.remove(0, kMark.size());
+    return bytes.replace(kMark, QByteArrayLiteral("\\ufeff"));
+}
+
+// Why a path that names no file names none: a loop of links and a name the
+// system gave in another encoding are no missing file.
+QString MissingCause(const QString& path) {
+    std::error_code error;
+    (void)std::filesystem::status(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                                  error);
+    if (error == std::errc::too_many_symbolic_link_levels)
+        return QCoreApplication::translate(
+            "CircuitFile", "è un giro di collegamenti simbolici che non arriva a nessun file");
+    if (path.contains(QChar::ReplacementCharacter))
+        return QCoreApplication::translate(
+            "CircuitFile", "non si può leggere: il suo nome non è scritto in UTF-8");
+    return QCoreApplication::translate("CircuitFile", "non esiste");
+}
 
 FieldLookup LookupIn(const QJsonObject& object) {
     return [object](std::string_view name) {
@@ -83,7 +112,7 @@ QString Cause(const CircuitReading& reading) {
 CircuitOpening Refused(const QString& path, const QString& cause) {
     return {std::nullopt,
             QCoreApplication::translate("CircuitFile", "Il file «%1» non è stato aperto: %2.")
-                .arg(QDir::toNativeSeparators(path), cause)};
+                .arg(PathText(path), cause)};
 }
 
 } // namespace
@@ -97,7 +126,7 @@ CircuitOpening ReadCircuitFile(const QString& path) {
     if (info.isDir())
         return Refused(path, QCoreApplication::translate("CircuitFile", "è una cartella"));
     if (!info.exists())
-        return Refused(path, QCoreApplication::translate("CircuitFile", "non esiste"));
+        return Refused(path, MissingCause(path));
     // A device or a pipe could never end, or never begin.
     if (!info.isFile())
         return Refused(path, QCoreApplication::translate("CircuitFile", "non è un file ordinario"));
@@ -116,7 +145,8 @@ CircuitOpening ReadCircuitFile(const QString& path) {
         reading.fault = CircuitFault::TooLarge;
     } else {
         QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+        const QJsonDocument document =
+            QJsonDocument::fromJson(KeepingByteOrderMarks(bytes), &error);
         if (error.error != QJsonParseError::NoError || !document.isObject()) {
             reading.fault = CircuitFault::NotCircuit;
         } else {
@@ -155,7 +185,7 @@ QString WriteCircuitFile(const QString& path, const CircuitDocument& circuit) {
                    "CircuitFile",
                    "Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi "
                    "(il file sarebbe di %2 byte, al più %3).")
-            .arg(QDir::toNativeSeparators(path))
+            .arg(PathText(path))
             .arg(bytes.size())
             .arg(kCircuitFileLimit);
     const FileOutcome outcome = WriteWholeFile(path, bytes);

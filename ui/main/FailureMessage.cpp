@@ -19,6 +19,16 @@ QString FailureMessage(Computation computation, ComputeStatus status) {
                              "potmax::FailureMessage",
                              "Per almeno un carico della griglia l'impedenza totale è "
                              "nulla: la potenza non è definita");
+        case ComputeStatus::TooSmall:
+            return computation == Computation::LoadPower
+                       ? QCoreApplication::translate(
+                             "potmax::FailureMessage",
+                             "L'impedenza totale del circuito è troppo piccola per essere "
+                             "calcolata: la potenza non è definita")
+                       : QCoreApplication::translate(
+                             "potmax::FailureMessage",
+                             "Per almeno un carico della griglia l'impedenza totale è troppo "
+                             "piccola per essere calcolata: la potenza non è definita");
         case ComputeStatus::NotFinite:
             return QCoreApplication::translate(
                 "potmax::FailureMessage",

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands/CircuitDocument.h"
 #include "commands/EntryTexts.h"
@@ -15,21 +16,17 @@
 #include "ui/common/Session.h"
 #include "ui/exercises/ExercisesOwner.h"
 #include "ui/main/FailureMessage.h"
+#include "ui/main/MainControls.h"
 #include "ui/main/MainMenu.h"
 #include "ui/map/PowerMapOwner.h"
 #include "ui/phasors/PhasorWindowOwner.h"
 #include "ui/plane/PlaneWindow.h"
 
 class QAction;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace potmax {
 
-class CircuitPicture;
 class GridJob;
-class ResultBox;
 
 // The main window: the circuit picture, the seven entries, the three
 // commands and their result boxes.
@@ -62,6 +59,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void AddCopyResults();
+    // The menu button, the help button after it, and what their items do.
+    void AddMenu();
+
     void Command1Click();
     void Command2Click();
     void Command3Click();
@@ -70,11 +71,15 @@ private:
     // "Copia risultati": every result box with its name and unit.
     void CopyResults();
     void ShowAboutBox();
+    void ShowHelpPage();
+    void OpenPhasors();
     void OpenCircuitClick();
     void SaveCircuitClick();
-    void AddExamples();
+    // An item of "Esempi", whose data is its place in examples_.
+    void ExampleChosen(QAction* item);
     void PutCircuit(const CircuitDocument& circuit);
 
+    QString EntryText(std::size_t entry) const;
     EntryTexts Texts() const;
     // The front part, then the grid and its maximum (and for GridGoal::Optimum
     // the optimum load) off the event thread; false when the command has to end.
@@ -82,32 +87,11 @@ private:
     // Tells the user when a computation gave no result.
     bool Succeeded(Computation computation, ComputeStatus status);
 
-    QLabel* AddLabel(const char* name, const char* caption, QRect place, Qt::Alignment align);
-    QLineEdit* AddEntry(const char* name, const char* quantity, const char* meaning,
-                        const char* value, QRect place);
-    QPushButton* AddButton(const char* name, const char* caption, QRect place);
-    ResultBox* AddResult(const char* name, const char* quantity, const char* unit,
-                         const QColor& background, QRect place);
-
     CircuitState& state_;
     Session session_;
-    CircuitPicture* picture1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QLineEdit* text4_ = nullptr;
-    QLineEdit* text5_ = nullptr;
-    QLineEdit* text6_ = nullptr;
-    QLineEdit* text7_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command3_ = nullptr;
-    QPushButton* mapButton_ = nullptr;
-    ResultBox* label12_ = nullptr;
-    ResultBox* label7_ = nullptr;
-    ResultBox* label8_ = nullptr;
-    ResultBox* label9_ = nullptr;
+    MainControls controls_;
     MainMenu menu_;
+    std::vector<CircuitDocument> examples_;
     // Of the circuit last opened, written again by "Salva circuito…".
     std::string circuitTitle_;
     std::string circuitNote_;

@@ -67,6 +67,17 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     setFixedSize(TwipsRect(0, 0, 16440, 10125).size());
     SetBackground(*this, kGrey);
 
+    AddLabelStrip();
+    AddPlotArea();
+    AddReadout();
+    AddLegend();
+
+    connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::PointerMoved);
+    InstallHelpShortcut(*this, QStringLiteral("piano"));
+    AddPictureActions(*this, *picture1_, [this] { return PlotPicture(); });
+}
+
+void Form2::AddLabelStrip() {
     picture2_ = new DrawingSurface(this);
     picture2_->setObjectName(QStringLiteral("Picture2"));
     picture2_->setGeometry(TwipsRect(120, 120, 1215, 9855));
@@ -78,7 +89,9 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
                              TwipsRect(120, 4800, 615, 255), 8.25, kStrip);
     label5_ = MakeFixedLabel(*picture2_, "Label5", QStringLiteral("Label5"),
                              TwipsRect(0, 9360, 855, 255), 8.25, kStrip);
+}
 
+void Form2::AddPlotArea() {
     picture1_ = new DrawingSurface(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setGeometry(TwipsRect(1320, 120, 11655, 9855));
@@ -90,7 +103,9 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
                              TwipsRect(10680, 4560, 735, 255), 8.25, kPlot);
     // "kRe" stands on the plot: the read-out goes on under it.
     label6_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
+void Form2::AddReadout() {
     MakeFixedLabel(*this, "Label2", QStringLiteral("PL"), TwipsRect(13440, 1200, 255, 255), 9.75,
                    kGrey);
     label1_ = MakeFixedLabel(*this, "Label1", QString(), TwipsRect(13800, 1200, 1815, 375), 9.75,
@@ -99,7 +114,9 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
     label1_->setAccessibleName(QStringLiteral("PL"));
     MakeFixedLabel(*this, "Label8", QStringLiteral("[W]"), TwipsRect(15720, 1200, 375, 375), 9.75,
                    kGrey);
+}
 
+void Form2::AddLegend() {
     auto* shape3 = new LegendShape(QColor(255, 0, 0), this);
     shape3->setObjectName(QStringLiteral("Shape3"));
     shape3->setGeometry(TwipsRect(13440, 2640, 375, 375));
@@ -114,10 +131,6 @@ Form2::Form2(CircuitState& state, GeneratorEntries entries) :
                           "punto nero al centro del cerchietto rosso"),
                        TwipsRect(13920, 2280, 2295, 1575), 8.25, kGrey);
     label7->setWordWrap(true);
-
-    connect(picture1_, &DrawingSurface::MouseMoved, this, &Form2::PointerMoved);
-    InstallHelpShortcut(*this, QStringLiteral("piano"));
-    AddPictureActions(*this, *picture1_, [this] { return PlotPicture(); });
 }
 
 void Form2::keyPressEvent(QKeyEvent* event) {
@@ -140,10 +153,15 @@ void Form2::Picture1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x, 
                            GeneratorText(entries_.Xe), x, y));
 }
 
-void Form2::PointerMoved(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y) {
+bool Form2::PointerOnNewestMarker() const {
     const QPointF at = picture1_->LastPointer();
-    if (newestMarker_ && newestRun_ &&
-        OnMarkerCentre(picture1_->Mapping(), *newestMarker_, kMarkerCentreRadius, at.x(), at.y()))
+    return newestMarker_ && newestRun_ &&
+           OnMarkerCentre(picture1_->Mapping(), *newestMarker_, kMarkerCentreRadius, at.x(),
+                          at.y());
+}
+
+void Form2::PointerMoved(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y) {
+    if (PointerOnNewestMarker())
         ShowReading(ReadMarker(*newestRun_));
     else
         Picture1MouseMove(button, shift, x, y);

@@ -45,6 +45,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The window's parts, left to right.
+    void AddLabelStrip(); // the strip of the axis labels
+    void AddPlotArea();
+    void AddReadout(); // PL, its box and its unit
+    void AddLegend();  // the marker and what it means
+
+    // Whether the real pointer is on the black centre of the newest marker.
+    bool PointerOnNewestMarker() const;
     // A move of the real pointer: on the newest marker's black centre it
     // reads that marker's optimum, elsewhere the plane point.
     void PointerMoved(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "core/exercises/AnswerCheck.h"
 #include "core/exercises/ScoreSeries.h"
 
@@ -79,4 +82,19 @@ TEST(ScoreSeries, AFinishedSeriesStaysAsItIsUntilTheNextExercise) {
     s.SolutionShown();
     EXPECT_EQ(s.Done(), 5);
     EXPECT_EQ(s.Points(), 5);
+}
+
+// Every choice and number is an exercise of its own: the same number of
+// another kind, or of mixed, comes back as a new exercise of the series.
+TEST(SeriesKey, OneKeyForEveryChoiceAndNumber) {
+    std::vector<KindChoice> choices{std::nullopt};
+    for (const potmax::optimum::ConstraintCase* c : potmax::optimum::Cases())
+        choices.push_back(c->constraint);
+    // Numbers that a narrower kind field or a sum would give twice.
+    const std::uint32_t numbers[] = {1, 2, 257, 65537, kLastExerciseNumber};
+    std::set<std::uint64_t> keys;
+    for (const KindChoice& choice : choices)
+        for (const std::uint32_t number : numbers)
+            keys.insert(SeriesKey(choice, number));
+    EXPECT_EQ(keys.size(), choices.size() * std::size(numbers));
 }

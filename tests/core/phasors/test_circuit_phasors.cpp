@@ -199,7 +199,7 @@ TEST(RefusedCircuits, Statuses) {
                           Case{{{100, 0, 20}, {0, 5}, {}}, PhasorStatus::PurelyReactive},
                           Case{{{100, 0, 0}, {0, 0}, {}}, PhasorStatus::ZeroImpedance},
                           Case{{{100, 50, 20}, {-50, -20}, {}}, PhasorStatus::ZeroImpedance},
-                          Case{{{1e300, 1e-300, 0}, {1e-300, 0}, {}}, PhasorStatus::ZeroImpedance},
+                          Case{{{1e300, 1e-300, 0}, {1e-300, 0}, {}}, PhasorStatus::NotFinite},
                           Case{{{1e300, 1e-10, 0}, {0, 0}, {}}, PhasorStatus::NotFinite},
                           Case{{{100, 1e200, 0}, {1e200, 0}, {}}, PhasorStatus::NotFinite}})
         EXPECT_EQ(Phasors(k.c).status, k.status) << k.c.generator.Re << " " << k.c.load.RL;

@@ -10,6 +10,7 @@
 #include "FormDriver.h"
 #include "core/CircuitState.h"
 #include "input/EntryMessages.h"
+#include "tests/support/MessageTexts.h"
 #include "ui/main/Form1.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -31,48 +32,31 @@ using namespace potmax::testing;
 
 namespace {
 
-const QString kHint = QStringLiteral(
-    ". Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
-    "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3");
+QString Forgot(Entry entry) { return Utf8(ForgotText(entry)); }
+QString Wrong(Entry entry) { return Utf8(InputErrorText(entry)); }
 
-QString Forgot(const char* what) {
-    return QStringLiteral("Hai dimenticato di scrivere ") + QString::fromUtf8(what);
-}
-QString Wrong(const char* what) {
-    return QStringLiteral("Errore di inserimento dati per ") + QString::fromUtf8(what) + kHint;
-}
+const QString kForgotE = Forgot(Entry::E);
+const QString kForgotRe = Forgot(Entry::Re);
+const QString kForgotXe = Forgot(Entry::Xe);
+const QString kForgotRL = Forgot(Entry::RL);
+const QString kForgotXL = Forgot(Entry::XL);
+const QString kForgotN = Forgot(Entry::N);
+const QString kForgotK = Forgot(Entry::k);
+const QString kWrongE = Wrong(Entry::E);
+const QString kWrongRe = Wrong(Entry::Re);
+const QString kWrongXe = Wrong(Entry::Xe);
+const QString kWrongRL = Wrong(Entry::RL);
+const QString kWrongXL = Wrong(Entry::XL);
+const QString kWrongN = Wrong(Entry::N);
+const QString kWrongK = Wrong(Entry::k);
 
-const QString kForgotE = Forgot("la tensione del generatore E in Veff");
-const QString kForgotRe = Forgot("la resistenza interna del generatore Re in ohm");
-const QString kForgotXe = Forgot("la reattanza interna del generatore Xe in ohm");
-const QString kForgotRL = Forgot("la resistenza del carico RL in ohm");
-const QString kForgotXL = Forgot("la reattanza del carico XL in ohm");
-const QString kForgotN = Forgot("il numero dei campioni N ( N = 100 - 300 )");
-const QString kForgotK = Forgot("il valore di k ( k > 1 )");
-const QString kWrongE = Wrong("la tensione del generatore E in Veff");
-const QString kWrongRe = Wrong("la resistenza interna del generatore Re in ohm");
-const QString kWrongXe = Wrong("la reattanza interna del generatore Xe in ohm");
-const QString kWrongRL = Wrong("la resistenza di carico RL in ohm");
-const QString kWrongN = Wrong("il numero dei campioni N ( N = 100 - 300 )");
-const QString kWrongK = Wrong("il valore di k (k > 1 )");
-// Its wording is free; it has to name the load reactance XL in ohm.
-QString WrongXL() {
-    const auto text = MessagesFor(Entry::XL).inputError;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-const QString kLoadZero = QStringLiteral(
-    "L'impedenza totale del circuito è nulla: con RL = -Re e XL = -Xe la potenza non è definita");
-const QString kTooLarge =
-    QStringLiteral("I valori inseriti sono troppo grandi: il risultato non è calcolabile");
-const QString kNRange =
-    QStringLiteral("Il numero dei campioni N deve essere compreso tra 1 e 32766");
-const QString kGridZero = QStringLiteral(
-    "Per almeno un carico della griglia l'impedenza totale è nulla: la potenza non è definita");
+const QString kLoadZero = Utf8(kLoadZeroText);
+const QString kTooLarge = Utf8(kTooLargeText);
+const QString kNRange = Utf8(kNRangeText);
+const QString kGridZero = Utf8(kGridZeroText);
 
 QString KMessage(const QString& button) {
-    return button == QLatin1String("Command2") ? QStringLiteral("k deve essere maggiore di 1!")
-                                               : QStringLiteral("k deve essere maggiore di 1 !");
+    return Utf8(button == QLatin1String("Command2") ? kOptimumKText : kPlaneKText);
 }
 
 // Doubles compared bit for bit, readable when they differ.
@@ -151,9 +135,9 @@ private slots:
             << QStringList{"Text3=12 "} << QStringList{kWrongXe} << 50.0;
         QTest::newRow("RL full-width digit")
             << QStringList{"Text4=５0"} << QStringList{kWrongRL} << 50.0;
-        QTest::newRow("XL a letter") << QStringList{"Text5=-2O"} << QStringList{WrongXL()} << 50.0;
+        QTest::newRow("XL a letter") << QStringList{"Text5=-2O"} << QStringList{kWrongXL} << 50.0;
         QTest::newRow("XL non-ASCII minus")
-            << QStringList{"Text5=−20"} << QStringList{WrongXL()} << 50.0;
+            << QStringList{"Text5=−20"} << QStringList{kWrongXL} << 50.0;
         QTest::newRow("load cancels the generator")
             << QStringList{"Text4=-50", "Text5=-20"} << QStringList{kLoadZero} << -50.0;
         QTest::newRow("E too large") << QStringList{"Text1=1e200"} << QStringList{kTooLarge} << 7.0;

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "FormDriver.h"
+#include "tests/support/MessageTexts.h"
 #include "ui/main/CircuitPicture.h"
 
 using namespace potmax;
@@ -86,8 +87,7 @@ private slots:
                                          << none << QStringList{"", "", "", ""} << true;
         QTest::newRow("Command1 refused by E")
             << "Command1" << int(Qt::Key_Return) << plainKey << QStringList{"Text1"}
-            << QStringList{"Hai dimenticato di scrivere la tensione del generatore E in Veff"}
-            << QStringList{"", "", "", ""} << false;
+            << QStringList{Utf8(ForgotText(Entry::E))} << QStringList{"", "", "", ""} << false;
         QTest::newRow("Ctrl+Return is not a press")
             << "Command2" << int(Qt::Key_Return) << int(Qt::ControlModifier) << none << none
             << QStringList{"", "", "", ""} << false;

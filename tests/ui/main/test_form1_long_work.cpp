@@ -15,6 +15,7 @@
 
 #include "FormDriver.h"
 #include "core/PowerGrid.h"
+#include "tests/support/MessageTexts.h"
 #include "ui/main/Form1.h"
 #include "ui/main/GridJob.h"
 #include "ui/plane/DrawingSurface.h"
@@ -214,9 +215,7 @@ private slots:
     void refusedSampleCountKeepsTheGrid() {
         QCOMPARE(Press("Command2"), QStringList());
         Type(*form_, "Text6", QStringLiteral("32767"));
-        QCOMPARE(Press("Command2"),
-                 QStringList{QStringLiteral("Il numero dei campioni N deve essere compreso tra 1 "
-                                            "e 32766")});
+        QCOMPARE(Press("Command2"), QStringList{Utf8(kNRangeText)});
         QCOMPARE(state_->PowerGrid.Side(), std::size_t{301});
         QVERIFY(form_->SharedSession().LastRun().has_value());
         QCOMPARE(static_cast<int>(form_->SharedSession().LastRun()->grid.N), 300);

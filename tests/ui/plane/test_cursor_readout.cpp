@@ -3,9 +3,12 @@
 #include <QToolTip>
 #include <QtTest>
 #include <bit>
+#include <set>
+#include <string>
 
 #include "PlaneFixture.h"
 #include "input/NumberReading.h"
+#include "tests/support/RecordSlots.h"
 #include "ui/common/NumberText.h"
 
 using namespace potmax;
@@ -151,9 +154,20 @@ private slots:
             QVERIFY(Bits(other) != Bits(xl));
     }
 
+    // The generator as the entries stand and the load under the cursor, with
+    // its sequence: the entered load, its power, the grid and its results
+    // stay as the commands left them.
     void recordHoldsTheLoadUnderTheCursor() {
-        fixture->state.P = 12.5;
+        testing::FillWithSentinels(fixture->state);
+        fixture->state.k = 10;
+        const testing::RecordSlots before = testing::SlotsOf(fixture->state);
         fixture->Form().Picture1MouseMove(Qt::LeftButton, Qt::ShiftModifier, 10, 45);
+        const std::set<std::string> written = {"E",        "Re",       "Xe",           "RLPoint",
+                                               "XLPoint",  "PL",       "IL",           "VL",
+                                               "OperandA", "OperandB", "ComplexResult"};
+        const auto changed = testing::ChangedSlots(before, testing::SlotsOf(fixture->state));
+        QCOMPARE(QString::fromStdString(testing::Joined(changed)),
+                 QString::fromStdString(testing::Joined(written)));
         QCOMPARE(fixture->state.E, 100.0);
         QCOMPARE(fixture->state.Re, 50.0);
         QCOMPARE(fixture->state.Xe, 20.0);
@@ -162,8 +176,6 @@ private slots:
         QCOMPARE(fixture->state.PL, 50.0);
         QCOMPARE(fixture->state.IL.real, 1.0);
         QCOMPARE(fixture->state.IL.imag, 0.0);
-        QCOMPARE(fixture->state.P, 12.5);
-        QCOMPARE(fixture->state.k, 10.0);
         QCOMPARE(Label1().text(), QStringLiteral("50.000"));
     }
 

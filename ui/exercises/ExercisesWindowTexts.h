@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "core/exercises/Exercise.h"
+#include "core/exercises/ScoreSeries.h"
+
+// The texts of the exercises window around the exercise itself, in the
+// window's translation context ("potmax::ExercisesWindow").
+namespace potmax {
+
+// A number typed that is no exercise's: what to type, and that the exercise
+// `shown` stays.
+QString NumberRefusedText(std::uint32_t shown);
+
+// The solution's steps, numbered, and a line of the results.
+QString SolutionText(const exercises::Exercise& exercise);
+
+// The series so far, or its score once complete.
+QString ScoreText(const exercises::ScoreSeries& series);
+
+} // namespace potmax
