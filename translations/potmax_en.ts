@@ -351,6 +351,10 @@
         <source>Esci</source>
         <translation>Quit</translation>
     </message>
+    <message>
+        <source>Equivalente di Thevenin…</source>
+        <translation>Thevenin equivalent…</translation>
+    </message>
 </context>
 <context>
     <name>MapTexts</name>

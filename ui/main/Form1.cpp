@@ -91,6 +91,7 @@ void Form1::AddMenu() {
     connect(menu_.open, &QAction::triggered, this, &Form1::OpenCircuitClick);
     connect(menu_.save, &QAction::triggered, this, &Form1::SaveCircuitClick);
     connect(menu_.exercises, &QAction::triggered, this, &Form1::OpenExercises);
+    connect(menu_.thevenin, &QAction::triggered, this, &Form1::OpenThevenin);
     connect(menu_.help, &QAction::triggered, this, &Form1::ShowHelpPage);
     connect(menu_.about, &QAction::triggered, this, &Form1::ShowAboutBox);
     connect(menu_.quit, &QAction::triggered, this, &QWidget::close);
@@ -105,6 +106,12 @@ void Form1::SetEntryTexts(const EntryTexts& texts) {
         controls_.entries[n]->setText(ExactUtf8(texts.*kEntryFields[n].text));
     circuitTitle_.clear();
     circuitNote_.clear();
+}
+
+void Form1::SetGeneratorTexts(const GeneratorTexts& texts) {
+    const std::string* parts[] = {&texts.E, &texts.Re, &texts.Xe};
+    for (std::size_t n = 0; n < std::size(parts); ++n)
+        controls_.entries[n]->setText(ExactUtf8(*parts[n]));
 }
 
 void Form1::PutCircuit(const CircuitDocument& circuit) {
@@ -148,6 +155,8 @@ void Form1::ExampleChosen(QAction* item) {
 
 void Form1::OpenExercises() { exercises_.Open(); }
 
+void Form1::OpenThevenin() { thevenin_.Open(); }
+
 void Form1::ShowAboutBox() { ShowAbout(this); }
 
 void Form1::ShowHelpPage() { ShowHelp(); }
@@ -159,6 +168,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     plane_.Close();
     map_.Close();
     exercises_.Close();
+    thevenin_.Close();
     phasors_.Close();
     QWidget::closeEvent(event);
 }
