@@ -23,6 +23,8 @@ Theory TheoryOf(const Generator& g) {
     return optimum::TheoreticalMaximum(g) ? Theory::Defined : Theory::TooLarge;
 }
 
+bool PowersFinite(const Generator& g) { return std::isfinite(g.E * g.E); }
+
 LoadOutcome LoadPowerOutcome(const Generator& g, const Load& load, double& p) {
     const LoadPowerResult r = LoadPowerOf(g, load);
     switch (r.status) {

@@ -55,6 +55,9 @@ MapFigures ComputeMapFigures(const Circuit& c, const std::optional<GridRun>& run
 
 Theory TheoryOf(const Generator& g);
 
+// Whether E² is a double: past it every power on the map is undefined.
+bool PowersFinite(const Generator& g);
+
 // The power of the load-power sequence on the load, as the commands compute
 // it; empty when the load has none.
 std::optional<double> LoadPower(const Generator& g, const Load& load);

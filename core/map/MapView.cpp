@@ -49,4 +49,61 @@ bool DrawableRange(double lower, double upper) {
     return std::isfinite(width) && width <= 1e12 && width >= 1e-9 * std::max(centre, 1.0);
 }
 
+bool Drawable(const MapArea& a) {
+    return DrawableRange(a.rlMin, a.rlMax) && DrawableRange(a.xlMin, a.xlMax);
+}
+
+namespace {
+
+// Differs by more than the rounding of the sums that made it.
+bool Moved(double a, double b, double size) { return std::fabs(a - b) > 1e-9 * size; }
+
+} // namespace
+
+bool SamePlane(const Circuit& a, const Circuit& b) {
+    return a.generator.Re == b.generator.Re && a.generator.Xe == b.generator.Xe &&
+           a.grid.k == b.grid.k;
+}
+
+MapArea HomeArea(const Circuit& c, bool equalScale, double width, double height) {
+    const MapArea area = WithMargin(InitialArea(c.generator, c.grid.k), kViewMargin);
+    return equalScale ? EqualScaleView(area, width, height) : area;
+}
+
+std::optional<MapArea> Refitted(const ViewState& view, const Circuit& c, bool equalScale,
+                                double width, double height) {
+    if (!view.set)
+        return std::nullopt;
+    const MapArea& now = view.area;
+    MapArea fitted = now;
+    if (view.home)
+        fitted = HomeArea(c, equalScale, width, height);
+    else if (equalScale)
+        fitted = KeepHorizontalScale(now, width, height);
+    const double w = now.rlMax - now.rlMin, h = now.xlMax - now.xlMin;
+    if (!Drawable(fitted) ||
+        !(Moved(fitted.rlMin, now.rlMin, w) || Moved(fitted.rlMax, now.rlMax, w) ||
+          Moved(fitted.xlMin, now.xlMin, h) || Moved(fitted.xlMax, now.xlMax, h)))
+        return std::nullopt;
+    return fitted;
+}
+
+bool Shows(const MapArea& area, ViewAxis axis, double lower, double upper) {
+    return axis == ViewAxis::RL ? area.rlMin == lower && area.rlMax == upper
+                                : area.xlMin == lower && area.xlMax == upper;
+}
+
+ViewState MovedByUser(ViewState view, ViewAxis axis, double lower, double upper) {
+    view.home = false;
+    const bool rl = axis == ViewAxis::RL;
+    double& min = rl ? view.area.rlMin : view.area.xlMin;
+    double& max = rl ? view.area.rlMax : view.area.xlMax;
+    // Too close or too far to compute: the zoom stops where it was.
+    if (!DrawableRange(lower, upper) && DrawableRange(min, max))
+        return view;
+    min = lower;
+    max = upper;
+    return view;
+}
+
 } // namespace potmax::map

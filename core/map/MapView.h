@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/map/PowerField.h"
 
 namespace potmax::map {
@@ -29,5 +31,40 @@ inline constexpr double kViewMargin = 0.04;
 // Whether a range of loads can still be drawn: finite ends, wider than
 // 1e-9 of its centre's size (1 ohm at least) and at most 1e12 ohm.
 bool DrawableRange(double lower, double upper);
+// Both ranges of an area.
+bool Drawable(const MapArea& area);
+
+// What the map shows: the loads in view; whether a view was set for the
+// plane shown (it is set again for another generator or k, or on the way
+// back home); whether it is still the first view, fitted again to the plot
+// as its size changes, or one the user dragged or zoomed to.
+struct ViewState {
+    MapArea area;
+    bool set = false;
+    bool home = true;
+};
+
+enum class ViewAxis { RL, XL };
+
+// The plane of loads a view is set for: the generator's Re and Xe, and k.
+bool SamePlane(const Circuit& a, const Circuit& b);
+
+// The first view of c's plane on a plot width x height logical pixels across:
+// with equal scale one ohm has the same length on both axes.
+MapArea HomeArea(const Circuit& c, bool equalScale, double width, double height);
+
+// The view on a plot that took the size width x height: the first view
+// fitted again, or with equal scale the same ohm per pixel across; empty
+// when the view stays (none set, no move past the rounding, not drawable).
+std::optional<MapArea> Refitted(const ViewState& view, const Circuit& c, bool equalScale,
+                                double width, double height);
+
+// Whether area shows [lower, upper] on axis.
+bool Shows(const MapArea& area, ViewAxis axis, double lower, double upper);
+
+// The view after the user dragged or zoomed one axis to [lower, upper]: no
+// longer the first one. A range that cannot be drawn, where the one in view
+// can, is not taken: the zoom stops where it was.
+ViewState MovedByUser(ViewState view, ViewAxis axis, double lower, double upper);
 
 } // namespace potmax::map

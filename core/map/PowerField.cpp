@@ -34,16 +34,6 @@ FieldRowFn RowFor(FieldVariant variant) {
 
 } // namespace
 
-double PixelCentreRL(const MapArea& area, std::size_t width, std::size_t col) {
-    return area.rlMin + ((static_cast<double>(col) + 0.5) / static_cast<double>(width)) *
-                            (area.rlMax - area.rlMin);
-}
-
-double PixelCentreXL(const MapArea& area, std::size_t height, std::size_t row) {
-    return area.xlMax - ((static_cast<double>(row) + 0.5) / static_cast<double>(height)) *
-                            (area.xlMax - area.xlMin);
-}
-
 double MapPower(const Generator& g, const Load& load) {
     return kernel::FieldPower(kernel::RowPartOf(load.RL, g.E, g.Re),
                               kernel::ColumnPartOf(load.XL, g.E, g.Xe));
@@ -55,14 +45,15 @@ void ComputePowerField(const Generator& g, const MapArea& area, std::size_t widt
     out.resize(width * height);
     if (out.empty())
         return;
+    const MapMapping field = MapMapping::OfField(area, width, height);
     kernel::ResistanceTable table(width);
     for (std::size_t col = 0; col < width; ++col)
-        table.Set(col, kernel::RowPartOf(PixelCentreRL(area, width, col), g.E, g.Re));
+        table.Set(col, kernel::RowPartOf(field.CentreRL(col), g.E, g.Re));
     const FieldRowFn fill = RowFor(variant);
     auto rows = [&](std::size_t first, std::size_t last) {
         for (std::size_t row = first; row < last; ++row) {
             const kernel::ColumnPart<double> x =
-                kernel::ColumnPartOf(PixelCentreXL(area, height, row), g.E, g.Xe);
+                kernel::ColumnPartOf(field.CentreXL(row), g.E, g.Xe);
             fill(table, x, 0, width, out.data() + row * width);
         }
     };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Circuit.h"
+#include "core/map/MapMapping.h"
 
 // The power map: the active power on every load of a rectangle of the load
 // plane, sampled at the centres of the pixels that show it, and the lines of
@@ -17,19 +18,6 @@
 //   auto lines = TraceContours(p.data(), 1000, 800, {25.0});
 namespace potmax::map {
 
-// The loads shown, ohm: RL grows to the right, XL upwards.
-struct MapArea {
-    double rlMin = 0.0;
-    double rlMax = 0.0;
-    double xlMin = 0.0;
-    double xlMax = 0.0;
-};
-
-// Loads at the centre of column col of width columns and of row row of
-// height rows (row 0 at the top, the largest XL).
-double PixelCentreRL(const MapArea& area, std::size_t width, std::size_t col);
-double PixelCentreXL(const MapArea& area, std::size_t height, std::size_t row);
-
 // The active power of the load-power sequence on one load, or NaN when it has
 // none (zero total impedance, a step not finite) or a negative one.
 double MapPower(const Generator& g, const Load& load);
@@ -40,8 +28,8 @@ double MapPower(const Generator& g, const Load& load);
 enum class FieldVariant { Best, Scalar, Avx2, Avx512 };
 
 // width x height powers, row-major from the top row, as MapPower gives them
-// at the pixel centres; rows are shared among the worker pool's threads when
-// there are many. threads 0: as many as the pool has.
+// at the pixel centres (MapMapping::CentreRL, CentreXL); rows are shared among the worker pool's
+// threads when there are many. threads 0: as many as the pool has.
 void ComputePowerField(const Generator& g, const MapArea& area, std::size_t width,
                        std::size_t height, std::vector<double>& out, unsigned threads = 0,
                        FieldVariant variant = FieldVariant::Best);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "ui/map/MapLayerBase.h"
+
 namespace potmax {
 
 class MapLayer;
@@ -27,7 +29,7 @@ struct LessonScene {
 
 // A layer of the plot over the map's own: on screen and onto any painter the
 // plot paints itself on. Its labels keep clear of what the map layer placed.
-class ConstraintLayer : public QCPLayerable {
+class ConstraintLayer : public MapLayerBase {
     Q_OBJECT
 public:
     ConstraintLayer(QCustomPlot* plot, QCPAxisRect* rect, const MapLayer* under);
@@ -40,15 +42,15 @@ public:
     const std::vector<QRectF>& LabelRects() const { return labels_; }
 
 protected:
-    QRect clipRect() const override;
-    void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
     void draw(QCPPainter* painter) override;
 
 private:
-    QPointF ToPixel(const QPointF& load) const;
-    void DrawWithHalo(QCPPainter* painter, const QPolygonF& line, const QPen& pen);
+    void DrawDots(QCPPainter& painter, const map::MapMapping& m) const;
+    // The lines, and the screen x of each efficiency line.
+    std::vector<double> DrawLines(QCPPainter& painter, const map::MapMapping& m) const;
+    void DrawOpen(QCPPainter& painter, QPointF a, QPointF b, const QPen& pen) const;
+    void PlaceEfficiencyLabels(QCPPainter& painter, const std::vector<double>& xs);
 
-    QCPAxisRect* rect_;
     const MapLayer* under_;
     LessonScene scene_;
     std::vector<QRectF> labels_;

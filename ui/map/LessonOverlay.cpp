@@ -18,6 +18,7 @@
 #include "ui/map/ConstraintLayer.h"
 #include "ui/map/ConstraintTexts.h"
 #include "ui/map/LocusSection.h"
+#include "ui/map/PlotMapping.h"
 
 namespace potmax {
 
@@ -103,8 +104,7 @@ LessonOverlay::LessonOverlay(QCustomPlot* map, MapLayer* under, QObject* parent)
     efficiency_->setChecked(settings.value(kEfficiencyKey, false).toBool());
     connect(choice_, &QComboBox::currentIndexChanged, this, &LessonOverlay::SaveChoices);
     connect(efficiency_, &QCheckBox::toggled, this, &LessonOverlay::SaveChoices);
-    connect(map_, &QCustomPlot::mouseMove, this,
-            [this](QMouseEvent* event) { PointerMoved(event->position().toPoint()); });
+    connect(map_, &QCustomPlot::mouseMove, this, &LessonOverlay::PointerMoved);
 }
 
 optimum::Constraint LessonOverlay::Chosen() const {
@@ -127,8 +127,7 @@ void LessonOverlay::SaveChoices() {
 }
 
 void LessonOverlay::ShowOnMap(const Circuit& c, const std::optional<GridRun>& run) {
-    const map::MapArea view{map_->xAxis->range().lower, map_->xAxis->range().upper,
-                            map_->yAxis->range().lower, map_->yAxis->range().upper};
+    const map::MapArea view = MapMappingOf(*map_).area;
     LessonScene scene;
     const optimum::Constraint chosen = Chosen();
     optimum_->data()->clear();
@@ -185,8 +184,7 @@ void LessonOverlay::ShowOnSection(const Circuit& c) {
         optimum::TheoreticalMaximum(c.generator) ? std::optional<double>(Re) : std::nullopt;
     std::optional<double> rlPerKey = 1.0, markKey = free;
     if (chosen != optimum::Constraint::None) {
-        const map::MapArea view{map_->xAxis->range().lower, map_->xAxis->range().upper,
-                                map_->yAxis->range().lower, map_->yAxis->range().upper};
+        const map::MapArea view = MapMappingOf(*map_).area;
         rlPerKey = ShowLocusSection(*section_, c, chosen, view);
         const optimum::Optimum o = optimum::OptimumOf(chosen, c.generator, c.load);
         const auto locus = optimum::CaseOf(chosen).locus(c.load);
@@ -203,8 +201,9 @@ void LessonOverlay::ShowOnSection(const Circuit& c) {
     ShowEfficiency(*section_, Re, *rlPerKey, markKey);
 }
 
-void LessonOverlay::PointerMoved(const QPoint& at) {
+void LessonOverlay::PointerMoved(QMouseEvent* event) {
     // QCustomPlot has no tooltips of its own: the legend's is told here.
+    const QPoint at = event->position().toPoint();
     if (map_->legend->visible() && map_->legend->selectTest(at, false) >= 0)
         QToolTip::showText(map_->mapToGlobal(at), dotsTip_, map_);
 }

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QCustomPlot;
 class QCPGraph;
+class QMouseEvent;
 class QWidget;
 
 namespace potmax {
@@ -50,7 +51,7 @@ signals:
 
 private:
     void SaveChoices();
-    void PointerMoved(const QPoint& at);
+    void PointerMoved(QMouseEvent* event);
 
     QCustomPlot* map_;
     QCustomPlot* section_ = nullptr;

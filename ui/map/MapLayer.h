@@ -6,6 +6,7 @@
 
 #include "core/map/LabelPlacement.h"
 #include "ui/map/MapFrame.h"
+#include "ui/map/MapLayerBase.h"
 
 namespace potmax {
 
@@ -18,13 +19,15 @@ struct MarkerSpot {
 // The colour map and its lines of equal power as a layer of the plot, drawn
 // where the frame's loads lie on the axes: on screen, and onto any painter
 // the plot paints itself on.
-class MapLayer : public QCPLayerable {
+class MapLayer : public MapLayerBase {
     Q_OBJECT
 public:
     MapLayer(QCustomPlot* plot, QCPAxisRect* rect);
 
     void SetFrame(MapFrame frame);
     const MapFrame& Frame() const { return frame_; }
+    // Whether the frame has the field's pixels of mapping m.
+    bool FrameFits(const map::MapMapping& m) const;
     // Nothing until the next frame.
     void Clear();
     void SetMarkers(std::vector<MarkerSpot> markers) { markers_ = std::move(markers); }
@@ -37,14 +40,13 @@ public:
     std::vector<map::Box> Obstacles() const;
 
 protected:
-    QRect clipRect() const override;
-    void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
     void draw(QCPPainter* painter) override;
 
 private:
-    QPointF ToPixel(const QPointF& load) const;
+    // The lines of equal power, and what their labels ask for.
+    std::vector<map::LabelRequest> DrawLines(QCPPainter& painter, const map::MapMapping& m,
+                                             const QFont& font, std::vector<QString>& texts) const;
 
-    QCPAxisRect* rect_;
     MapFrame frame_;
     std::vector<MarkerSpot> markers_;
     std::vector<map::Box> labels_;

@@ -1,6 +1,7 @@
 #include "ui/map/MapSections.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 
 #include <qcustomplot.h>
 
@@ -46,20 +47,36 @@ QCustomPlot* NewSectionPlot(const QPalette& palette, const QString& accessibleNa
     return plot;
 }
 
+SectionPlots NewSectionPlots(const QPalette& palette) {
+    SectionPlots s;
+    s.rl = NewSectionPlot(palette, QCoreApplication::translate("potmax::PowerMapWindow",
+                                                               "Sezione: P in funzione di RL"));
+    s.rl->setObjectName(QStringLiteral("SectionRL"));
+    s.xl = NewSectionPlot(palette, QCoreApplication::translate("potmax::PowerMapWindow",
+                                                               "Sezione: P in funzione di XL"));
+    s.xl->setObjectName(QStringLiteral("SectionXL"));
+    s.row = new QWidget;
+    auto* row = new QHBoxLayout(s.row);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(s.rl);
+    row->addWidget(s.xl);
+    return s;
+}
+
 void ShowSection(QCustomPlot& plot, const Generator& c, SectionAxis along, const QCPRange& range) {
     const bool rl = along == SectionAxis::RL;
     // One row (or column) of the map's field through the optimum's line.
     const map::MapArea area = rl ? map::MapArea{range.lower, range.upper, -c.Xe, -c.Xe}
                                  : map::MapArea{c.Re, c.Re, range.lower, range.upper};
+    const auto field = map::MapMapping::OfField(area, rl ? kSamples : 1, rl ? 1 : kSamples);
     std::vector<double> p;
-    map::ComputePowerField(c, area, rl ? kSamples : 1, rl ? 1 : kSamples, p, 1);
+    map::ComputePowerField(c, area, field.columns, field.rows, p, 1);
     QVector<double> keys(kSamples), values(kSamples);
     double top = 0.0;
     for (std::size_t n = 0; n < kSamples; ++n) {
         // The XL column runs from the top down; the curve from the left.
         const std::size_t at = rl ? n : kSamples - 1 - n;
-        keys[n] =
-            rl ? map::PixelCentreRL(area, kSamples, n) : map::PixelCentreXL(area, kSamples, at);
+        keys[n] = rl ? field.CentreRL(n) : field.CentreXL(at);
         values[n] = p[at];
         top = p[at] > top ? p[at] : top;
     }

@@ -7,6 +7,7 @@
 
 class QCustomPlot;
 class QCPRange;
+class QWidget;
 
 namespace potmax {
 
@@ -15,6 +16,14 @@ namespace potmax {
 enum class SectionAxis { RL, XL };
 
 QCustomPlot* NewSectionPlot(const QPalette& palette, const QString& accessibleName);
+
+// The two sections side by side, in a row of their own under the map.
+struct SectionPlots {
+    QCustomPlot* rl = nullptr;
+    QCustomPlot* xl = nullptr;
+    QWidget* row = nullptr;
+};
+SectionPlots NewSectionPlots(const QPalette& palette);
 
 void ShowSection(QCustomPlot& plot, const Generator& c, SectionAxis along, const QCPRange& range);
 

@@ -171,6 +171,15 @@ QString PointerText(const Generator& g, const Load& load, int rlDigits, int xlDi
     return text;
 }
 
+QString PointerText(const Generator& g, const map::MapMapping& m, map::ScreenPoint at) {
+    const map::MapArea& a = m.area;
+    const int rlDigits =
+        DigitsFor(std::max(std::fabs(a.rlMin), std::fabs(a.rlMax)), m.RLPerPixel(), 6);
+    const int xlDigits =
+        DigitsFor(std::max(std::fabs(a.xlMin), std::fabs(a.xlMax)), m.XLPerPixel(), 6);
+    return PointerText(g, m.CentreOf(m.NearestPixel(at)), rlDigits, xlDigits);
+}
+
 QString CaptionText(const Circuit& c, const std::optional<GridRun>& run) {
     const Generator& g = c.generator;
     QString text =

@@ -8,6 +8,7 @@
 #include "core/Circuit.h"
 #include "core/GridRun.h"
 #include "core/map/MapFigures.h"
+#include "core/map/MapMapping.h"
 
 // The texts of the power map window: the side panel, the status line and
 // the pictures' caption, every figure through ShortText.
@@ -49,6 +50,10 @@ int DigitsFor(double magnitude, double step, int least = 1);
 // The status line for the load under the pointer; the loads with
 // rlDigits and xlDigits significant digits.
 QString PointerText(const Generator& g, const Load& load, int rlDigits = 6, int xlDigits = 6);
+// The same for the pointer at `at` over the map of mapping m: the load the
+// field sampled in the pixel under it (the nearest one, on the axis's line
+// under the field), with the digits a pixel of this view needs.
+QString PointerText(const Generator& g, const map::MapMapping& m, map::ScreenPoint at);
 
 // The line under a picture of the map: the circuit in the entries, the
 // typed load, the theoretical Pmax and, when known, the grid's N and k.

@@ -1,30 +1,25 @@
 #pragma once
 
+#include <QPointF>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
 
-#include "commands/CommandFront.h"
-#include "core/map/PowerField.h"
 #include "ui/common/Session.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/export/Picture.h"
+#include "ui/map/MapPlot.h"
+#include "ui/map/MapSections.h"
+#include "ui/map/MapSide.h"
+#include "ui/map/MapViewKeeper.h"
 
-class QCheckBox;
-class QComboBox;
-class QCustomPlot;
-class QCPColorScale;
-class QCPGraph;
-class QCPRange;
 class QLabel;
-class QPlainTextEdit;
-class QPushButton;
+class QMouseEvent;
 class QStackedWidget;
 
 namespace potmax {
 
 class LessonOverlay;
-class MapLayer;
 
 // "Mappa della potenza": follows the session's entries as they are typed and
 // its last grid run.
@@ -47,6 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Connect();
     void ScheduleRefresh();
     void Refresh();
     void ShowMessage(const QString& text);
@@ -57,13 +53,10 @@ private:
     void RenderVisible();
     void ResetView();
     void FitView();
-    map::MapArea HomeView() const;
-    void SetView(const map::MapArea& view);
-    void KeepDrawable(QCPRange& range, const QCPRange& previous, bool horizontal);
-    void PointerMoved(const QPoint& at);
+    void ViewMoved();
+    void LaidOut();
+    void PointerMoved(QMouseEvent* event);
     void ExportData();
-    void PlaceScaleWidget();
-    void KeepLeastMapSize();
     void SameScaleToggled(bool on);
     void ColoursChosen(int index);
     void CopyExactValues();
@@ -72,29 +65,16 @@ private:
     Session& session_;
     std::optional<Circuit> circuit_; // the circuit shown, empty when an entry is refused
     QTimer refresh_;
-    bool inRangeFix_ = false;
-    bool viewSet_ = false;
-    bool atHome_ = true;            // the first view, refitted to the plot's size
-    std::optional<QPoint> pointer_; // over the plot
+    std::optional<QPointF> pointer_; // over the plot
 
-    QStackedWidget* stack_ = nullptr;
-    QLabel* message_ = nullptr;
-    QCustomPlot* plot_ = nullptr;
-    MapLayer* layer_ = nullptr;
-    QCPColorScale* scale_ = nullptr;
-    QWidget* scaleWidget_ = nullptr; // the colour scale as screen readers see it
-    QCPGraph* theory_ = nullptr;
-    QCPGraph* grid_ = nullptr;
-    QCPGraph* load_ = nullptr;
+    MapPlot map_;
+    MapViewKeeper* view_ = nullptr;
     LessonOverlay* lesson_ = nullptr; // constraints, efficiency, the grid's loads
-    QCustomPlot* sectionRL_ = nullptr;
-    QCustomPlot* sectionXL_ = nullptr;
-    QPlainTextEdit* panel_ = nullptr;
+    SectionPlots sections_;
+    MapSide side_;
+    QStackedWidget* stack_ = nullptr; // the map and its sections, or a message
+    QLabel* message_ = nullptr;
     QLabel* status_ = nullptr;
-    QCheckBox* sameScale_ = nullptr;
-    QComboBox* colours_ = nullptr;
-    QPushButton* home_ = nullptr;
-    QPushButton* export_ = nullptr;
 };
 
 } // namespace potmax

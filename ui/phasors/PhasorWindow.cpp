@@ -56,6 +56,42 @@ PhasorWindow::PhasorWindow(Session& session, QWidget* parent) :
     setWindowIcon(AppIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
+    pictures_ = NewPictures();
+    message_ = new QLabel;
+    message_->setObjectName(QStringLiteral("PhasorMessage"));
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setWordWrap(true);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    stack_ = new QStackedWidget;
+    stack_->addWidget(pictures_);
+    stack_->addWidget(message_);
+
+    compare_ = new QCheckBox(tr("Confronta con il carico ottimo"));
+    compare_->setObjectName(QStringLiteral("CompareOptimum"));
+    compare_->setAccessibleName(compare_->text());
+
+    AddPictureActions(*this, *pictures_, [this] { return PhasorPicture(); });
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(stack_, 1);
+    layout->addLayout(NewSide());
+
+    Connect();
+    Refresh();
+    RestoreWindowGeometry(*this, kSettingsKey, QSize(1200, 760));
+}
+
+void PhasorWindow::Connect() {
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(0);
+    connect(&refresh_, &QTimer::timeout, this, &PhasorWindow::Refresh);
+    connect(&session_, &Session::EntriesChanged, this, &PhasorWindow::ScheduleRefresh);
+    connect(compare_, &QCheckBox::toggled, this, &PhasorWindow::Refresh);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    InstallHelpShortcut(*this, QStringLiteral("fasori"));
+}
+
+QWidget* PhasorWindow::NewPictures() {
     diagram_ = new PhasorDiagram;
     diagram_->setObjectName(QStringLiteral("PhasorDiagram"));
     diagram_->setAccessibleName(tr("Diagramma dei fasori"));
@@ -77,27 +113,16 @@ PhasorWindow::PhasorWindow(Session& session, QWidget* parent) :
     split->setStretchFactor(1, 1);
     split->setSizes({480, 480});
     split->setChildrenCollapsible(false);
-    pictures_ = new QWidget;
-    pictures_->setObjectName(QStringLiteral("PhasorPictures"));
-    pictures_->setAccessibleName(tr("Diagramma dei fasori e forme d'onda"));
-    auto* picturesLayout = new QHBoxLayout(pictures_);
+    auto* pictures = new QWidget;
+    pictures->setObjectName(QStringLiteral("PhasorPictures"));
+    pictures->setAccessibleName(tr("Diagramma dei fasori e forme d'onda"));
+    auto* picturesLayout = new QHBoxLayout(pictures);
     picturesLayout->setContentsMargins(0, 0, 0, 0);
     picturesLayout->addWidget(split);
+    return pictures;
+}
 
-    message_ = new QLabel;
-    message_->setObjectName(QStringLiteral("PhasorMessage"));
-    message_->setAlignment(Qt::AlignCenter);
-    message_->setWordWrap(true);
-    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    stack_ = new QStackedWidget;
-    stack_->addWidget(pictures_);
-    stack_->addWidget(message_);
-
-    compare_ = new QCheckBox(tr("Confronta con il carico ottimo"));
-    compare_->setObjectName(QStringLiteral("CompareOptimum"));
-    compare_->setAccessibleName(compare_->text());
-
-    AddPictureActions(*this, *pictures_, [this] { return PhasorPicture(); });
+QVBoxLayout* PhasorWindow::NewSide() {
     auto* side = new QVBoxLayout;
     side->addWidget(NewFigures());
     side->addWidget(compare_);
@@ -115,21 +140,7 @@ PhasorWindow::PhasorWindow(Session& session, QWidget* parent) :
         connect(button, &QPushButton::clicked, command, &QAction::trigger);
         side->addWidget(button);
     }
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(stack_, 1);
-    layout->addLayout(side);
-
-    refresh_.setSingleShot(true);
-    refresh_.setInterval(0);
-    connect(&refresh_, &QTimer::timeout, this, &PhasorWindow::Refresh);
-    connect(&session_, &Session::EntriesChanged, this, &PhasorWindow::ScheduleRefresh);
-    connect(compare_, &QCheckBox::toggled, this, &PhasorWindow::Refresh);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-    InstallHelpShortcut(*this, QStringLiteral("fasori"));
-
-    Refresh();
-    RestoreWindowGeometry(*this, kSettingsKey, QSize(1200, 760));
+    return side;
 }
 
 PhasorWindow::~PhasorWindow() = default;

@@ -12,6 +12,7 @@ class QCheckBox;
 class QCustomPlot;
 class QLabel;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace potmax {
 
@@ -41,6 +42,9 @@ private:
     void ShowView(const Circuit& c, const phasors::PhasorView& view);
     void ShowFigures(const phasors::PhasorView& view);
     void UpdateCompareCheck(bool optimumExists);
+    void Connect();
+    QWidget* NewPictures();
+    QVBoxLayout* NewSide();
     QWidget* NewFigures();
 
     Session& session_;

@@ -72,10 +72,11 @@ TEST(PowerField, EveryPixelIsTheLoadPowerSequenceAtItsCentre) {
             std::vector<double> field;
             ComputePowerField(fc.circuit, fc.area, width, height, field, 1, v);
             ASSERT_EQ(field.size(), width * height);
+            const MapMapping m = MapMapping::OfField(fc.area, width, height);
             for (std::size_t row = 0; row < height; ++row)
                 for (std::size_t col = 0; col < width; ++col) {
-                    const double RL = PixelCentreRL(fc.area, width, col);
-                    const double XL = PixelCentreXL(fc.area, height, row);
+                    const double RL = m.CentreRL(col);
+                    const double XL = m.CentreXL(row);
                     ASSERT_TRUE(SameValue(Expected(fc.circuit, RL, XL), field[row * width + col]))
                         << "row " << row << " col " << col;
                     ASSERT_TRUE(
@@ -92,12 +93,10 @@ TEST(PowerField, ThreadsGiveTheSameBitsAsOneThread) {
     ComputePowerField(c, area, 997, 613, one, 1);
     ComputePowerField(c, area, 997, 613, many, 0);
     ASSERT_EQ(one.size(), many.size());
+    const MapMapping m = MapMapping::OfField(area, 997, 613);
     for (std::size_t n = 0; n < one.size(); ++n) {
         ASSERT_TRUE(SameValue(one[n], many[n])) << n;
-        ASSERT_TRUE(SameValue(
-            Expected(c, PixelCentreRL(area, 997, n % 997), PixelCentreXL(area, 613, n / 997)),
-            many[n]))
-            << n;
+        ASSERT_TRUE(SameValue(Expected(c, m.CentreRL(n % 997), m.CentreXL(n / 997)), many[n])) << n;
     }
     // Left of RL = 0 the power is negative, so the map shows none there.
     EXPECT_TRUE(std::isnan(one[0]));
@@ -105,15 +104,15 @@ TEST(PowerField, ThreadsGiveTheSameBitsAsOneThread) {
 }
 
 TEST(PowerField, PixelCentresRunRightwardsAndDownwards) {
-    const MapArea area{0, 10, -4, 4};
-    EXPECT_EQ(PixelCentreRL(area, 10, 0), 0.5);
-    EXPECT_EQ(PixelCentreRL(area, 10, 9), 9.5);
-    EXPECT_EQ(PixelCentreXL(area, 8, 0), 3.5); // the top row: the largest XL
-    EXPECT_EQ(PixelCentreXL(area, 8, 7), -3.5);
+    const MapMapping m = MapMapping::OfField({0, 10, -4, 4}, 10, 8);
+    EXPECT_EQ(m.CentreRL(0), 0.5);
+    EXPECT_EQ(m.CentreRL(9), 9.5);
+    EXPECT_EQ(m.CentreXL(0), 3.5); // the top row: the largest XL
+    EXPECT_EQ(m.CentreXL(7), -3.5);
     // One pixel across: its centre is the end itself, exactly.
-    const MapArea line{50, 50, -20, -20};
-    EXPECT_EQ(PixelCentreRL(line, 1, 0), 50.0);
-    EXPECT_EQ(PixelCentreXL(line, 1, 0), -20.0);
+    const MapMapping line = MapMapping::OfField({50, 50, -20, -20}, 1, 1);
+    EXPECT_EQ(line.CentreRL(0), 50.0);
+    EXPECT_EQ(line.CentreXL(0), -20.0);
 }
 
 TEST(PowerField, ZeroTotalImpedanceHasNoPower) {

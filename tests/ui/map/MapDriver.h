@@ -18,6 +18,7 @@
 #include "core/map/Viridis.h"
 #include "tests/ui/main/FormDriver.h"
 #include "ui/map/MapLayer.h"
+#include "ui/map/PlotMapping.h"
 
 namespace potmax::testing {
 
@@ -72,7 +73,9 @@ protected:
             [&] {
                 const QImage image = Grab();
                 const QRect r = plot_->axisRect()->rect();
-                const QPoint at(r.left() + int(fx * r.width()), r.top() + int(fy * r.height()));
+                const QPoint at =
+                    QPoint(r.left() + int(fx * r.width()), r.top() + int(fy * r.height())) *
+                    image.devicePixelRatio();
                 return plot_->isVisible() && !r.isEmpty() &&
                        (TableStep(image.pixel(at)) >= 0 || IsGrey(image.pixel(at)));
             },
@@ -81,8 +84,9 @@ protected:
 
     QImage Grab() const { return plot_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+    // Where the map puts a load, in logical pixels of the plot.
     QPointF Pixel(double RL, double XL) const {
-        return {plot_->xAxis->coordToPixel(RL), plot_->yAxis->coordToPixel(XL)};
+        return ToQt(MapMappingOf(*plot_).ToScreen({RL, XL}));
     }
 
     // The highest colour step inside the plot area, and the middle of the

@@ -149,9 +149,9 @@ private slots:
                 const QRgb shown = saved.pixel(origin.x() + int(col), y);
                 if (TableStep(shown) < 0)
                     continue; // a line of equal power or its label
-                const double power =
-                    map::MapPower({100, 50, 20}, {map::PixelCentreRL(area, width, col),
-                                                  map::PixelCentreXL(area, height, row)});
+                const double power = map::MapPower(
+                    {100, 50, 20},
+                    map::MapMapping::OfField(area, width, height).CentreOf({col, row}));
                 const int step = map::ColourStep(power, top);
                 QVERIFY2(step >= 0 && shown == table[std::size_t(step)],
                          qPrintable(QStringLiteral("column %1, row %2: %3 where the power "
