@@ -5,10 +5,10 @@
 
 namespace potmax::map {
 
-PixelScale PixelScaleOf(const MapArea& view, double width, double height) {
-    if (!(width > 0.0) || !(height > 0.0))
+PixelScale PixelScaleOf(const MapMapping& m) {
+    if (!(m.box.width > 0.0) || !(m.box.height > 0.0))
         return {};
-    return {(view.rlMax - view.rlMin) / width, (view.xlMax - view.xlMin) / height};
+    return {m.RLPerPixel(), m.XLPerPixel()};
 }
 
 LoadDrag::LoadDrag(optimum::Constraint constraint, const Load& start, PixelScale scale) :

@@ -3,25 +3,26 @@
 #include <optional>
 
 #include "core/Circuit.h"
-#include "core/map/PowerField.h"
+#include "core/map/MapMapping.h"
 #include "core/optimum/Constraint.h"
 
 // The load's marker dragged on the power map, without Qt: the pixels the
 // pointer has moved since the drag began, turned into a load by the map's
 // own scale and, while a constraint is chosen, slid along its locus.
 //
-//   const PixelScale s = PixelScaleOf({0, 500, -200, 200}, 1000, 800);  // 0.5 ohm a pixel
+//   const PixelScale s = PixelScaleOf(MapMapping::OfField({0, 500, -200, 200}, 1000, 800));
+//   // 0.5 ohm a pixel across and up
 //   LoadDrag drag(optimum::Constraint::None, {50, -20}, s);
 //   drag.At(10, 4)   // {55, -22}: right and down
 //   LoadDrag(optimum::Constraint::FixedReactance, {50, -20}, s).At(10, 4)   // {55, -20}
 namespace potmax::map {
 
-// Ohm a pixel along each axis of a plot width x height pixels showing view.
+// Ohm a logical pixel along each axis, as the map's mapping has them.
 struct PixelScale {
     double rl = 0.0;
     double xl = 0.0;
 };
-PixelScale PixelScaleOf(const MapArea& view, double width, double height);
+PixelScale PixelScaleOf(const MapMapping& m);
 
 class LoadDrag {
 public:

@@ -44,6 +44,7 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     controls_.picture->setFocus();
 
     session_.SetEntrySource([this] { return Texts(); });
+    session_.SetLoadSink([this](const LoadTexts& texts) { SetLoadTexts(texts); });
     for (QLineEdit* entry : controls_.entries)
         connect(entry, &QLineEdit::textChanged, &session_, &Session::NotifyEntriesChanged);
 
@@ -106,6 +107,15 @@ void Form1::SetEntryTexts(const EntryTexts& texts) {
         controls_.entries[n]->setText(ExactUtf8(texts.*kEntryFields[n].text));
     circuitTitle_.clear();
     circuitNote_.clear();
+}
+
+void Form1::SetLoadTexts(const LoadTexts& texts) {
+    // Only what changed: each entry that changes tells the windows once.
+    const std::pair<QLineEdit*, const std::string*> parts[] = {{controls_.entries[3], &texts.RL},
+                                                               {controls_.entries[4], &texts.XL}};
+    for (const auto& [entry, text] : parts)
+        if (const QString t = ExactUtf8(*text); entry->text() != t)
+            entry->setText(t);
 }
 
 void Form1::SetGeneratorTexts(const GeneratorTexts& texts) {

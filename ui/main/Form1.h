@@ -61,6 +61,8 @@ public:
 
     // Puts the generator's three texts into E, Re and Xe and runs nothing.
     void SetGeneratorTexts(const GeneratorTexts& texts);
+    // The same for the load's RL and XL (a load dragged on the map).
+    void SetLoadTexts(const LoadTexts& texts);
 
 protected:
     // The program ends with its main window, the plane window included.

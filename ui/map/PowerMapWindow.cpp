@@ -22,6 +22,7 @@
 #include "ui/common/WindowGeometry.h"
 #include "ui/help/HelpShortcut.h"
 #include "ui/map/LessonOverlay.h"
+#include "ui/map/LoadDragger.h"
 #include "ui/map/MapLayout.h"
 #include "ui/map/MapLegend.h"
 #include "ui/map/MapPictures.h"
@@ -36,6 +37,10 @@ namespace {
 
 const QString kSettingsKey = QStringLiteral("MappaDellaPotenza/geometria");
 
+bool SameArea(const map::MapArea& a, const map::MapArea& b) {
+    return a.rlMin == b.rlMin && a.rlMax == b.rlMax && a.xlMin == b.xlMin && a.xlMax == b.xlMax;
+}
+
 } // namespace
 
 PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
@@ -49,6 +54,8 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     map_.plot->installEventFilter(this);
     view_ = new MapViewKeeper(*map_.plot, this);
     lesson_ = new LessonOverlay(map_.plot, map_.layer, this);
+    dragger_ = new LoadDragger(
+        *map_.plot, session_, [this] { return lesson_->Chosen(); }, this);
     map_.grid->removeFromLegend(); // until a grid is on the map
     SetFirstLeastSize(*map_.plot, fontMetrics(),
                       PlaceLegendBelow(*map_.plot, palette(), fontMetrics()));
@@ -93,7 +100,7 @@ void PowerMapWindow::Connect() {
     connect(side_.colours, &QComboBox::currentIndexChanged, this, &PowerMapWindow::ColoursChosen);
     connect(side_.panel.copyExact, &QAction::triggered, this, &PowerMapWindow::CopyExactValues);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, &PowerMapWindow::EscapePressed);
     InstallHelpShortcut(*this, QStringLiteral("mappa"));
 }
 
@@ -103,17 +110,31 @@ void PowerMapWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool PowerMapWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == map_.plot && event->type() == QEvent::Leave) {
+    if (watched != map_.plot)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Leave) {
         pointer_.reset();
         UpdateStatus();
     }
+    if (dragger_->Handle(event)) {
+        // Under the hand the status line goes on telling the pointer's load.
+        if (event->type() == QEvent::MouseMove)
+            PointerMoved(static_cast<QMouseEvent*>(event));
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void PowerMapWindow::EscapePressed() {
+    if (!dragger_->Cancel())
+        close();
 }
 
 void PowerMapWindow::ScheduleRefresh() { refresh_.start(); }
 
 void PowerMapWindow::ShowMessage(const QString& text) {
     circuit_.reset();
+    framed_.reset();
     map_.layer->Clear();
     message_->setText(text);
     message_->setAccessibleName(text);
@@ -172,6 +193,14 @@ void PowerMapWindow::RenderVisible() {
     // One colour, one power: up to Pmax wherever the view goes, unless the
     // teacher asks for the largest power in view, or there is no Pmax.
     const bool toPmax = pmax && side_.colours->currentIndex() == 0;
+    const FrameKey key{c, m.area, m.columns, m.rows, toPmax};
+    if (framed_ && framed_->generator == key.generator && SameArea(framed_->area, key.area) &&
+        framed_->columns == key.columns && framed_->rows == key.rows &&
+        framed_->toPmax == key.toPmax) {
+        // The colours and lines are those on screen: only what is drawn over them moved.
+        map_.plot->replot(QCustomPlot::rpQueuedRefresh);
+        return;
+    }
     MapFrame frame = RenderMapFrame(c, m.area, QSize(int(m.columns), int(m.rows)), pmax,
                                     toPmax ? pmax : std::optional<double>());
     // Powers beyond what the plot can put on an axis (E = 1e130, or 1e-160)
@@ -183,6 +212,7 @@ void PowerMapWindow::RenderVisible() {
     FitTickCount(*map_.plot->xAxis);
     ShowScale(map_, frame.scaleTop, toPmax);
     map_.layer->SetFrame(std::move(frame));
+    framed_ = key;
     map_.plot->replot(QCustomPlot::rpQueuedRefresh);
 }
 

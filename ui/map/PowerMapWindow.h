@@ -20,6 +20,7 @@ class QStackedWidget;
 namespace potmax {
 
 class LessonOverlay;
+class LoadDragger;
 
 // "Mappa della potenza": follows the session's entries as they are typed and
 // its last grid run.
@@ -56,6 +57,8 @@ private:
     void ViewMoved();
     void LaidOut();
     void PointerMoved(QMouseEvent* event);
+    // Esc: a move of the load undone, or the window closed.
+    void EscapePressed();
     void ExportData();
     void SameScaleToggled(bool on);
     void ColoursChosen(int index);
@@ -70,6 +73,16 @@ private:
     MapPlot map_;
     MapViewKeeper* view_ = nullptr;
     LessonOverlay* lesson_ = nullptr; // constraints, efficiency, the grid's loads
+    LoadDragger* dragger_ = nullptr;
+    // What the frame on the map was computed for: a new load alone, as in a
+    // drag, needs no new frame.
+    struct FrameKey {
+        Generator generator;
+        map::MapArea area;
+        std::size_t columns = 0, rows = 0;
+        bool toPmax = false;
+    };
+    std::optional<FrameKey> framed_;
     SectionPlots sections_;
     MapSide side_;
     QStackedWidget* stack_ = nullptr; // the map and its sections, or a message

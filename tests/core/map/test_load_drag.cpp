@@ -15,12 +15,16 @@ namespace {
 
 // 0.5 ohm a pixel across, 0.25 ohm a pixel up.
 const MapArea kView{0, 500, -100, 100};
-const PixelScale kScale = PixelScaleOf(kView, 1000, 800);
+const PixelScale kScale = PixelScaleOf(MapMapping::OfField(kView, 1000, 800));
 
 TEST(PixelScale, IsTheViewOverItsPixels) {
     EXPECT_EQ(kScale.rl, 0.5);
     EXPECT_EQ(kScale.xl, 0.25);
-    const PixelScale none = PixelScaleOf(kView, 0, 800);
+    // On a screen box of its own: logical pixels, whatever the field's.
+    const PixelScale screen = PixelScaleOf({kView, 2000, 1600, {10, 20, 1000, 800}});
+    EXPECT_EQ(screen.rl, 0.5);
+    EXPECT_EQ(screen.xl, 0.25);
+    const PixelScale none = PixelScaleOf(MapMapping::OfField(kView, 0, 800));
     EXPECT_EQ(none.rl, 0.0);
     EXPECT_EQ(none.xl, 0.0);
 }
@@ -101,7 +105,8 @@ TEST(LoadDrag, FixedAngleKeepsTheAngle) {
 
 // A plot without pixels moves nothing.
 TEST(LoadDrag, NoScaleNoMove) {
-    const LoadDrag drag(Constraint::None, {50, -20}, PixelScaleOf(kView, 0, 0));
+    const LoadDrag drag(Constraint::None, {50, -20},
+                        PixelScaleOf(MapMapping::OfField(kView, 0, 0)));
     EXPECT_EQ(drag.At(100, 100), (Load{50, -20}));
 }
 
