@@ -923,10 +923,6 @@ The full manual: man potmax
         <source>Esportazione dei dati</source>
         <translation>Exporting the data</translation>
     </message>
-    <message>
-        <source>Annulla</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>potmax::FailureMessage</name>
@@ -1075,10 +1071,6 @@ The full manual: man potmax
         <source>Calcolo della griglia delle potenze (N = %1)…</source>
         <translation>Computing the power grid (N = %1)…</translation>
     </message>
-    <message>
-        <source>Annulla</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>potmax::HelpWindow</name>
@@ -1144,6 +1136,13 @@ The full manual: man potmax
     <message>
         <source>Vuota se nel ramo non c&apos;è un condensatore</source>
         <translation>Empty when the branch has no capacitor</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::LongWork</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

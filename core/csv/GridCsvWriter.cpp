@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "core/GridMapping.h"
 #include "core/csv/ShortestNumber.h"
+#include "core/kernel/WorkerPool.h"
 
 namespace potmax::csv {
 
@@ -21,9 +21,9 @@ namespace {
 // that they cost nothing, small enough that the pipeline fills quickly.
 constexpr std::size_t kBlockCells = 16 * 1024;
 constexpr std::size_t kMaxLineChars = 3 * kMaxNumberChars + 3;
-// Blocks each worker may be ahead of the file: room to go on formatting
+// Blocks each thread may be ahead of the file: room to go on formatting
 // while a write waits for the disk.
-constexpr std::size_t kSlotsPerWorker = 4;
+constexpr std::size_t kSlotsPerThread = 2;
 
 // The texts every block needs: the RL text of each row and the XL text of
 // each column, each with the field separator after it.
@@ -86,56 +86,33 @@ struct Job {
     }
 };
 
-// Blocks formatted by workers into a ring of slots, written in order by the
-// calling thread; block b goes into slot b % slots.
+// Blocks formatted as tasks of the shared pool into a ring of slots; block b
+// goes into slot b % slots. Whichever thread finishes the block the file
+// needs next hands it to the sink, and the ones ready after it, so the sink
+// sees them in order and one thread at a time, and no thread waits on a
+// writer that is not there.
 class Pipeline {
 public:
-    Pipeline(const Job& job, unsigned workers, const CsvSink& sink, CsvControl& control) :
-        job_(job), sink_(sink), control_(control), workers_(workers),
-        slots_(kSlotsPerWorker * static_cast<std::size_t>(workers)) {
+    Pipeline(const Job& job, unsigned threads, const CsvSink& sink, CsvControl& control) :
+        job_(job), sink_(sink), control_(control), threads_(threads),
+        slots_(kSlotsPerThread * static_cast<std::size_t>(threads)) {
         for (Slot& s : slots_) {
             s.data.reset(new char[kBlockCells * kMaxLineChars]);
             s.powers.reset(new double[kBlockCells]);
         }
     }
 
-    // Returns false when the sink refused; stops early on cancel.
+    // Returns false when the sink refused; stops early on cancel. What the
+    // sink throws comes out here, once every task has ended.
     bool Run(std::uint64_t& bytes) {
-        std::vector<std::thread> threads;
-        try {
-            for (unsigned w = 0; w < workers_; ++w)
-                threads.emplace_back([this, w] { Work(w); });
-        } catch (const std::system_error&) {
-            Stop();
-            for (std::thread& t : threads)
-                t.join();
-            return Inline(bytes);
-        }
-        bool ok = true;
-        for (std::uint64_t b = 0; b < job_.blocks && ok; ++b) {
-            Slot& slot = slots_[b % slots_.size()];
-            {
-                std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return slot.block == b || stop_; });
-                if (stop_)
-                    break;
-            }
-            ok = sink_(slot.data.get(), slot.size);
-            bytes += slot.size;
-            control_.rowsWritten.fetch_add(static_cast<std::int64_t>(Cells(b)),
-                                           std::memory_order_relaxed);
-            {
-                std::lock_guard lock(mutex_);
-                written_ = b + 1;
-                if (!ok || control_.cancel.load(std::memory_order_relaxed))
-                    stop_ = true;
-            }
-            changed_.notify_all();
-        }
-        Stop();
-        for (std::thread& t : threads)
-            t.join();
-        return ok;
+        const auto task = [](void* self, std::size_t b) {
+            static_cast<Pipeline*>(self)->Task(static_cast<std::uint64_t>(b));
+        };
+        WorkerPool::Shared().Run(static_cast<std::size_t>(job_.blocks), threads_, task, this);
+        if (thrown_)
+            std::rethrow_exception(thrown_);
+        bytes += bytes_;
+        return !refused_;
     }
 
 private:
@@ -144,73 +121,85 @@ private:
         std::unique_ptr<double[]> powers;
         std::size_t size = 0;
         std::uint64_t block = UINT64_MAX;
+        std::condition_variable freed; // the thread of the block after waits
     };
 
     std::uint64_t Cells(std::uint64_t b) const {
         return std::min(job_.cells, (b + 1) * kBlockCells) - b * kBlockCells;
     }
 
-    void Work(unsigned w) {
-        for (std::uint64_t b = w; b < job_.blocks; b += workers_) {
-            Slot& slot = slots_[b % slots_.size()];
-            {
-                std::unique_lock lock(mutex_);
-                // The slot is free once the block slots.size() before b is written.
-                changed_.wait(lock, [&] { return b < written_ + slots_.size() || stop_; });
-                if (stop_)
-                    return;
-            }
-            const std::size_t size = static_cast<std::size_t>(
-                job_.Format(b, slot.data.get(), slot.powers.get()) - slot.data.get());
-            {
-                std::lock_guard lock(mutex_);
-                slot.size = size;
-                slot.block = b;
-            }
-            changed_.notify_all();
-        }
-    }
-
-    void Stop() {
+    void Task(std::uint64_t b) {
+        Slot& slot = slots_[b % slots_.size()];
         {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
+            std::unique_lock lock(mutex_);
+            // The slot is free once the block slots.size() before b is written.
+            slot.freed.wait(lock, [&] { return b < written_ + slots_.size() || stop_; });
+            if (stop_)
+                return;
         }
-        changed_.notify_all();
+        const std::size_t size = static_cast<std::size_t>(
+            job_.Format(b, slot.data.get(), slot.powers.get()) - slot.data.get());
+        std::unique_lock lock(mutex_);
+        slot.size = size;
+        slot.block = b;
+        if (writing_)
+            return; // the thread writing takes it in its turn
+        writing_ = true;
+        WriteReady(lock);
+        writing_ = false;
     }
 
-    // Without workers: format and write one block after the other.
-    bool Inline(std::uint64_t& bytes) {
-        Slot& slot = slots_[0];
-        for (std::uint64_t b = 0; b < job_.blocks; ++b) {
-            if (control_.cancel.load(std::memory_order_relaxed))
-                return true;
-            slot.size = static_cast<std::size_t>(
-                job_.Format(b, slot.data.get(), slot.powers.get()) - slot.data.get());
-            if (!sink_(slot.data.get(), slot.size))
-                return false;
-            bytes += slot.size;
+    // Hands the sink every block ready from written_ on, the lock released
+    // while it writes.
+    void WriteReady(std::unique_lock<std::mutex>& lock) {
+        for (;;) {
+            const std::uint64_t b = written_;
+            const Slot& slot = slots_[b % slots_.size()];
+            if (stop_ || slot.block != b)
+                return;
+            lock.unlock();
+            bool ok = false;
+            try {
+                ok = sink_(slot.data.get(), slot.size);
+            } catch (...) {
+                thrown_ = std::current_exception();
+            }
+            bytes_ += slot.size;
             control_.rowsWritten.fetch_add(static_cast<std::int64_t>(Cells(b)),
                                            std::memory_order_relaxed);
+            lock.lock();
+            written_ = b + 1;
+            if (!ok && !thrown_)
+                refused_ = true;
+            if (!ok || control_.cancel.load(std::memory_order_relaxed))
+                stop_ = true;
+            if (!stop_)
+                slots_[b % slots_.size()].freed.notify_all();
+            else
+                for (Slot& s : slots_)
+                    s.freed.notify_all();
         }
-        return true;
     }
 
     const Job& job_;
     const CsvSink& sink_;
     CsvControl& control_;
-    const unsigned workers_;
+    const unsigned threads_;
     std::vector<Slot> slots_;
     std::mutex mutex_;
-    std::condition_variable changed_;
-    std::uint64_t written_ = 0;
+    std::uint64_t written_ = 0; // blocks handed to the sink
+    bool writing_ = false;      // a thread is handing blocks to the sink
     bool stop_ = false;
+    // Written by the thread writing, read once the job is over.
+    std::uint64_t bytes_ = 0;
+    bool refused_ = false;
+    std::exception_ptr thrown_;
 };
 
-unsigned Workers(unsigned threads) {
-    if (threads == 0)
-        threads = std::min(9u, std::max(2u, std::thread::hardware_concurrency()));
-    return std::max(1u, threads - 1);
+// Threads that format and write, the caller included: the pool's, or as many
+// as asked for.
+unsigned Threads(unsigned threads) {
+    return threads == 0 ? WorkerPool::Shared().Threads() : threads;
 }
 
 } // namespace
@@ -249,7 +238,7 @@ CsvResult WriteGridCsv(const GridDescription& grid, const GridRun& run, Dialect 
     const std::uint64_t cells = static_cast<std::uint64_t>(side) * side;
     const Job job{
         grid, axes, side, cells, (cells + kBlockCells - 1) / kBlockCells, DecimalPoint(dialect)};
-    Pipeline pipeline(job, Workers(threads), sink, control);
+    Pipeline pipeline(job, Threads(threads), sink, control);
     if (!pipeline.Run(result.bytes))
         result.status = CsvStatus::SinkFailed;
     else if (control.cancel.load())

@@ -10,8 +10,9 @@
 //   0,2,<P(0,2)>
 //   2,-2,<P(1,0)>
 //   ...
-// Lines are formatted on several threads and handed to the sink in order, so
-// the sink sees the file from its first byte to its last.
+// Lines are formatted on the threads of the shared worker pool and handed to
+// the sink in order, so the sink sees the file from its first byte to its
+// last.
 
 #include <atomic>
 #include <cstddef>
@@ -30,7 +31,8 @@ struct CsvControl {
     std::atomic<std::int64_t> rowsWritten{0}; // cell lines handed to the sink
 };
 
-// Takes the next bytes of the file; false stops the writing.
+// Takes the next bytes of the file; false stops the writing. Called from one
+// thread at a time, not always the same one.
 using CsvSink = std::function<bool(const char* data, std::size_t size)>;
 
 enum class CsvStatus {
@@ -53,8 +55,8 @@ double GridRL(const GridRun& run, std::int64_t i);
 double GridXL(const GridRun& run, std::int64_t j);
 
 // Writes the header and every cell of grid, which holds the grid of run.
-// threads 0: as many as the machine offers, up to 8 formatting beside the
-// calling thread, which feeds the sink.
+// threads: how many format and write, the caller included; 0: as many as
+// the worker pool offers.
 CsvResult WriteGridCsv(const GridDescription& grid, const GridRun& run, Dialect dialect,
                        const CsvSink& sink, CsvControl& control, unsigned threads = 0);
 

@@ -20,9 +20,10 @@ inline void Pause() {
 }
 
 // Returns once value differs from seen: spinning for up to `spin` at first,
-// then asleep.
+// then asleep, counted in sleepers meanwhile when there is one.
 template <class T>
-void AwaitChange(const std::atomic<T>& value, T seen, std::chrono::microseconds spin) {
+void AwaitChange(const std::atomic<T>& value, T seen, std::chrono::microseconds spin,
+                 std::atomic<int>* sleepers = nullptr) {
     const auto until = std::chrono::steady_clock::now() + spin;
     for (unsigned k = 1;; ++k) {
         if (value.load(std::memory_order_acquire) != seen)
@@ -31,7 +32,11 @@ void AwaitChange(const std::atomic<T>& value, T seen, std::chrono::microseconds 
         if (k % 64 == 0 && std::chrono::steady_clock::now() > until)
             break;
     }
+    if (sleepers)
+        sleepers->fetch_add(1);
     value.wait(seen, std::memory_order_acquire);
+    if (sleepers)
+        sleepers->fetch_sub(1);
 }
 
 } // namespace
@@ -85,7 +90,7 @@ void WorkerPool::Drain() noexcept {
 // run only after a job, or even the end of the pool, has changed it.
 void WorkerPool::WorkerLoop(std::uint32_t seen) {
     for (;;) {
-        AwaitChange(generation_, seen, kIdleSpin);
+        AwaitChange(generation_, seen, kIdleSpin, &asleep_);
         // The end is told by a change too, so stop_ is read after the
         // generation that this worker will wait on next.
         seen = generation_.load(std::memory_order_acquire);

@@ -44,6 +44,10 @@ public:
     // done by its caller alone. fn must not throw.
     void Run(std::size_t tasks, unsigned maxThreads, TaskFn fn, void* context);
 
+    // Workers that have stopped spinning and sleep until the next job, so a
+    // caller can wait for that rather than for a guessed time.
+    unsigned Asleep() const { return static_cast<unsigned>(asleep_.load()); }
+
 private:
     void Start();
     void WorkerLoop(std::uint32_t seen);
@@ -62,6 +66,7 @@ private:
     std::atomic<int> finished_{0};             // workers that took it and are done
     std::atomic<std::uint32_t> generation_{0}; // a new job, or the end
     std::atomic<bool> stop_{false};
+    std::atomic<int> asleep_{0};
 };
 
 // Calls fn(first, last) for consecutive chunks [first, last) that cover

@@ -1,7 +1,10 @@
 #include "core/map/Viridis.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "core/kernel/WorkerPool.h"
 
 namespace potmax::map {
 
@@ -88,6 +91,21 @@ void ColourField(const double* values, std::size_t count, double top, Argb* out)
         const int k = v != v ? 256 : static_cast<int>(step);
         out[n] = colours[static_cast<std::size_t>(k)];
     }
+}
+
+void ColourFieldRows(const double* values, std::size_t width, std::size_t height, double top,
+                     unsigned char* pixels, std::size_t stride) {
+    if (width == 0)
+        return;
+    // The pixels are reached once here: the threads only write them.
+    ParallelRows(
+        height,
+        [&](std::size_t first, std::size_t last) {
+            for (std::size_t row = first; row < last; ++row)
+                ColourField(values + row * width, width, top,
+                            reinterpret_cast<Argb*>(pixels + row * stride));
+        },
+        std::max<std::size_t>(1, 16384 / width));
 }
 
 } // namespace potmax::map

@@ -20,6 +20,12 @@ inline constexpr Argb kNoPowerColour = 0xff808080;
 // above top as its last step, NaN as kNoPowerColour. top > 0.
 void ColourField(const double* values, std::size_t count, double top, Argb* out);
 
+// Colours a field of height rows of width values onto the rows of an image
+// that start stride bytes apart at pixels, on the threads of the shared
+// worker pool.
+void ColourFieldRows(const double* values, std::size_t width, std::size_t height, double top,
+                     unsigned char* pixels, std::size_t stride);
+
 // The table step of one value, as ColourField picks it; -1 for NaN.
 int ColourStep(double value, double top);
 

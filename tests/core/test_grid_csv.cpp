@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <random>
 #include <sstream>
 #include <string>
@@ -287,6 +288,26 @@ TEST(GridCsv, StopsWhenTheSinkFailsOrOnCancel) {
         EXPECT_EQ(callsAfterRefusal, 0);
         EXPECT_LT(taken, whole / 2);
         EXPECT_LT(control.rowsWritten.load(), GridCsvRowCount(RunOf(*s)) / 2);
+    }
+}
+
+// What the sink throws (a file that finds no memory) comes out of the writer,
+// on any number of threads, and the sink is not called again.
+TEST(GridCsv, WhatTheSinkThrowsComesOut) {
+    const auto s = Filled({{100, 50, 20}, {}, {700, 10}});
+    for (const unsigned threads : {1u, 0u}) {
+        SCOPED_TRACE(threads);
+        CsvControl control;
+        int calls = 0;
+        const CsvSink sink = [&](const char*, std::size_t) {
+            if (++calls == 3)
+                throw std::bad_alloc();
+            return true;
+        };
+        EXPECT_THROW(
+            WriteGridCsv(s->PowerGrid, RunOf(*s), Dialect::Italian, sink, control, threads),
+            std::bad_alloc);
+        EXPECT_EQ(calls, 3);
     }
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -147,29 +147,43 @@ TEST(WorkerPool, ASecondCallerDoesNotWaitForAJobInProgress) {
 }
 
 double CpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Between jobs that come far apart, as the frames of a window do, the
-// workers spin for at most kIdleSpin each after every job and then burn
-// nothing: the process's processor time stays within that.
+// Waits until every worker of the shared pool sleeps; false when they have
+// not after a time no spin comes near.
+bool AllWorkersAsleep(unsigned workers) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (WorkerPool::Shared().Asleep() != workers) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(WorkerPool::kIdleSpin);
+    }
+    return true;
+}
+
+// Between jobs that come far apart, as the frames of a window do, each
+// worker spins for kIdleSpin after every job and then sleeps: the processor
+// time from the end of a job until all sleep stays within that.
 TEST(WorkerPool, IdleWorkersSpinNoLongerThanTheCap) {
     const unsigned all = WorkerPool::Shared().Threads();
+    if (all < 2)
+        GTEST_SKIP() << "no worker could be started";
     constexpr int kJobs = 20;
-    const auto pause = 40 * WorkerPool::kIdleSpin;
-    const double before = CpuSeconds();
+    double spent = 0;
     for (int n = 0; n < kJobs; ++n) {
         ParallelRows(
             std::size_t{all} * 8, [](std::size_t, std::size_t) {}, 1, all);
-        std::this_thread::sleep_for(pause);
+        const double before = CpuSeconds();
+        ASSERT_TRUE(AllWorkersAsleep(all - 1)) << "job " << n << ": a worker never slept";
+        spent += CpuSeconds() - before;
     }
-    const double spent = CpuSeconds() - before;
-    // Three times the cap a worker and a job, for waking and the jobs themselves.
+    // Twice the cap a worker and a job, for the clock's reading, the going
+    // to sleep and the wait here.
     const double bound =
-        kJobs * all * 3 * std::chrono::duration<double>(WorkerPool::kIdleSpin).count();
+        kJobs * (all - 1) * 2 * std::chrono::duration<double>(WorkerPool::kIdleSpin).count();
     EXPECT_LT(spent, bound) << all << " threads";
 }
 
@@ -177,9 +191,8 @@ TEST(WorkerPool, WorkersAsleepAfterAPauseWakeForTheNextJob) {
     Coverage before(1000);
     before.Run(1000, 1, 0);
     EXPECT_TRUE(before.EachRowOnce());
-    // Longer than the workers spin: they are asleep now.
-    std::this_thread::sleep_for(40 * WorkerPool::kIdleSpin);
     const unsigned all = WorkerPool::Shared().Threads();
+    ASSERT_TRUE(AllWorkersAsleep(all - 1));
     std::atomic<unsigned> started{0};
     std::mutex mutex;
     std::set<std::thread::id> threads;

@@ -1,16 +1,14 @@
 #include "ui/export/ExportProgress.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLocale>
 #include <QProgressDialog>
-#include <QTimer>
-#include <atomic>
+#include <algorithm>
 #include <cmath>
-#include <system_error>
-#include <thread>
+#include <exception>
+
+#include "ui/common/LongWork.h"
 
 namespace potmax {
 
@@ -33,53 +31,19 @@ QString ProgressText(std::int64_t rows, std::int64_t totalRows, double secondsLe
 
 FileOutcome RunWithProgress(QWidget* parent, std::int64_t totalRows, csv::CsvControl& control,
                             const std::function<FileOutcome()>& work, int showAfterMs) {
-    FileOutcome outcome;
-    std::atomic<bool> done{false};
-    QEventLoop loop;
-    const auto body = [&] {
-        try {
-            outcome = work();
-        } catch (const std::exception&) {
-            outcome.result = WriteResult::Failed;
-            outcome.failure.systemText =
-                QCoreApplication::translate("potmax::WholeFile", "la memoria non basta");
-        }
-        done = true;
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    };
-    std::thread worker;
-    try {
-        worker = std::thread(body);
-    } catch (const std::system_error&) {
-        // No thread to be had (address space or process limits): write here,
-        // under the busy cursor, rather than end the program.
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        body();
-        QApplication::restoreOverrideCursor();
-        return outcome;
-    }
-
-    QProgressDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("PotmaxExportProgress"));
-    dialog.setWindowTitle(
-        QCoreApplication::translate("potmax::ExportProgress", "Esportazione dei dati"));
-    dialog.setCancelButtonText(QCoreApplication::translate("potmax::ExportProgress", "Annulla"));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    dialog.setRange(0, 1000);
-    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(QLatin1Char('M')) * 36);
-    dialog.setLabelText(ProgressText(0, totalRows, -1));
-    dialog.setMinimumDuration(showAfterMs);
-
     QElapsedTimer clock;
-    clock.start();
-    bool shownWhileLooping = false;
-    QTimer poll;
-    poll.setInterval(100);
-    QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
-        if (dialog.isVisible() != shownWhileLooping)
-            loop.quit(); // let input through now that the dialog stops it
+    LongWork job;
+    job.owner = parent;
+    job.progressAfterMs = showAfterMs;
+    job.setUp = [totalRows](QProgressDialog& dialog) {
+        dialog.setObjectName(QStringLiteral("PotmaxExportProgress"));
+        dialog.setWindowTitle(
+            QCoreApplication::translate("potmax::ExportProgress", "Esportazione dei dati"));
+        dialog.setRange(0, 1000);
+        dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(QLatin1Char('M')) * 36);
+        dialog.setLabelText(ProgressText(0, totalRows, -1));
+    };
+    job.update = [&](QProgressDialog& dialog) {
         if (control.cancel)
             return;
         const std::int64_t rows = control.rowsWritten.load();
@@ -88,17 +52,18 @@ FileOutcome RunWithProgress(QWidget* parent, std::int64_t totalRows, csv::CsvCon
         const double left = fraction > 0.01 ? elapsed * (1 - fraction) / fraction : -1;
         dialog.setLabelText(ProgressText(rows, totalRows, left));
         dialog.setValue(static_cast<int>(std::lround(1000 * std::min(1.0, fraction))));
-    });
-    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { control.cancel = true; });
-    poll.start();
+    };
+    job.cancel = [&control] { control.cancel = true; };
 
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    while (!done) {
-        shownWhileLooping = dialog.isVisible();
-        loop.exec(shownWhileLooping ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    FileOutcome outcome;
+    clock.start();
+    try {
+        job.Run([&] { outcome = work(); });
+    } catch (const std::exception&) {
+        outcome.result = WriteResult::Failed;
+        outcome.failure.systemText =
+            QCoreApplication::translate("potmax::WholeFile", "la memoria non basta");
     }
-    QApplication::restoreOverrideCursor();
-    worker.join();
     return outcome;
 }
 

@@ -10,11 +10,11 @@
 
 namespace potmax {
 
-// Runs work on its own thread while the event loop goes on. After a short
-// wait a modal progress dialog shows the percentage, the rows written and the
-// time left, read from control; its "Annulla" sets control.cancel. Until the
-// dialog shows, input is held back so that no command changes the grid under
-// the writer. Returns what work returned.
+// Runs work as long work (LongWork): no window takes input meanwhile, so no
+// command changes the grid under the writer. After showAfterMs a modal
+// progress dialog shows the percentage, the rows written and the time left,
+// read from control; its "Annulla" sets control.cancel. Returns what work
+// returned; "la memoria non basta" when it threw.
 FileOutcome RunWithProgress(QWidget* parent, std::int64_t totalRows, csv::CsvControl& control,
                             const std::function<FileOutcome()>& work, int showAfterMs = 500);
 

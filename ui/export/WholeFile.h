@@ -29,7 +29,7 @@ QString FailureText(const FileFailure& failure);
 
 // A file written through QSaveFile: it appears whole on Commit, or not at
 // all; until then an existing file of that name stays as it was. Each step
-// reports the cause of a failure. Usable on any one thread.
+// reports the cause of a failure. Usable from one thread at a time.
 class WholeFile {
 public:
     explicit WholeFile(const QString& path);

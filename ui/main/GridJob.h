@@ -1,26 +1,25 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
-#include <atomic>
 
 #include "commands/GridCommand.h"
+#include "ui/common/LongWork.h"
 
 class QWidget;
 
 namespace potmax {
 
-// Runs the computing part of a grid command on a worker thread and waits for
-// it in a local event loop, so the caller reads the outcome on return while
-// every window goes on painting. Meanwhile the owner window takes no input;
-// after a short moment the cursor turns busy, and a little later a progress
-// dialog with "Annulla" appears, which ends the run as Cancelled.
+// Runs the computing part of a grid command as long work (LongWork), so the
+// caller reads the outcome on return while every window goes on painting and
+// none takes input. After a short moment the cursor turns busy, and a little
+// later a progress dialog with "Annulla" appears, which ends the run as
+// Cancelled.
 class GridJob : public QObject {
     Q_OBJECT
 public:
     // Delays of the busy cursor and of the progress dialog, in ms.
-    static constexpr int kBusyAfterMs = 200;
-    static constexpr int kProgressAfterMs = 500;
+    static constexpr int kBusyAfterMs = LongWork::kBusyAfterMs;
+    static constexpr int kProgressAfterMs = LongWork::kProgressAfterMs;
 
     explicit GridJob(QWidget& owner);
 
@@ -32,9 +31,6 @@ public:
     bool Running() const { return control_ != nullptr; }
     // Asks the running computation to stop; it then ends as Cancelled.
     void Cancel();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget& owner_;

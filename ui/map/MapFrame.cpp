@@ -5,7 +5,6 @@
 #include <new>
 #include <utility>
 
-#include "core/kernel/WorkerPool.h"
 #include "core/map/Contours.h"
 #include "core/map/Viridis.h"
 
@@ -44,20 +43,10 @@ QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleT
                          : QImage(pixels, QImage::Format_RGB32); // opaque: the fastest to draw
     if (image.isNull())
         throw std::bad_alloc(); // no pixels to colour: as any allocation that fails
-    const auto width = static_cast<std::size_t>(pixels.width());
-    // The pixels are reached once here: the threads only write them. The
-    // image is nobody else's meanwhile, so bits() copies nothing.
-    uchar* const bits = image.bits();
-    const double* const powers = field.data(); // the caller's buffer, not each worker's
-    const auto stride = static_cast<std::size_t>(image.bytesPerLine());
-    ParallelRows(
-        static_cast<std::size_t>(pixels.height()),
-        [&](std::size_t first, std::size_t last) {
-            for (std::size_t row = first; row < last; ++row)
-                map::ColourField(powers + row * width, width, scaleTop,
-                                 reinterpret_cast<map::Argb*>(bits + row * stride));
-        },
-        std::max<std::size_t>(1, 16384 / width));
+    // The image is nobody else's meanwhile, so bits() copies nothing.
+    map::ColourFieldRows(field.data(), static_cast<std::size_t>(pixels.width()),
+                         static_cast<std::size_t>(pixels.height()), scaleTop, image.bits(),
+                         static_cast<std::size_t>(image.bytesPerLine()));
     if (slot >= 0)
         Spares()[slot] = image; // shared from here on, until the frame lets it go
     return image;

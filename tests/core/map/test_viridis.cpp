@@ -1,6 +1,7 @@
 // Colour steps of the map: 256 steps over 0 .. top, whatever the size of top.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -56,5 +57,35 @@ TEST(Viridis, FieldColoursFollowTheSteps) {
                       step < 0 ? kNoPowerColour : ViridisTable()[static_cast<std::size_t>(step)])
                 << values[n] << " on " << top;
         }
+    }
+}
+
+// An image's rows coloured on the pool are each row's own colours, its
+// padding untouched, for images of one row, of rows shorter than a chunk and
+// of more rows than a chunk holds.
+TEST(Viridis, FieldRowsColouredIntoAnImage) {
+    struct Case {
+        std::size_t width, height;
+    };
+    for (const Case c : {Case{1, 1}, Case{7, 1}, Case{3, 5000}, Case{20000, 3}, Case{301, 257}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        std::vector<double> field(c.width * c.height);
+        for (std::size_t n = 0; n < field.size(); ++n)
+            field[n] = n % 7 == 6 ? std::numeric_limits<double>::quiet_NaN()
+                                  : static_cast<double>(n % 1013) / 20.0;
+        const std::size_t stride = c.width * sizeof(Argb) + 12;
+        std::vector<unsigned char> image(stride * c.height, 0xab);
+        ColourFieldRows(field.data(), c.width, c.height, 50.0, image.data(), stride);
+        std::vector<Argb> row(c.width);
+        std::size_t wrongRows = 0, touchedPadding = 0;
+        for (std::size_t r = 0; r < c.height; ++r) {
+            ColourField(field.data() + r * c.width, c.width, 50.0, row.data());
+            wrongRows +=
+                std::memcmp(image.data() + r * stride, row.data(), c.width * sizeof(Argb)) != 0;
+            for (std::size_t b = c.width * sizeof(Argb); b < stride; ++b)
+                touchedPadding += image[r * stride + b] != 0xab;
+        }
+        EXPECT_EQ(wrongRows, 0u);
+        EXPECT_EQ(touchedPadding, 0u);
     }
 }

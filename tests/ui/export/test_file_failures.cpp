@@ -6,14 +6,14 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
-#include <atomic>
+#include <QTimer>
 #include <memory>
-#include <thread>
 
 #include "core/GridRun.h"
 #include "core/PowerGrid.h"
 #include "core/csv/GridCsvWriter.h"
 #include "tests/ui/export/FaultyPlaces.h"
+#include "ui/export/ExportProgress.h"
 #include "ui/export/GridCsvFile.h"
 #include "ui/export/WholeFile.h"
 
@@ -214,9 +214,10 @@ private slots:
         QCOMPARE(Entries(folder), QStringList{QStringLiteral("griglia.csv")});
     }
 
-    // The cancel from another thread, at whatever point the writer has come
-    // to: either the writing was over first and the file is the new one, whole,
-    // or it is cancelled and the old file stays; never anything between.
+    // The cancel from the event thread, as "Annulla" gives it, at whatever
+    // point the writer has come to: either the writing was over first and
+    // the file is the new one, whole, or it is cancelled and the old file
+    // stays; never anything between.
     void cancelFromAnotherThread() {
         const auto big = Grid(1000);
         const GridRun run = RunOf(*big);
@@ -225,17 +226,18 @@ private slots:
         const QString path = folder + QStringLiteral("/griglia.csv");
         Put(path, kOld);
         csv::CsvControl control;
-        std::atomic<bool> over{false};
-        FileOutcome outcome; // read only once the writer is joined
-        std::thread writer([&] {
-            outcome = WriteGridCsvFile(path, csv::Dialect::Italian, big->PowerGrid, run, control);
-            over = true;
-        });
         const std::int64_t total = csv::GridCsvRowCount(run);
-        while (control.rowsWritten.load() < total / 2 && !over.load())
-            std::this_thread::yield();
-        control.cancel = true;
-        writer.join();
+        QTimer halfway;
+        halfway.setInterval(0);
+        connect(&halfway, &QTimer::timeout, &halfway, [&] {
+            if (control.rowsWritten.load() >= total / 2)
+                control.cancel = true;
+        });
+        halfway.start();
+        const FileOutcome outcome = RunWithProgress(nullptr, total, control, [&] {
+            return WriteGridCsvFile(path, csv::Dialect::Italian, big->PowerGrid, run, control);
+        });
+        halfway.stop();
         QCOMPARE(Entries(folder), QStringList{QStringLiteral("griglia.csv")});
         if (outcome.result == WriteResult::Written) {
             QCOMPARE(control.rowsWritten.load(), total);
