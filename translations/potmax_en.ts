@@ -561,6 +561,37 @@
     </message>
 </context>
 <context>
+    <name>PowerTriangleView</name>
+    <message>
+        <source>induttivo</source>
+        <translation>inductive</translation>
+    </message>
+    <message>
+        <source>capacitivo</source>
+        <translation>capacitive</translation>
+    </message>
+    <message>
+        <source>resistivo</source>
+        <translation>resistive</translation>
+    </message>
+    <message>
+        <source>Carico ottimo</source>
+        <translation>Optimum load</translation>
+    </message>
+    <message>
+        <source>Carico</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 (%4), %5, %6</source>
+        <translation>%1: %2, %3 (%4), %5, %6</translation>
+    </message>
+    <message>
+        <source>Triangolo delle potenze</source>
+        <translation>Power triangle</translation>
+    </message>
+</context>
+<context>
     <name>TheveninTexts</name>
     <message>
         <source>E0 con Z1 in serie, Z2 in parallelo e Z3 in serie</source>
@@ -632,6 +663,18 @@
     <message>
         <source>e(t)·i(t) ottimo</source>
         <translation>e(t)·i(t) optimum</translation>
+    </message>
+    <message>
+        <source>tensione, ottimo [V]</source>
+        <translation>voltage, optimum [V]</translation>
+    </message>
+    <message>
+        <source>corrente, ottimo [A]</source>
+        <translation>current, optimum [A]</translation>
+    </message>
+    <message>
+        <source>potenza, ottimo [W]</source>
+        <translation>power, optimum [W]</translation>
     </message>
 </context>
 <context>
