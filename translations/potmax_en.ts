@@ -592,6 +592,49 @@
     </message>
 </context>
 <context>
+    <name>SourceSection</name>
+    <message>
+        <source>Sezione: P ed η al variare di Re, carico fisso</source>
+        <translation>Section: P and η as Re changes, load fixed</translation>
+    </message>
+    <message>
+        <source>Re [Ω]  (carico fisso)</source>
+        <translation>Re [Ω]  (load fixed)</translation>
+    </message>
+    <message>
+        <source>P [W]</source>
+        <translation>P [W]</translation>
+    </message>
+    <message>
+        <source>η [%]</source>
+        <translation>η [%]</translation>
+    </message>
+    <message>
+        <source>Carico fisso RL = %1 Ω, XL = %2 Ω, Re da 0 a %3 Ω: a Re = 0 P = %4 W (η = 100 %), al Re del generatore, %5 Ω, P = %6 W (η = %7)</source>
+        <translation>Load fixed at RL = %1 Ω, XL = %2 Ω, Re from 0 to %3 Ω: at Re = 0 P = %4 W (η = 100 %), at the generator&apos;s Re, %5 Ω, P = %6 W (η = %7)</translation>
+    </message>
+    <message>
+        <source>, a Re = RL = %1 Ω P = %2 W (η = 50 %)</source>
+        <translation>, at Re = RL = %1 Ω P = %2 W (η = 50 %)</translation>
+    </message>
+    <message>
+        <source>Re = 0: %1 W</source>
+        <translation>Re = 0: %1 W</translation>
+    </message>
+    <message>
+        <source>Re = RL: %1 W</source>
+        <translation>Re = RL: %1 W</translation>
+    </message>
+    <message>
+        <source>Re = RL, il generatore: %1 W</source>
+        <translation>Re = RL, the generator: %1 W</translation>
+    </message>
+    <message>
+        <source>il generatore: %1 W</source>
+        <translation>the generator: %1 W</translation>
+    </message>
+</context>
+<context>
     <name>TheveninTexts</name>
     <message>
         <source>E0 con Z1 in serie, Z2 in parallelo e Z3 in serie</source>
@@ -1618,6 +1661,18 @@ The full manual: man potmax
     <message>
         <source>P [W], fino al massimo visibile</source>
         <translation>P [W], up to the largest in view</translation>
+    </message>
+    <message>
+        <source>P al variare di Re</source>
+        <translation>P as Re changes</translation>
+    </message>
+    <message>
+        <source>Sezione di P al variare di Re, con il carico fisso</source>
+        <translation>Section of P as Re changes, with the load fixed</translation>
+    </message>
+    <message>
+        <source>Perché non Re = RL? Il carico scritto resta fisso e la resistenza del generatore va da 0 a k·Re: il carico riceve di più quando Re è più piccola</source>
+        <translation>Why not Re = RL? The load entered stays fixed and the generator&apos;s resistance goes from 0 to k·Re: the load receives the most when Re is smallest</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@
 #include "ui/map/MapTicker.h"
 #include "ui/map/PictureChoice.h"
 #include "ui/map/PlotMapping.h"
+#include "ui/map/SourceSection.h"
 
 namespace potmax {
 
@@ -98,6 +99,7 @@ void PowerMapWindow::Connect() {
     connect(side_.exportData, &QPushButton::clicked, this, &PowerMapWindow::ExportData);
     connect(side_.sameScale, &QCheckBox::toggled, this, &PowerMapWindow::SameScaleToggled);
     connect(side_.colours, &QComboBox::currentIndexChanged, this, &PowerMapWindow::ColoursChosen);
+    connect(side_.sourceSweep, &QCheckBox::toggled, this, &PowerMapWindow::SourceSweepToggled);
     connect(side_.panel.copyExact, &QAction::triggered, this, &PowerMapWindow::CopyExactValues);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &PowerMapWindow::EscapePressed);
@@ -235,6 +237,9 @@ void PowerMapWindow::UpdateSections() {
     ShowSection(*sections_.rl, c, SectionAxis::RL, map_.plot->xAxis->range());
     ShowSection(*sections_.xl, c, SectionAxis::XL, map_.plot->yAxis->range());
     lesson_->ShowOnSection(*circuit_);
+    sections_.re->setVisible(side_.sourceSweep->isChecked());
+    if (side_.sourceSweep->isChecked())
+        ShowSourceSection(*sections_.re, *circuit_);
 }
 
 void PowerMapWindow::UpdateStatus() {
@@ -267,6 +272,11 @@ void PowerMapWindow::ViewMoved() {
 void PowerMapWindow::SameScaleToggled(bool on) {
     KeepSameScale(on);
     ResetView();
+}
+
+void PowerMapWindow::SourceSweepToggled(bool on) {
+    KeepSourceSweep(on);
+    ScheduleRefresh();
 }
 
 void PowerMapWindow::ColoursChosen(int index) {

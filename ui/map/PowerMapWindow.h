@@ -62,6 +62,7 @@ private:
     void ExportData();
     void SameScaleToggled(bool on);
     void ColoursChosen(int index);
+    void SourceSweepToggled(bool on);
     void CopyExactValues();
     std::optional<Picture> PictureFor(PictureCommand command);
 
