@@ -65,8 +65,10 @@ bool LoadDragger::Cancel() {
     const bool mouse = active_->mouse;
     active_.reset();
     session_.PutLoadTexts(start);
-    if (mouse)
+    if (mouse) {
         plot_.unsetCursor();
+        emit MouseReleased();
+    }
     return true;
 }
 
@@ -90,6 +92,7 @@ bool LoadDragger::Press(const QMouseEvent& event) {
     if (!Begin(true, at))
         return false;
     plot_.setCursor(Qt::ClosedHandCursor);
+    emit MousePressed();
     return true;
 }
 
@@ -114,6 +117,7 @@ bool LoadDragger::Released(const QMouseEvent& event) {
         return false;
     active_.reset();
     plot_.setCursor(Qt::OpenHandCursor);
+    emit MouseReleased();
     return true;
 }
 

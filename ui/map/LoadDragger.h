@@ -36,9 +36,17 @@ public:
     // Esc: true when a move was under way and has been undone.
     bool Cancel();
     bool Moving() const { return active_.has_value(); }
+    // The mouse holds the marker.
+    bool MouseMoving() const { return active_ && active_->mouse; }
 
     // How near the marker a press must be, logical pixels.
     static constexpr double kGrab = 10.0;
+
+signals:
+    // The mouse took the marker.
+    void MousePressed();
+    // The mouse let the marker go, or Esc put it back.
+    void MouseReleased();
 
 private:
     struct Active {

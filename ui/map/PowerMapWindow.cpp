@@ -21,6 +21,7 @@
 #include "ui/common/QtFreeText.h"
 #include "ui/common/WindowGeometry.h"
 #include "ui/help/HelpShortcut.h"
+#include "ui/map/DragMarker.h"
 #include "ui/map/LessonOverlay.h"
 #include "ui/map/LoadDragger.h"
 #include "ui/map/MapLayout.h"
@@ -57,6 +58,7 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     lesson_ = new LessonOverlay(map_.plot, map_.layer, this);
     dragger_ = new LoadDragger(
         *map_.plot, session_, [this] { return lesson_->Chosen(); }, this);
+    dragMarker_ = new DragMarker(*map_.plot, *map_.load);
     map_.grid->removeFromLegend(); // until a grid is on the map
     SetFirstLeastSize(*map_.plot, fontMetrics(),
                       PlaceLegendBelow(*map_.plot, palette(), fontMetrics()));
@@ -90,6 +92,8 @@ void PowerMapWindow::Connect() {
     connect(&session_, &Session::EntriesChanged, this, &PowerMapWindow::ScheduleRefresh);
     connect(&session_, &Session::GridChanged, this, &PowerMapWindow::ScheduleRefresh);
     connect(view_, &MapViewKeeper::MovedByUser, this, &PowerMapWindow::ViewMoved);
+    connect(dragger_, &LoadDragger::MousePressed, this, &PowerMapWindow::BeginDragView);
+    connect(dragger_, &LoadDragger::MouseReleased, this, &PowerMapWindow::ScheduleRefresh);
     QCustomPlot* plot = map_.plot;
     connect(plot, &QCustomPlot::afterLayout, this, &PowerMapWindow::LaidOut);
     connect(plot, &QCustomPlot::mouseMove, this, &PowerMapWindow::PointerMoved);
@@ -135,6 +139,7 @@ void PowerMapWindow::EscapePressed() {
 void PowerMapWindow::ScheduleRefresh() { refresh_.start(); }
 
 void PowerMapWindow::ShowMessage(const QString& text) {
+    EndDragView();
     circuit_.reset();
     framed_.reset();
     map_.layer->Clear();
@@ -173,10 +178,38 @@ void PowerMapWindow::Refresh() {
         return;
     }
     stack_->setCurrentIndex(0);
-    UpdateMarkers();
-    UpdateSections();
-    RenderVisible();
+    if (newPlane || !dragger_->MouseMoving() || !FrameIsCurrent()) {
+        EndDragView();
+        UpdateMarkers();
+        UpdateSections();
+        RenderVisible();
+    } else {
+        ShowDragStep();
+    }
     UpdateStatus();
+}
+
+void PowerMapWindow::BeginDragView() {
+    if (!circuit_ || !FrameIsCurrent() || dragMarker_->Shown())
+        return;
+    // Once, as the drag begins: the map without the graph's marker.
+    map_.load->data()->clear();
+    map_.plot->replot(QCustomPlot::rpQueuedRefresh);
+    dragMarker_->ShowAt(ToQt(MapMappingOf(*map_.plot).ToScreen(circuit_->load)));
+}
+
+void PowerMapWindow::ShowDragStep() {
+    BeginDragView();
+    dragMarker_->ShowAt(ToQt(MapMappingOf(*map_.plot).ToScreen(circuit_->load)));
+    // P(RL) and P(XL) are the generator's, and a constraint's line is the
+    // one the drag slides on: only the section against Re follows the load.
+    if (side_.sourceSweep->isChecked())
+        ShowSourceSection(*sections_.re, *circuit_);
+}
+
+void PowerMapWindow::EndDragView() {
+    if (dragMarker_->Shown())
+        dragMarker_->Hide();
 }
 
 void PowerMapWindow::RenderVisible() {
@@ -196,9 +229,7 @@ void PowerMapWindow::RenderVisible() {
     // teacher asks for the largest power in view, or there is no Pmax.
     const bool toPmax = pmax && side_.colours->currentIndex() == 0;
     const FrameKey key{c, m.area, m.columns, m.rows, toPmax};
-    if (framed_ && framed_->generator == key.generator && SameArea(framed_->area, key.area) &&
-        framed_->columns == key.columns && framed_->rows == key.rows &&
-        framed_->toPmax == key.toPmax) {
+    if (FrameIsCurrent()) {
         // The colours and lines are those on screen: only what is drawn over them moved.
         map_.plot->replot(QCustomPlot::rpQueuedRefresh);
         return;
@@ -216,6 +247,16 @@ void PowerMapWindow::RenderVisible() {
     map_.layer->SetFrame(std::move(frame));
     framed_ = key;
     map_.plot->replot(QCustomPlot::rpQueuedRefresh);
+}
+
+bool PowerMapWindow::FrameIsCurrent() const {
+    if (!circuit_ || !framed_)
+        return false;
+    const map::MapMapping m = MapMappingOf(*map_.plot);
+    const bool toPmax =
+        optimum::TheoreticalMaximum(circuit_->generator) && side_.colours->currentIndex() == 0;
+    return framed_->generator == circuit_->generator && SameArea(framed_->area, m.area) &&
+           framed_->columns == m.columns && framed_->rows == m.rows && framed_->toPmax == toPmax;
 }
 
 void PowerMapWindow::UpdateMarkers() {
@@ -300,6 +341,12 @@ void PowerMapWindow::PointerMoved(QMouseEvent* event) {
 void PowerMapWindow::ExportData() { ExportGridData(this, session_.State(), session_.LastRun()); }
 
 std::optional<Picture> PowerMapWindow::PictureFor(PictureCommand command) {
+    // The picture's marker is the graph's: back in place if a drag holds it.
+    if (dragMarker_->Shown() && circuit_) {
+        EndDragView();
+        UpdateMarkers();
+        map_.plot->replot(QCustomPlot::rpImmediateRefresh);
+    }
     if (command == PictureCommand::Copy)
         return MapPicture();
     const bool print = command == PictureCommand::Print;

@@ -19,6 +19,7 @@ class QStackedWidget;
 
 namespace potmax {
 
+class DragMarker;
 class LessonOverlay;
 class LoadDragger;
 
@@ -52,6 +53,14 @@ private:
     void UpdateSections();
     void UpdateStatus();
     void RenderVisible();
+    // Whether the frame on the map is the one RenderVisible would draw now.
+    bool FrameIsCurrent() const;
+    // A step of a mouse drag: the marker and what follows it, not the map.
+    void ShowDragStep();
+    // As the mouse takes the marker: the drag's marker in place of the graph's.
+    void BeginDragView();
+    // The graph's marker back in place of the drag's.
+    void EndDragView();
     void ResetView();
     void FitView();
     void ViewMoved();
@@ -75,6 +84,7 @@ private:
     MapViewKeeper* view_ = nullptr;
     LessonOverlay* lesson_ = nullptr; // constraints, efficiency, the grid's loads
     LoadDragger* dragger_ = nullptr;
+    DragMarker* dragMarker_ = nullptr;
     // What the frame on the map was computed for: a new load alone, as in a
     // drag, needs no new frame.
     struct FrameKey {

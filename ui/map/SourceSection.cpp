@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "core/LoadPower.h"
+#include "core/map/AxisTop.h"
 #include "core/optimum/Optimum.h"
 #include "ui/common/NumberText.h"
 #include "ui/common/QtFreeText.h"
@@ -143,7 +144,8 @@ void ShowSourceSection(QCustomPlot& plot, const Circuit& c) {
          away(c.generator.Re));
     plot.xAxis->setRange(0.0, reach);
     FitTickCount(*plot.xAxis);
-    plot.yAxis->setRange(0.0, s.largest * 1.25);
+    // A round top: the axis keeps still while the load is dragged.
+    plot.yAxis->setRange(0.0, map::AxisTop(s.largest * 1.15));
     plot.replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -1,6 +1,8 @@
 #include "ui/phasors/PhasorDiagram.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -77,9 +79,27 @@ void PaintArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colou
     }
 }
 
+// The font's measures, each label's width taken once: the fit below places
+// the labels some thirty times a paint.
+class Measures {
+public:
+    explicit Measures(const QFont& font) : m_(font) {}
+    double height() const { return m_.height(); }
+    double horizontalAdvance(const QString& text) const {
+        const auto found = widths_.constFind(text);
+        if (found != widths_.constEnd())
+            return *found;
+        return *widths_.insert(text, m_.horizontalAdvance(text));
+    }
+
+private:
+    QFontMetricsF m_;
+    mutable QHash<QString, double> widths_;
+};
+
 // The box of a label beside point, on the side that direction points to:
 // its corner or edge nearest the point sits a little away from it.
-QRectF LabelBox(QPointF point, QPointF direction, const QString& text, const QFontMetricsF& m) {
+QRectF LabelBox(QPointF point, QPointF direction, const QString& text, const Measures& m) {
     const QSizeF size(m.horizontalAdvance(text) + 2.0, m.height());
     const double gap = 0.4 * m.height();
     const double len = std::hypot(direction.x(), direction.y());
@@ -101,7 +121,7 @@ double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 // The first free place for a label: on its side, then (when it may) on the
 // other, each a little further out step by step; where none is free, the first.
 void Place(std::vector<PlacedLabel>& placed, QPointF at, QPointF out, bool mayFlip,
-           const QString& text, const QColor& colour, const QFontMetricsF& m) {
+           const QString& text, const QColor& colour, const Measures& m) {
     const double len = std::hypot(out.x(), out.y());
     const QPointF unit = len > 0.0 ? out / len : QPointF(0.0, -1.0);
     const QRectF first = LabelBox(at, unit, text, m);
@@ -124,8 +144,7 @@ void Place(std::vector<PlacedLabel>& placed, QPointF at, QPointF out, bool mayFl
 // phi on its arc, E beyond its head (its middle is where an in-phase
 // current ends), the other sides of the triangle across their middles away
 // from the triangle, the current across its head.
-std::vector<PlacedLabel> PlaceLabels(const DiagramScene& scene, const Frame& f,
-                                     const QFontMetricsF& m) {
+std::vector<PlacedLabel> PlaceLabels(const DiagramScene& scene, const Frame& f, const Measures& m) {
     const phasors::DiagramLayout& d = scene.layout;
     std::vector<PlacedLabel> placed;
     // phi first, in the crowd about the origin; the arrows' labels make way.
@@ -168,7 +187,7 @@ std::vector<PlacedLabel> PlaceLabels(const DiagramScene& scene, const Frame& f,
 }
 
 // What the arrows and labels cover at a scale, the origin at (0, 0).
-QRectF Covered(const DiagramScene& scene, double scale, const QFontMetricsF& m) {
+QRectF Covered(const DiagramScene& scene, double scale, const Measures& m) {
     const phasors::DiagramLayout& d = scene.layout;
     const Frame f{scale, QPointF(0.0, 0.0)};
     QRectF all = QRectF(f.At(d.xMin, d.yMax), f.At(d.xMax, d.yMin)).normalized();
@@ -180,7 +199,7 @@ QRectF Covered(const DiagramScene& scene, double scale, const QFontMetricsF& m) 
 // The largest equal scale at which arrows and labels fit in area, centred.
 // The labels keep their size in pixels while the points they hang on move
 // with the scale, so the scale is searched for.
-Frame FitWithLabels(const QRectF& area, const DiagramScene& scene, const QFontMetricsF& m) {
+Frame FitWithLabels(const QRectF& area, const DiagramScene& scene, const Measures& m) {
     const double margin = 0.5 * m.height();
     const QSizeF room(std::max(1.0, area.width() - 2 * margin),
                       std::max(1.0, area.height() - 2 * margin));
@@ -235,7 +254,7 @@ void PaintDiagram(QPainter& painter, const QRectF& area, const DiagramScene& sce
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     const phasors::DiagramLayout& d = scene.layout;
-    const QFontMetricsF m(painter.font());
+    const Measures m(painter.font());
     // The bottom line holds the note on the scales.
     const Frame f = FitWithLabels(area.adjusted(0, 0, 0, -1.5 * m.height()), scene, m);
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "core/map/AxisTop.h"
 #include "ui/map/PlotStyle.h"
 #include "ui/phasors/PhasorStyle.h"
 
@@ -27,6 +28,9 @@ void ShowOptimumRect(QCustomPlot& plot, bool shown) {
     QCPAxisRect* second = OptimumRect(plot);
     QCPLayoutGrid* grid = plot.plotLayout();
     const bool laidOut = grid->rowCount() == 3;
+    // As it is: nothing to lay out again.
+    if (laidOut == shown && second->visible() == shown)
+        return;
     if (shown && !laidOut) {
         grid->insertRow(1);
         grid->addElement(1, 0, second);
@@ -127,8 +131,11 @@ double Top(std::initializer_list<const std::vector<double>*> curves) {
     return top;
 }
 
+// The ends of the axes at round values (map::AxisTop): a drag of the load
+// changes the curves a little at each step, and the axes keep still.
 QCPRange Symmetric(double top, double room = 1.1) {
-    return top > 0.0 ? QCPRange(-room * top, room * top) : QCPRange(-1.0, 1.0);
+    const double end = map::AxisTop(room * top);
+    return top > 0.0 ? QCPRange(-end, end) : QCPRange(-1.0, 1.0);
 }
 
 // The current's axis a little wider than the voltages': a current in phase
@@ -139,7 +146,9 @@ QCPRange Around(double lowest, double highest) {
     if (!(highest > lowest))
         return QCPRange(lowest - 1.0, highest + 1.0);
     const double margin = 0.08 * (highest - lowest);
-    return QCPRange(lowest - margin, highest + margin);
+    const double lower = lowest - margin, upper = highest + margin;
+    return QCPRange(lower < 0.0 ? -map::AxisTop(-lower) : lower,
+                    upper > 0.0 ? map::AxisTop(upper) : upper);
 }
 
 void Extremes(const std::vector<double>& v, double& lowest, double& highest) {

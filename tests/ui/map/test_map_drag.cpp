@@ -194,6 +194,36 @@ private slots:
                     LoadMarker()->XL == Typed().XL);
     }
 
+    // While the mouse holds it the marker is drawn over the map, where the
+    // entries put the load, and the map's frame is not drawn again; let go,
+    // the map's own marker is back.
+    void markerFollowsTheHand() {
+        const QPointF at = Pixel(50, -20);
+        const QImage frameBefore = map_->findChild<MapLayer*>()->Frame().image;
+        Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        auto* drawn = Child<QWidget>(plot_, "DragMarker");
+        QTRY_VERIFY(drawn->isVisible());
+        QVERIFY(!LoadMarker());
+        for (int n = 1; n <= 5; ++n) {
+            Mouse(QEvent::MouseMove, at + QPointF(12 * n, -7 * n), Qt::LeftButton);
+            QTRY_VERIFY(Panel().contains(QStringLiteral("RL = ") + ShortText(Typed().RL) +
+                                         QStringLiteral(" Ω")));
+            // The marker's pixels are where the typed load lies.
+            const QPointF want = Pixel(Typed().RL, Typed().XL);
+            const QImage image = Grab();
+            const int ratio = int(image.devicePixelRatio());
+            QTRY_VERIFY(
+                !PixelsOf(Grab(), QColor(255, 0, 200),
+                          QRect((want - QPointF(9, 9)).toPoint() * ratio, QSize(18, 18) * ratio))
+                     .empty());
+        }
+        // The colours are the frame of before: not computed again.
+        QVERIFY(map_->findChild<MapLayer*>()->Frame().image.constBits() == frameBefore.constBits());
+        Mouse(QEvent::MouseButtonRelease, at + QPointF(60, -35), Qt::NoButton);
+        QTRY_VERIFY(!drawn->isVisible());
+        QTRY_VERIFY(LoadMarker() && LoadMarker()->RL == Typed().RL);
+    }
+
     // Esc while the mouse holds the marker puts back the typed texts, and
     // the window stays; Esc again closes it.
     void escapePutsBack() {
