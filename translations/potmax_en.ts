@@ -119,6 +119,73 @@
     </message>
 </context>
 <context>
+    <name>ClassTestPages</name>
+    <message>
+        <source>Compito in classe</source>
+        <translation>Class test</translation>
+    </message>
+    <message>
+        <source>Chiave del compito in classe</source>
+        <translation>Answer key of the class test</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3 (accettati da %4 a %5)</source>
+        <translation>%1 = %2 %3 (accepted from %4 to %5)</translation>
+    </message>
+    <message>
+        <source>Compito in classe · codice %1</source>
+        <translation>Class test · code %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n esercizi · tolleranza %2 del valore giusto</source>
+        <translation>
+            <numerusform>%1 · %n exercise · tolerance %2 of the right value</numerusform>
+            <numerusform>%1 · %n exercises · tolerance %2 of the right value</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome e cognome: ______________________________   Classe: ________</source>
+        <translation>Name and surname: ______________________________   Class: ________</translation>
+    </message>
+    <message>
+        <source>Esercizio %1 di %2</source>
+        <translation>Exercise %1 of %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n schede</source>
+        <translation>
+            <numerusform>%n sheet</numerusform>
+            <numerusform>%n sheets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n esercizi per scheda</source>
+        <translation>
+            <numerusform>%n exercise a sheet</numerusform>
+            <numerusform>%n exercises a sheet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tolleranza %1</source>
+        <translation>tolerance %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cifre significative</source>
+        <translation>
+            <numerusform>%n significant digit</numerusform>
+            <numerusform>%n significant digits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gli intervalli sono arrotondati verso l&apos;interno: ogni valore che vi cade è giusto.</source>
+        <translation>The ranges are rounded inwards: every value within one is right.</translation>
+    </message>
+    <message>
+        <source>Codice %1</source>
+        <translation>Code %1</translation>
+    </message>
+</context>
+<context>
     <name>ConstrainedOptima</name>
     <message>
         <source>η = %1 %</source>
@@ -262,10 +329,6 @@
 <context>
     <name>ExerciseTexts</name>
     <message>
-        <source>misto</source>
-        <translation>mixed</translation>
-    </message>
-    <message>
         <source>Un generatore sinusoidale con f.e.m. E = %1 V (valore efficace) e impedenza interna Ze = %2</source>
         <translation>A sinusoidal generator with e.m.f. E = %1 V (rms value) and internal impedance Ze = %2</translation>
     </message>
@@ -290,12 +353,16 @@
         <translation>The number is too large.</translation>
     </message>
     <message>
-        <source>RLott</source>
-        <translation>RLopt</translation>
+        <source>Un generatore sinusoidale a %1 Hz con f.e.m. E = %2 V (valore efficace) e impedenza interna formata da Re = %3 Ω in serie con un induttore Le = %4</source>
+        <translation>A sinusoidal generator at %1 Hz with e.m.f. E = %2 V (rms value) and an internal impedance made of Re = %3 Ω in series with an inductor Le = %4</translation>
     </message>
     <message>
-        <source>XLott</source>
-        <translation>XLopt</translation>
+        <source>Un generatore sinusoidale a %1 Hz con f.e.m. E = %2 V (valore efficace) e impedenza interna formata da Re = %3 Ω in serie con un condensatore Ce = %4</source>
+        <translation>A sinusoidal generator at %1 Hz with e.m.f. E = %2 V (rms value) and an internal impedance made of Re = %3 Ω in series with a capacitor Ce = %4</translation>
+    </message>
+    <message>
+        <source>✗ %1 Il valore giusto è %2 %3.</source>
+        <translation>✗ %1 The right value is %2 %3.</translation>
     </message>
 </context>
 <context>
@@ -828,6 +895,17 @@ The full manual: man potmax
     </message>
 </context>
 <context>
+    <name>potmax::ComponentText</name>
+    <message>
+        <source>induttore L = %1 a %2 Hz</source>
+        <translation>inductor L = %1 at %2 Hz</translation>
+    </message>
+    <message>
+        <source>condensatore C = %1 a %2 Hz</source>
+        <translation>capacitor C = %1 at %2 Hz</translation>
+    </message>
+</context>
+<context>
     <name>potmax::CursorReadout</name>
     <message>
         <source>RL e XL non calcolabili: valori troppo grandi</source>
@@ -843,6 +921,181 @@ The full manual: man potmax
     <message>
         <source>Figura del circuito</source>
         <translation>Figure of the circuit</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::Exercises</name>
+    <message>
+        <source>RLott</source>
+        <translation>RLopt</translation>
+    </message>
+    <message>
+        <source>Lott</source>
+        <translation>Lopt</translation>
+    </message>
+    <message>
+        <source>Cott</source>
+        <translation>Copt</translation>
+    </message>
+    <message>
+        <source>XLott</source>
+        <translation>XLopt</translation>
+    </message>
+    <message>
+        <source>misto</source>
+        <translation>mixed</translation>
+    </message>
+    <message>
+        <source>n.</source>
+        <translation>no.</translation>
+    </message>
+    <message>
+        <source>tipo</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>esercizio n.</source>
+        <translation>exercise no.</translation>
+    </message>
+    <message>
+        <source>f [Hz]</source>
+        <translation>f [Hz]</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>soluzione vista prima</source>
+        <translation>solution seen first</translation>
+    </message>
+    <message>
+        <source>grandezza %1</source>
+        <translation>quantity %1</translation>
+    </message>
+    <message>
+        <source>unità %1</source>
+        <translation>unit %1</translation>
+    </message>
+    <message>
+        <source>risposta %1</source>
+        <translation>answer %1</translation>
+    </message>
+    <message>
+        <source>valore giusto %1</source>
+        <translation>right value %1</translation>
+    </message>
+    <message>
+        <source>esito %1</source>
+        <translation>result %1</translation>
+    </message>
+    <message>
+        <source>errore riconosciuto %1</source>
+        <translation>mistake recognised %1</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>giusto</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>sbagliato</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>Hai usato RL = Re: vale solo quando anche XL si può scegliere. Con XL fissata, l&apos;ottimo è RL = |Re + j(Xe + XL)|.</source>
+        <translation>You used RL = Re: that holds only when XL can be chosen too. With XL fixed, the optimum is RL = |Re + j(Xe + XL)|.</translation>
+    </message>
+    <message>
+        <source>Hai usato RL = Re: vale solo quando anche XL si può scegliere. Con un carico resistivo, l&apos;ottimo è RL = |Ze| = √(Re² + Xe²).</source>
+        <translation>You used RL = Re: that holds only when XL can be chosen too. With a resistive load, the optimum is RL = |Ze| = √(Re² + Xe²).</translation>
+    </message>
+    <message>
+        <source>Hai usato RL = Re, del carico coniugato: con l&apos;angolo fissato il coniugato non si può avere, e l&apos;ottimo è |ZL| = |Ze|, RL = |Ze|·cos θ.</source>
+        <translation>You used RL = Re, the conjugate load&apos;s: with the angle fixed the conjugate cannot be had, and the optimum is |ZL| = |Ze|, RL = |Ze|·cos θ.</translation>
+    </message>
+    <message>
+        <source>Hai usato XL = −Xe, del carico coniugato: con l&apos;angolo fissato il coniugato non si può avere, e l&apos;ottimo è |ZL| = |Ze|, XL = |Ze|·sin θ.</source>
+        <translation>You used XL = −Xe, the conjugate load&apos;s: with the angle fixed the conjugate cannot be had, and the optimum is |ZL| = |Ze|, XL = |Ze|·sin θ.</translation>
+    </message>
+    <message>
+        <source>Hai dato la Pmax del carico libero, E²/(4·Re): con XL fissata le reattanze non si annullano e la potenza è minore, P = E²/(2·(Re + RL)).</source>
+        <translation>You gave the free load&apos;s Pmax, E²/(4·Re): with XL fixed the reactances do not cancel and the power is smaller, P = E²/(2·(Re + RL)).</translation>
+    </message>
+    <message>
+        <source>Hai dato la Pmax del carico libero, E²/(4·Re): un carico resistivo non annulla Xe e la potenza è minore, P = E²/(2·(Re + |Ze|)).</source>
+        <translation>You gave the free load&apos;s Pmax, E²/(4·Re): a resistive load does not cancel Xe and the power is smaller, P = E²/(2·(Re + |Ze|)).</translation>
+    </message>
+    <message>
+        <source>Hai dato la Pmax del carico libero, E²/(4·Re): con l&apos;angolo fissato la potenza è minore, P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)).</source>
+        <translation>You gave the free load&apos;s Pmax, E²/(4·Re): with the angle fixed the power is smaller, P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)).</translation>
+    </message>
+    <message>
+        <source>Hai posto |ZL| = Re: con l&apos;angolo fissato il modulo ottimo è |ZL| = |Ze| = √(Re² + Xe²).</source>
+        <translation>You took |ZL| = Re: with the angle fixed the best magnitude is |ZL| = |Ze| = √(Re² + Xe²).</translation>
+    </message>
+    <message>
+        <source>Hai sbagliato il segno: il carico ottimo è il coniugato di Ze, XLott = −Xe.</source>
+        <translation>The sign is wrong: the best load is the conjugate of Ze, XLopt = −Xe.</translation>
+    </message>
+    <message>
+        <source>Hai sbagliato il segno di XL: nella somma Xe + XL ogni reattanza entra con il suo segno.</source>
+        <translation>The sign of XL is wrong: in the sum Xe + XL each reactance comes with its own sign.</translation>
+    </message>
+    <message>
+        <source>Hai sbagliato il segno di θ: il carico ha l&apos;angolo di Z0, e sin θ e XL hanno il segno di XL0.</source>
+        <translation>The sign of θ is wrong: the load has the angle of Z0, and sin θ and XL have the sign of XL0.</translation>
+    </message>
+    <message>
+        <source>Hai usato il valore di picco E·√2 al posto di quello efficace: E è già il valore efficace, e così la potenza risulta doppia.</source>
+        <translation>You used the peak value E·√2 in place of the rms one: E is already the rms value, and so the power comes out doubled.</translation>
+    </message>
+    <message>
+        <source>Hai diviso E per √2 come se fosse un valore di picco: E è già il valore efficace, e così la potenza risulta la metà.</source>
+        <translation>You divided E by √2 as if it were a peak value: E is already the rms value, and so the power comes out halved.</translation>
+    </message>
+    <message>
+        <source>Hai usato ω = f, dimenticando 2π: la reattanza di un induttore è 2π·f·L, quella di un condensatore −1/(2π·f·C).</source>
+        <translation>You used ω = f, forgetting 2π: an inductor&apos;s reactance is 2π·f·L, a capacitor&apos;s −1/(2π·f·C).</translation>
+    </message>
+    <message>
+        <source>RL = Re</source>
+        <translation>RL = Re</translation>
+    </message>
+    <message>
+        <source>XL = −Xe</source>
+        <translation>XL = −Xe</translation>
+    </message>
+    <message>
+        <source>Pmax del carico libero</source>
+        <translation>free load&apos;s Pmax</translation>
+    </message>
+    <message>
+        <source>|ZL| = Re</source>
+        <translation>|ZL| = Re</translation>
+    </message>
+    <message>
+        <source>segno di XL</source>
+        <translation>sign of XL</translation>
+    </message>
+    <message>
+        <source>E di picco per efficace</source>
+        <translation>peak E for rms</translation>
+    </message>
+    <message>
+        <source>E efficace per picco</source>
+        <translation>rms E for peak</translation>
+    </message>
+    <message>
+        <source>ω = f</source>
+        <translation>ω = f</translation>
     </message>
 </context>
 <context>
@@ -934,6 +1187,26 @@ The full manual: man potmax
     <message>
         <source>Serie: esercizi fatti %1 su %2, punteggio %3.</source>
         <translation>Series: exercises done %1 of %2, score %3.</translation>
+    </message>
+    <message>
+        <source>Reattanze come com&amp;ponenti (L, C)</source>
+        <translation>Reactances as components (&amp;L, C)</translation>
+    </message>
+    <message>
+        <source>Reattanze come componenti</source>
+        <translation>Reactances as components</translation>
+    </message>
+    <message>
+        <source>Salva &amp;risultati…</source>
+        <translation>Save &amp;results…</translation>
+    </message>
+    <message>
+        <source>Esporta per Moo&amp;dle…</source>
+        <translation>Export for Moo&amp;dle…</translation>
+    </message>
+    <message>
+        <source>Esito del salvataggio</source>
+        <translation>Outcome of the saving</translation>
     </message>
 </context>
 <context>
@@ -1149,6 +1422,33 @@ The full manual: man potmax
     <message>
         <source>piano-delle-potenze</source>
         <translation>power-plane</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::FrequencyDigits</name>
+    <message>
+        <source>La frequenza deve essere un numero da %1 a %2 Hz: resta f = %3 Hz.</source>
+        <translation>The frequency must be a number from %1 to %2 Hz: f stays %3 Hz.</translation>
+    </message>
+    <message>
+        <source>Frequenza in hertz</source>
+        <translation>Frequency in hertz</translation>
+    </message>
+    <message>
+        <source>Fre&amp;quenza:</source>
+        <translation>Fre&amp;quency:</translation>
+    </message>
+    <message>
+        <source>Cifre significative</source>
+        <translation>Significant digits</translation>
+    </message>
+    <message>
+        <source>C&amp;ifre significative:</source>
+        <translation>S&amp;ignificant digits:</translation>
+    </message>
+    <message>
+        <source>Messaggio sulla frequenza</source>
+        <translation>Message about the frequency</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1766,90 @@ The full manual: man potmax
         <source>carico resistivo</source>
         <translation>resistive load</translation>
     </message>
+    <message>
+        <source>Xe = 2π·f·Le = 2π · %1 Hz · %2 = %3 Ω.</source>
+        <translation>Xe = 2π·f·Le = 2π · %1 Hz · %2 = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>Xe = −1 / (2π·f·Ce) = −1 / (2π · %1 Hz · %2) = %3 Ω.</source>
+        <translation>Xe = −1 / (2π·f·Ce) = −1 / (2π · %1 Hz · %2) = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>XL = 2π·f·L = 2π · %1 Hz · %2 = %3 Ω.</source>
+        <translation>XL = 2π·f·L = 2π · %1 Hz · %2 = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>XL = −1 / (2π·f·C) = −1 / (2π · %1 Hz · %2) = %3 Ω.</source>
+        <translation>XL = −1 / (2π·f·C) = −1 / (2π · %1 Hz · %2) = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>XL0 = 2π·f·L0 = 2π · %1 Hz · %2 = %3 Ω.</source>
+        <translation>XL0 = 2π·f·L0 = 2π · %1 Hz · %2 = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>XL0 = −1 / (2π·f·C0) = −1 / (2π · %1 Hz · %2) = %3 Ω.</source>
+        <translation>XL0 = −1 / (2π·f·C0) = −1 / (2π · %1 Hz · %2) = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>Lott = XLott / (2π·f) = %1 / (2π · %2 Hz) = %3.</source>
+        <translation>Lopt = XLopt / (2π·f) = %1 / (2π · %2 Hz) = %3.</translation>
+    </message>
+    <message>
+        <source>Cott = −1 / (2π·f·XLott) = −1 / (2π · %2 Hz · %1 Ω) = %3.</source>
+        <translation>Copt = −1 / (2π·f·XLopt) = −1 / (2π · %2 Hz · %1 Ω) = %3.</translation>
+    </message>
+    <message>
+        <source>L = XL / (2π·f) = %1 / (2π · %2 Hz) = %3.</source>
+        <translation>L = XL / (2π·f) = %1 / (2π · %2 Hz) = %3.</translation>
+    </message>
+    <message>
+        <source>C = −1 / (2π·f·XL) = −1 / (2π · %2 Hz · %1 Ω) = %3.</source>
+        <translation>C = −1 / (2π·f·XL) = −1 / (2π · %2 Hz · %1 Ω) = %3.</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico ZL del quale è fissato l&apos;angolo, quello di una resistenza R0 = %2 Ω in serie con un induttore L0 = %3: si può scegliere soltanto il modulo |ZL|. Trovare la resistenza RL e l&apos;induttanza L del carico che riceve la massima potenza attiva e calcolare quella potenza P.</source>
+        <translation>%1 feeds a load ZL whose angle is fixed, that of a resistance R0 = %2 Ω in series with an inductor L0 = %3: only the magnitude |ZL| can be chosen. Find the resistance RL and the inductance L of the load that receives the largest active power and compute that power P.</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico ZL del quale è fissato l&apos;angolo, quello di una resistenza R0 = %2 Ω in serie con un condensatore C0 = %3: si può scegliere soltanto il modulo |ZL|. Trovare la resistenza RL e la capacità C del carico che riceve la massima potenza attiva e calcolare quella potenza P.</source>
+        <translation>%1 feeds a load ZL whose angle is fixed, that of a resistance R0 = %2 Ω in series with a capacitor C0 = %3: only the magnitude |ZL| can be chosen. Find the resistance RL and the capacitance C of the load that receives the largest active power and compute that power P.</translation>
+    </message>
+    <message>
+        <source>angolo di R0 = %1 Ω e L0 = %2</source>
+        <translation>angle of R0 = %1 Ω and L0 = %2</translation>
+    </message>
+    <message>
+        <source>angolo di R0 = %1 Ω e C0 = %2</source>
+        <translation>angle of R0 = %1 Ω and C0 = %2</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico formato da un induttore fisso L = %2 in serie con una resistenza RL da scegliere. Trovare il valore di RL che rende massima la potenza attiva sul carico e calcolare quella potenza P.</source>
+        <translation>%1 feeds a load made of a fixed inductor L = %2 in series with a resistance RL to be chosen. Find the value of RL that makes the active power on the load the largest and compute that power P.</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico formato da un condensatore fisso C = %2 in serie con una resistenza RL da scegliere. Trovare il valore di RL che rende massima la potenza attiva sul carico e calcolare quella potenza P.</source>
+        <translation>%1 feeds a load made of a fixed capacitor C = %2 in series with a resistance RL to be chosen. Find the value of RL that makes the active power on the load the largest and compute that power P.</translation>
+    </message>
+    <message>
+        <source>L = %1</source>
+        <translation>L = %1</translation>
+    </message>
+    <message>
+        <source>C = %1</source>
+        <translation>C = %1</translation>
+    </message>
+    <message>
+        <source>La potenza attiva è massima quando le reattanze si annullano: XLott = −Xe = %1 Ω.</source>
+        <translation>The active power is largest when the reactances cancel: XLopt = −Xe = %1 Ω.</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico formato da una resistenza RL in serie con un condensatore C. Trovare la resistenza RLott e la capacità Cott che rendono massima la potenza attiva sul carico e calcolare la potenza massima Pmax.</source>
+        <translation>%1 feeds a load made of a resistance RL in series with a capacitor C. Find the resistance RLopt and the capacitance Copt that make the active power on the load the largest and compute the maximum power Pmax.</translation>
+    </message>
+    <message>
+        <source>%1 alimenta un carico formato da una resistenza RL in serie con un induttore L. Trovare la resistenza RLott e l&apos;induttanza Lott che rendono massima la potenza attiva sul carico e calcolare la potenza massima Pmax.</source>
+        <translation>%1 feeds a load made of a resistance RL in series with an inductor L. Find the resistance RLopt and the inductance Lopt that make the active power on the load the largest and compute the maximum power Pmax.</translation>
+    </message>
 </context>
 <context>
     <name>potmax::PhasorWindow</name>
@@ -1512,6 +1896,10 @@ The full manual: man potmax
     <message>
         <source>Grandezze del carico</source>
         <translation>Quantities of the load</translation>
+    </message>
+    <message>
+        <source>Reattanze come componenti</source>
+        <translation>Reactances as components</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +2115,71 @@ The full manual: man potmax
     </message>
 </context>
 <context>
+    <name>potmax::SeriesFiles</name>
+    <message>
+        <source>potmax, %1 n. %2</source>
+        <translation>potmax, %1 no. %2</translation>
+    </message>
+    <message>
+        <source>Risultati: %1</source>
+        <translation>Results: %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2 (scrivere solo il numero):</source>
+        <translation>%1 in %2 (write the number only):</translation>
+    </message>
+    <message>
+        <source>Giusto.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Il valore non è giusto.</source>
+        <translation>The value is not right.</translation>
+    </message>
+    <message>
+        <source>CSV per fogli di calcolo italiani (*.csv)</source>
+        <translation>CSV for Italian spreadsheets (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV internazionale (*.csv)</source>
+        <translation>International CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Salva risultati</source>
+        <translation>Save results</translation>
+    </message>
+    <message>
+        <source>risultati</source>
+        <translation>results</translation>
+    </message>
+    <message numerus="yes">
+        <source>Salvati i risultati di %n esercizi in «%1».</source>
+        <translation>
+            <numerusform>Saved the results of %n exercise in “%1”.</numerusform>
+            <numerusform>Saved the results of %n exercises in “%1”.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esporta per Moodle</source>
+        <translation>Export for Moodle</translation>
+    </message>
+    <message>
+        <source>esercizi-moodle</source>
+        <translation>moodle-exercises</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esportate %n domande per Moodle in «%1».</source>
+        <translation>
+            <numerusform>Exported %n question for Moodle in “%1”.</numerusform>
+            <numerusform>Exported %n questions for Moodle in “%1”.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>potmax::SheetsDialog</name>
     <message>
         <source>Stampa schede</source>
@@ -1753,24 +2206,12 @@ The full manual: man potmax
         <translation>&amp;Print…</translation>
     </message>
     <message>
-        <source>Stampa</source>
-        <translation>Print</translation>
-    </message>
-    <message>
         <source>Salva &amp;PDF…</source>
         <translation>Save P&amp;DF…</translation>
     </message>
     <message>
-        <source>Salva PDF</source>
-        <translation>Save PDF</translation>
-    </message>
-    <message>
         <source>Chiudi</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Anteprima delle schede</source>
-        <translation>Preview of the sheets</translation>
     </message>
     <message>
         <source>Salva le schede</source>
@@ -1785,8 +2226,78 @@ The full manual: man potmax
         <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <source>Salvate %1 schede in «%2».</source>
-        <translation>Saved %1 sheets in “%2”.</translation>
+        <source>Schede &amp;numerate, con le soluzioni</source>
+        <translation>&amp;Numbered sheets, with the solutions</translation>
+    </message>
+    <message>
+        <source>Compito in c&amp;lasse, con i codici e la chiave</source>
+        <translation>C&amp;lass test, with the codes and the key</translation>
+    </message>
+    <message>
+        <source>Numero di schede del compito</source>
+        <translation>Number of sheets of the test</translation>
+    </message>
+    <message>
+        <source>Esercizi per scheda</source>
+        <translation>Exercises a sheet</translation>
+    </message>
+    <message>
+        <source>Tolleranza in percento</source>
+        <translation>Tolerance in percent</translation>
+    </message>
+    <message>
+        <source>Numero di sc&amp;hede:</source>
+        <translation>Number of s&amp;heets:</translation>
+    </message>
+    <message>
+        <source>&amp;Esercizi per scheda:</source>
+        <translation>&amp;Exercises a sheet:</translation>
+    </message>
+    <message>
+        <source>T&amp;olleranza:</source>
+        <translation>T&amp;olerance:</translation>
+    </message>
+    <message>
+        <source>Stampa la chia&amp;ve…</source>
+        <translation>Print the &amp;key…</translation>
+    </message>
+    <message>
+        <source>Salva la chiave in P&amp;DF…</source>
+        <translation>Save the key as PD&amp;F…</translation>
+    </message>
+    <message>
+        <source>Esercizi «%1», diversi per ogni studente: ogni scheda porta un codice al posto del numero dell&apos;esercizio e la tolleranza; la chiave, a parte, ha per ogni codice i dati e le risposte.</source>
+        <translation>Exercises “%1”, different for every student: each sheet carries a code in place of the exercise number, and the tolerance; the key, apart, holds each code&apos;s data and answers.</translation>
+    </message>
+    <message>
+        <source>Anteprima: %1</source>
+        <translation>Preview: %1</translation>
+    </message>
+    <message>
+        <source>compito</source>
+        <translation>test</translation>
+    </message>
+    <message numerus="yes">
+        <source>Salvate %n schede in «%1».</source>
+        <translation>
+            <numerusform>Saved %n sheet in “%1”.</numerusform>
+            <numerusform>Saved %n sheets in “%1”.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Salva la chiave</source>
+        <translation>Save the key</translation>
+    </message>
+    <message>
+        <source>chiave</source>
+        <translation>key</translation>
+    </message>
+    <message numerus="yes">
+        <source>Salvata la chiave di %n schede in «%1».</source>
+        <translation>
+            <numerusform>Saved the key of %n sheet in “%1”.</numerusform>
+            <numerusform>Saved the key of %n sheets in “%1”.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1943,14 +2454,6 @@ The full manual: man potmax
     <message>
         <source>&amp;Rete:</source>
         <translation>&amp;Network:</translation>
-    </message>
-    <message>
-        <source>Frequenza f [Hz]</source>
-        <translation>Frequency f [Hz]</translation>
-    </message>
-    <message>
-        <source>La frequenza alla quale L e C diventano reattanze</source>
-        <translation>The frequency at which L and C become reactances</translation>
     </message>
     <message>
         <source>Tensione della prima sorgente [V]</source>

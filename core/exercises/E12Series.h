@@ -17,4 +17,17 @@ constexpr double E12Value(std::uint64_t index, int decade) {
     return static_cast<double>(value);
 }
 
+// An E12 value of any size: mantissa (one of kE12) times 10^exponent.
+struct E12Number {
+    std::int32_t mantissa = 10;
+    int exponent = 0;
+    // As the double nearest to it: 33 * 10^-3 is 33 / 1000.
+    double Value() const;
+    friend bool operator==(const E12Number&, const E12Number&) = default;
+};
+
+// The E12 value nearest to value > 0 (finite) in ratio, as a shop would sell
+// the component: between neighbours a < b, a below sqrt(a b), b from there.
+E12Number NearestE12(double value);
+
 } // namespace potmax::exercises

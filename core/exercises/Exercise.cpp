@@ -1,7 +1,9 @@
 #include "core/exercises/Exercise.h"
 
-#include "core/exercises/E12Series.h"
+#include "core/exercises/AnswerCheck.h"
 #include "core/exercises/ExerciseRandom.h"
+#include "core/exercises/ExerciseSolution.h"
+#include "core/exercises/WrongAnswers.h"
 #include "core/optimum/Optimum.h"
 
 namespace potmax::exercises {
@@ -11,6 +13,10 @@ namespace {
 // A mixed series's seed, after the cases' own: kept when cases are added, so
 // that its numbers keep their exercises.
 constexpr std::uint64_t kMixedSeed = 4;
+
+// Draws of a circuit before the draw gives up on the rule of the wrong
+// answers and keeps the last: no number at any frequency tried comes near.
+constexpr int kMostCircuits = 10000;
 
 double DrawValue(ExerciseRandom& random, int decade) {
     return E12Value(random.Below(kE12.size()), decade);
@@ -22,16 +28,21 @@ std::uint64_t SeedOf(KindChoice choice) {
     return choice ? static_cast<std::uint64_t>(*choice) : kMixedSeed;
 }
 
-} // namespace
+// The standard component nearest to the one that has the drawn reactance.
+ExercisePart PartOf(double reactance, double f) {
+    const units::Component exact = units::ComponentOf(reactance, f);
+    return {exact.kind, NearestE12(exact.value)};
+}
 
-Exercise DrawExercise(KindChoice choice, std::uint32_t number) {
-    Exercise x;
-    x.chosen = choice;
-    x.number = number;
-    ExerciseRandom random((SeedOf(choice) << 32) | number);
-    const auto cases = optimum::Cases();
-    x.kind = choice ? *choice : cases[random.Below(4)]->constraint;
+// The next circuit of the stream: the generator, then the given load until
+// it is not (nearly) the conjugate one; with components each reactance is
+// the one of its part. Sets x's circuit, parts and optimum.
+void DrawCircuit(ExerciseRandom& random, Exercise& x) {
     const optimum::ConstraintCase& c = optimum::CaseOf(x.kind);
+    const double f = x.form.frequency;
+    x.sourcePart = {};
+    x.loadPart = {};
+    x.given = {};
 
     // E from 10 to 820 V; the impedances within the same decade, so that
     // neither part of Ze is negligible.
@@ -40,6 +51,10 @@ Exercise DrawExercise(KindChoice choice, std::uint32_t number) {
     const int decade = 1 + static_cast<int>(random.Below(2));
     g.Re = DrawValue(random, decade);
     g.Xe = DrawSign(random) * DrawValue(random, decade);
+    if (x.form.components) {
+        x.sourcePart = PartOf(g.Xe, f);
+        g.Xe = units::ReactanceOf(x.sourcePart.Component(), f);
+    }
 
     // A given load so near the conjugate that the answer is the free one's is
     // drawn again.
@@ -49,6 +64,9 @@ Exercise DrawExercise(KindChoice choice, std::uint32_t number) {
             case optimum::Given::Reactance:
                 x.given.XL = DrawSign(random) * DrawValue(random, decade);
                 break;
+            case optimum::Given::Resistance:
+                x.given.RL = DrawValue(random, decade);
+                break;
             case optimum::Given::Angle:
                 x.given.RL = DrawValue(random, decade);
                 x.given.XL = DrawSign(random) * DrawValue(random, decade);
@@ -56,18 +74,41 @@ Exercise DrawExercise(KindChoice choice, std::uint32_t number) {
             case optimum::Given::Nothing:
                 break;
         }
+        if (x.form.components && c.given != optimum::Given::Nothing) {
+            x.loadPart = PartOf(x.given.XL, f);
+            x.given.XL = units::ReactanceOf(x.loadPart.Component(), f);
+        }
         x.optimum = optimum::OptimumOf(x.kind, g, x.given);
     } while (c.given != optimum::Given::Nothing && x.optimum.power >= nearlyFree);
+}
 
-    x.answers.push_back({Quantity::RL, x.optimum.load.RL});
-    if (c.asksReactance)
-        x.answers.push_back({Quantity::XL, x.optimum.load.XL});
-    x.answers.push_back({Quantity::P, x.optimum.power});
+} // namespace
+
+Exercise DrawExercise(KindChoice choice, std::uint32_t number, const ExerciseForm& form) {
+    Exercise x;
+    x.chosen = choice;
+    x.number = number;
+    x.form = form;
+    ExerciseRandom random((SeedOf(choice) << 32) | number);
+    const auto cases = optimum::Cases();
+    x.kind = choice ? *choice : cases[random.Below(4)]->constraint;
+
+    // A circuit where a known wrong method would pass, or come near, is
+    // drawn again from the same stream: the numbers whose first circuit keeps
+    // the rule keep their exercise.
+    for (int n = 0; n < kMostCircuits; ++n) {
+        DrawCircuit(random, x);
+        Solve(x);
+        if (WrongAnswersClear(x, kCheckTolerance))
+            break;
+    }
     return x;
 }
 
 bool SameQuestion(const Exercise& a, const Exercise& b) {
-    return a.kind == b.kind && a.generator == b.generator && a.given == b.given;
+    return a.kind == b.kind && a.generator == b.generator && a.given == b.given &&
+           a.form.components == b.form.components &&
+           (!a.form.components || a.form.frequency == b.form.frequency);
 }
 
 } // namespace potmax::exercises

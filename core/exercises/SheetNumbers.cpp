@@ -6,16 +6,17 @@
 
 namespace potmax::exercises {
 
-std::vector<Exercise> SheetExercises(KindChoice kind, std::uint32_t first, int count) {
+std::vector<Exercise> SheetExercises(KindChoice kind, std::uint32_t first, int count,
+                                     const ExerciseForm& form) {
     std::vector<Exercise> sheets;
     if (count <= 0)
         return sheets;
-    sheets.push_back(DrawExercise(kind, first));
+    sheets.push_back(DrawExercise(kind, first, form));
     ExerciseRandom random(0x5c4ed5ULL << 32 | first);
     const int attempts = 100 * count;
     for (int n = 0; n < attempts && static_cast<int>(sheets.size()) < count; ++n) {
         const auto number = static_cast<std::uint32_t>(1 + random.Below(kLastExerciseNumber));
-        Exercise next = DrawExercise(kind, number);
+        Exercise next = DrawExercise(kind, number, form);
         const bool seen = std::any_of(sheets.begin(), sheets.end(),
                                       [&](const Exercise& e) { return SameQuestion(e, next); });
         if (!seen)

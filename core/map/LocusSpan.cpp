@@ -9,7 +9,7 @@ namespace potmax::map {
 
 std::optional<LocusSpan> VisibleSpan(const optimum::Locus& locus, const MapArea& area) {
     // Liang-Barsky: each side of the area cuts the line's t from one end.
-    double from = 0.0, to = std::numeric_limits<double>::infinity();
+    double from = locus.tMin, to = std::numeric_limits<double>::infinity();
     const auto cut = [&](double d, double origin, double low, double high) {
         if (d == 0.0)
             return origin >= low && origin <= high;
@@ -22,7 +22,7 @@ std::optional<LocusSpan> VisibleSpan(const optimum::Locus& locus, const MapArea&
     };
     if (!cut(locus.direction.RL, locus.origin.RL, area.rlMin, area.rlMax) ||
         !cut(locus.direction.XL, locus.origin.XL, area.xlMin, area.xlMax) || !(from < to) ||
-        !std::isfinite(to))
+        !std::isfinite(from) || !std::isfinite(to))
         return std::nullopt;
     return LocusSpan{from, to};
 }

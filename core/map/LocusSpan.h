@@ -7,7 +7,7 @@
 
 namespace potmax::map {
 
-// The stretch of the locus inside area, as its t from..to (from >= 0); empty
+// The stretch of the locus inside area, as its t from..to (from >= tMin); empty
 // when the locus does not cross it (touching a corner is not crossing).
 struct LocusSpan {
     double from = 0.0;

@@ -12,6 +12,7 @@ inline Figure Factor(double v) { return {Form::Factor, v}; }
 inline Figure Squared(double v) { return {Form::Squared, v}; }
 inline Figure Ohm(double v) { return {Form::Ohm, v}; }
 inline Figure Impedance(const Load& z) { return {Form::Impedance, z.RL, z.XL}; }
+inline bool IsInductance(const Figure& f) { return f.form == Form::Inductance; }
 
 // The free optimum's power, the denominator of every share.
 inline double FreePower(const Generator& g) { return (g.E * g.E) / (4.0 * g.Re); }
@@ -24,6 +25,7 @@ Optimum Found(Constraint constraint, const Generator& g, const Load& load, doubl
 Optimum Without(Constraint constraint, NoOptimum reason);
 
 inline Phrase NoPhrase(const Load&) { return {}; }
+inline Phrase NoComponentPhrase(const Load&, const Figure&) { return {}; }
 inline std::optional<Locus> NoLocus(const Load&) { return std::nullopt; }
 
 } // namespace potmax::optimum::parts

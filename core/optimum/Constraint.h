@@ -33,11 +33,13 @@ enum class NoOptimum : std::uint8_t {
 
 // How a worded step shows one of its figures.
 enum class Form : std::uint8_t {
-    Number,    // 47, −22
-    Factor,    // a factor or a base: (−22) when negative
-    Squared,   // (−22)²
-    Impedance, // value + j imag Ω: 47 − j33 Ω
-    Ohm,       // a number and its unit: 50 Ω
+    Number,      // 47, −22
+    Factor,      // a factor or a base: (−22) when negative
+    Squared,     // (−22)²
+    Impedance,   // value + j imag Ω: 47 − j33 Ω
+    Ohm,         // a number and its unit: 50 Ω
+    Inductance,  // henry, with its prefix: 100 mH
+    Capacitance, // farad, with its prefix: 47 µF
 };
 
 struct Figure {
@@ -66,23 +68,28 @@ struct Optimum {
     bool Exists() const { return reason == NoOptimum::None; }
 };
 
-// The loads a constraint leaves free: origin + t * direction for t >= 0,
-// direction of length 1, so that t is the distance along it.
+// The loads a constraint leaves free: origin + t * direction for t >= tMin,
+// direction of length 1, so that t is the distance along it; a ray from the
+// origin (tMin = 0) or a whole line (tMin = -infinity).
 struct Locus {
     Load origin;
     Load direction;
+    double tMin = 0.0;
     Load At(double t) const { return {origin.RL + t * direction.RL, origin.XL + t * direction.XL}; }
-    // The t of a load on the locus: its distance from the origin.
+    // The t of a load on the locus: on a ray its distance from the origin,
+    // on a whole line that distance with the sign of the direction.
     double ParameterOf(const Load& load) const {
-        return std::hypot(load.RL - origin.RL, load.XL - origin.XL);
+        const double dRL = load.RL - origin.RL, dXL = load.XL - origin.XL;
+        return tMin < 0.0 ? dRL * direction.RL + dXL * direction.XL : std::hypot(dRL, dXL);
     }
 };
 
 // What an exercise of the case gives of the load besides the generator.
 enum class Given : std::uint8_t {
-    Nothing,   // the whole load is asked
-    Reactance, // XL
-    Angle,     // a load RL0 + jXL0 whose angle is kept
+    Nothing,    // the whole load is asked
+    Reactance,  // XL
+    Resistance, // RL
+    Angle,      // a load RL0 + jXL0 whose angle is kept
 };
 
 // One case: its place in the table is its order in every choice.
@@ -101,6 +108,12 @@ struct ConstraintCase {
     Phrase (*sectionTitle)(const Load& given); // the key of P along the locus; the name last
     Phrase (*statement)(const Load& given);    // the exercise's: the generator's text first
     Phrase (*figureNote)(const Load& given);   // beside the load in an exercise's figure
+    // The same two where the exercise names components at a frequency in
+    // place of reactances: `component` is the given reactance's inductor or
+    // capacitor (Inductance or Capacitance), unread where the case gives none;
+    // the free case asks the component that cancels Xe.
+    Phrase (*componentStatement)(const Generator& g, const Load& given, const Figure& component);
+    Phrase (*componentFigureNote)(const Load& given, const Figure& component);
 };
 
 // Every case, in the order of every choice.

@@ -82,6 +82,32 @@ Phrase FigureNote(const Load& given) {
     return {POTMAX_TR_NOOP("potmax::Optimum", "angolo di %1"), {Impedance(given)}};
 }
 
+Phrase ComponentStatement(const Generator&, const Load& given, const Figure& component) {
+    if (IsInductance(component))
+        return {POTMAX_TR_NOOP("potmax::Optimum",
+                               "%1 alimenta un carico ZL del quale è fissato l'angolo, quello di "
+                               "una resistenza R0 = %2 Ω in serie con un induttore L0 = %3: si può "
+                               "scegliere soltanto il modulo |ZL|. Trovare la resistenza RL e "
+                               "l'induttanza L del carico che riceve la massima potenza attiva e "
+                               "calcolare quella potenza P."),
+                {Number(given.RL), component}};
+    return {POTMAX_TR_NOOP("potmax::Optimum",
+                           "%1 alimenta un carico ZL del quale è fissato l'angolo, quello di una "
+                           "resistenza R0 = %2 Ω in serie con un condensatore C0 = %3: si può "
+                           "scegliere soltanto il modulo |ZL|. Trovare la resistenza RL e la "
+                           "capacità C del carico che riceve la massima potenza attiva e calcolare "
+                           "quella potenza P."),
+            {Number(given.RL), component}};
+}
+
+Phrase ComponentFigureNote(const Load& given, const Figure& component) {
+    if (IsInductance(component))
+        return {POTMAX_TR_NOOP("potmax::Optimum", "angolo di R0 = %1 Ω e L0 = %2"),
+                {Number(given.RL), component}};
+    return {POTMAX_TR_NOOP("potmax::Optimum", "angolo di R0 = %1 Ω e C0 = %2"),
+            {Number(given.RL), component}};
+}
+
 } // namespace
 
 extern const ConstraintCase kFixedAngleCase;
@@ -99,6 +125,8 @@ const ConstraintCase kFixedAngleCase{
     .sectionTitle = &SectionTitle,
     .statement = &Statement,
     .figureNote = &FigureNote,
+    .componentStatement = &ComponentStatement,
+    .componentFigureNote = &ComponentFigureNote,
 };
 
 } // namespace potmax::optimum

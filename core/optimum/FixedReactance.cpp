@@ -55,6 +55,28 @@ Phrase FigureNote(const Load& given) {
     return {POTMAX_TR_NOOP("potmax::Optimum", "XL = %1 Ω"), {Number(given.XL)}};
 }
 
+Phrase ComponentStatement(const Generator&, const Load&, const Figure& component) {
+    if (IsInductance(component))
+        return {
+            POTMAX_TR_NOOP("potmax::Optimum",
+                           "%1 alimenta un carico formato da un induttore fisso L = %2 in serie "
+                           "con una resistenza RL da scegliere. Trovare il valore di RL che "
+                           "rende massima la potenza attiva sul carico e calcolare quella "
+                           "potenza P."),
+            {component}};
+    return {POTMAX_TR_NOOP("potmax::Optimum",
+                           "%1 alimenta un carico formato da un condensatore fisso C = %2 in serie "
+                           "con una resistenza RL da scegliere. Trovare il valore di RL che rende "
+                           "massima la potenza attiva sul carico e calcolare quella potenza P."),
+            {component}};
+}
+
+Phrase ComponentFigureNote(const Load&, const Figure& component) {
+    if (IsInductance(component))
+        return {POTMAX_TR_NOOP("potmax::Optimum", "L = %1"), {component}};
+    return {POTMAX_TR_NOOP("potmax::Optimum", "C = %1"), {component}};
+}
+
 } // namespace
 
 extern const ConstraintCase kFixedReactanceCase;
@@ -72,6 +94,8 @@ const ConstraintCase kFixedReactanceCase{
     .sectionTitle = &SectionTitle,
     .statement = &Statement,
     .figureNote = &FigureNote,
+    .componentStatement = &ComponentStatement,
+    .componentFigureNote = &ComponentFigureNote,
 };
 
 } // namespace potmax::optimum

@@ -50,6 +50,13 @@ Phrase Statement(const Load&) {
 
 Phrase FigureNote(const Load&) { return {POTMAX_TR_NOOP("potmax::Optimum", "XL = 0"), {}}; }
 
+// The load has no reactance to name: the statement stays the same.
+Phrase ComponentStatement(const Generator&, const Load& given, const Figure&) {
+    return Statement(given);
+}
+
+Phrase ComponentFigureNote(const Load& given, const Figure&) { return FigureNote(given); }
+
 } // namespace
 
 extern const ConstraintCase kResistiveCase;
@@ -67,6 +74,8 @@ const ConstraintCase kResistiveCase{
     .sectionTitle = &SectionTitle,
     .statement = &Statement,
     .figureNote = &FigureNote,
+    .componentStatement = &ComponentStatement,
+    .componentFigureNote = &ComponentFigureNote,
 };
 
 } // namespace potmax::optimum

@@ -5,6 +5,7 @@
 
 #include "core/TranslatableText.h"
 #include "core/thevenin/NetworkParts.h"
+#include "core/units/Components.h"
 
 namespace potmax::thevenin {
 
@@ -12,7 +13,7 @@ using namespace parts;
 
 namespace {
 
-double Omega(double f) { return 2.0 * std::numbers::pi * f; }
+double Omega(double f) { return units::AngularFrequency(f); }
 
 // Whether the component's impedance depends on the frequency.
 bool NeedsFrequency(const Component& c) { return c.rlc && (c.L != 0.0 || c.C); }

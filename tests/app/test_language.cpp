@@ -160,8 +160,16 @@ private slots:
         Translations translations(ChooseLanguage(std::nullopt));
         QCOMPARE(translations.Which(), Language::Italian);
         QVERIFY2(translations.QtLoaded(), "qtbase_it.qm (Debian package qt6-translations-l10n)");
+        QVERIFY(translations.ProgramLoaded());
         translations.Install();
         QCOMPARE(CurrentLanguage(), Language::Italian);
+        // The program's Italian counts in the singular and the plural.
+        QCOMPARE(QCoreApplication::translate("potmax::SheetsDialog", "Salvate %n schede in «%1».",
+                                             nullptr, 1),
+                 QStringLiteral("Salvata 1 scheda in «%1»."));
+        QCOMPARE(QCoreApplication::translate("potmax::SheetsDialog", "Salvate %n schede in «%1».",
+                                             nullptr, 3),
+                 QStringLiteral("Salvate 3 schede in «%1»."));
 
         QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annulla"));

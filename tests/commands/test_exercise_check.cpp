@@ -39,6 +39,34 @@ TEST(ExerciseCheck, TableOfAnswers) {
     }
 }
 
+// A wrong number a known method gives is named; one within the tolerance of
+// the right value is right, whatever method it came from; a wider tolerance
+// accepts more.
+TEST(ExerciseCheck, TheMistakeIsNamedWithinTheTolerance) {
+    const exercises::Exercise x = DrawExercise(Constraint::FixedReactance, 4242);
+    ASSERT_EQ(x.generator.Re, 330);
+    const ExerciseCheck wrong = CheckAnswers(x, {"330", "5,09"}); // RL = Re, E²/(4 Re)
+    EXPECT_EQ(wrong.marks, (std::vector<AnswerMark>{AnswerMark::Wrong, AnswerMark::Wrong}));
+    ASSERT_TRUE(wrong.mistakes[0] && wrong.mistakes[1]);
+    EXPECT_EQ(wrong.mistakes[0]->method, exercises::WrongMethod::ConjugateResistance);
+    EXPECT_EQ(wrong.mistakes[1]->method, exercises::WrongMethod::FreePower);
+    ASSERT_EQ(wrong.scored.size(), 2u);
+    EXPECT_EQ(wrong.scored[0].given, 330);
+    EXPECT_EQ(wrong.scored[0].mistake, exercises::WrongMethod::ConjugateResistance);
+    EXPECT_FALSE(wrong.scored[0].right);
+
+    const ExerciseCheck unknown = CheckAnswers(x, {"500", "4,556"});
+    EXPECT_FALSE(unknown.mistakes[0]);
+    EXPECT_FALSE(unknown.mistakes[1]); // right: no mistake
+    EXPECT_EQ(unknown.marks[1], AnswerMark::Right);
+
+    // 408 · 0,97 = 396 is wrong at 1 %, right at 5 %.
+    EXPECT_EQ(CheckAnswers(x, {"396", "4,556"}).marks[0], AnswerMark::Wrong);
+    EXPECT_EQ(CheckAnswers(x, {"396", "4,556"}, 0.05).marks[0], AnswerMark::Right);
+    // An answer that is not a number keeps nothing for the series.
+    EXPECT_TRUE(CheckAnswers(x, {"330", ""}).scored.empty());
+}
+
 // The entries read back, with the main window's own reading, to the very
 // numbers of the exercise.
 TEST(ExerciseCheck, EntryTextsReadBackToTheExercise) {

@@ -2,7 +2,8 @@
 // code as scripts/update-translations runs it, finds no text that the .ts
 // file lacks and none that it holds in vain, with no warning about a marking
 // it cannot read; every entry is finished and keeps its source's placeholders
-// and line breaks; lrelease compiles it whole.
+// and line breaks; lrelease compiles it whole. The same for the Italian
+// file, which holds the singular and plural forms of the texts counted with %n.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,8 +20,10 @@ namespace {
 struct Entry {
     QString context;
     QString source;
-    QString translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty
+    QString translation; // the forms one after the other where numerus
+    QStringList forms;   // numerus only: one a plural form
+    QString type;        // "unfinished", "vanished", "obsolete" or empty
+    bool numerus = false;
 };
 
 QList<Entry> ReadTs(const QString& path) {
@@ -39,12 +42,19 @@ QList<Entry> ReadTs(const QString& path) {
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            entry = Entry{context, {}, {}, {}};
+            entry = Entry{context, {}, {}, {}, {}, false};
+            entry.numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
         } else if (name == QLatin1String("source")) {
             entry.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             entry.type = xml.attributes().value(QLatin1String("type")).toString();
-            entry.translation = xml.readElementText();
+            if (entry.numerus) {
+                while (xml.readNextStartElement())
+                    entry.forms << xml.readElementText();
+                entry.translation = entry.forms.join(QString());
+            } else {
+                entry.translation = xml.readElementText();
+            }
             entries << entry;
         }
     }
@@ -77,6 +87,18 @@ QStringList Placeholders(const QString& text) {
 }
 
 const QString kTs = QStringLiteral(POTMAX_SOURCE_DIR "/translations/potmax_en.ts");
+const QString kItalianTs = QStringLiteral(POTMAX_SOURCE_DIR "/translations/potmax_it.ts");
+
+// Both plural forms there, each with its source's placeholders, %n in both.
+void CheckForms(const Entry& e) {
+    const QByteArray where = (e.context + QStringLiteral(": ") + e.source).toUtf8();
+    QVERIFY2(e.forms.size() == 2, where);
+    for (const QString& form : e.forms) {
+        QVERIFY2(!form.isEmpty(), where);
+        QVERIFY2(Placeholders(form) == Placeholders(e.source), where);
+        QVERIFY2(form.contains(QLatin1String("%n")), where);
+    }
+}
 
 } // namespace
 
@@ -90,6 +112,10 @@ private slots:
             const QByteArray where = (e.context + QStringLiteral(": ") + e.source).toUtf8();
             QVERIFY2(e.type.isEmpty(), where + " is " + e.type.toUtf8());
             QVERIFY2(!e.translation.isEmpty(), where);
+            if (e.numerus) {
+                CheckForms(e);
+                continue;
+            }
             QVERIFY2(Placeholders(e.translation) == Placeholders(e.source), where);
             QCOMPARE(e.translation.count(QLatin1Char('\n')), e.source.count(QLatin1Char('\n')));
             QCOMPARE(e.translation.startsWith(QLatin1Char(' ')),
@@ -99,17 +125,38 @@ private slots:
         }
     }
 
+    // The Italian file holds the counted texts alone, each with its two forms.
+    void italianPluralsFinished() {
+        const QList<Entry> entries = ReadTs(kItalianTs);
+        QVERIFY(!entries.isEmpty());
+        for (const Entry& e : entries) {
+            const QByteArray where = (e.context + QStringLiteral(": ") + e.source).toUtf8();
+            QVERIFY2(e.numerus, where);
+            QVERIFY2(e.type.isEmpty(), where + " is " + e.type.toUtf8());
+            CheckForms(e);
+        }
+        // Every counted text of the English file has its Italian forms.
+        QSet<QString> counted;
+        for (const Entry& e : ReadTs(kTs))
+            if (e.numerus)
+                counted << e.context + QStringLiteral(" | ") + e.source;
+        QCOMPARE(Sorted(Keys(entries)), Sorted(counted));
+    }
+
     void matchesTheCode() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString copy = dir.filePath(QStringLiteral("potmax_en.ts"));
+        const QString italianCopy = dir.filePath(QStringLiteral("potmax_it.ts"));
         QVERIFY(QFile::copy(kTs, copy));
+        QVERIFY(QFile::copy(kItalianTs, italianCopy));
         QProcess update;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LUPDATE"), QStringLiteral(POTMAX_LUPDATE));
         update.setProcessEnvironment(env);
-        update.start(QStringLiteral("bash"),
-                     {QStringLiteral(POTMAX_SOURCE_DIR "/scripts/update-translations"), copy});
+        update.start(
+            QStringLiteral("bash"),
+            {QStringLiteral(POTMAX_SOURCE_DIR "/scripts/update-translations"), copy, italianCopy});
         QVERIFY(update.waitForFinished(120000));
         const QString warnings = QString::fromUtf8(update.readAllStandardError());
         QCOMPARE(update.exitCode(), 0);
@@ -126,6 +173,13 @@ private slots:
         QVERIFY2(gone.isEmpty(), qPrintable(QStringLiteral("gone from the code: ") +
                                             gone.join(QStringLiteral("; "))));
         for (const Entry& e : refreshed)
+            QVERIFY2(e.type.isEmpty(), qPrintable(e.context + QStringLiteral(": ") + e.source));
+        // The Italian forms too.
+        const QStringList italianMissing =
+            Sorted(Keys(ReadTs(italianCopy)) - Keys(ReadTs(kItalianTs)));
+        QVERIFY2(italianMissing.isEmpty(), qPrintable(QStringLiteral("not in potmax_it.ts: ") +
+                                                      italianMissing.join(QStringLiteral("; "))));
+        for (const Entry& e : ReadTs(italianCopy))
             QVERIFY2(e.type.isEmpty(), qPrintable(e.context + QStringLiteral(": ") + e.source));
     }
 
@@ -155,21 +209,24 @@ private slots:
     }
 
     void lreleaseCompilesAll() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QProcess release;
-        release.start(QStringLiteral(POTMAX_LRELEASE),
-                      {kTs, QStringLiteral("-qm"), dir.filePath(QStringLiteral("en.qm"))});
-        QVERIFY(release.waitForFinished(60000));
-        const QString output =
-            QString::fromUtf8(release.readAllStandardOutput() + release.readAllStandardError());
-        QCOMPARE(release.exitCode(), 0);
-        const int count = static_cast<int>(ReadTs(kTs).size());
-        QVERIFY2(output.contains(
-                     QStringLiteral("Generated %1 translation(s) (%1 finished and 0 unfinished)")
-                         .arg(count)),
-                 qPrintable(output));
-        QVERIFY2(!output.contains(QLatin1String("Ignored")), qPrintable(output));
+        for (const QString& ts : {kTs, kItalianTs}) {
+            QTemporaryDir dir;
+            QVERIFY(dir.isValid());
+            QProcess release;
+            release.start(QStringLiteral(POTMAX_LRELEASE),
+                          {ts, QStringLiteral("-qm"), dir.filePath(QStringLiteral("out.qm"))});
+            QVERIFY(release.waitForFinished(60000));
+            const QString output =
+                QString::fromUtf8(release.readAllStandardOutput() + release.readAllStandardError());
+            QCOMPARE(release.exitCode(), 0);
+            const int count = static_cast<int>(ReadTs(ts).size());
+            QVERIFY2(
+                output.contains(QStringLiteral("Generated %1 translation(s) (%1 finished and 0 "
+                                               "unfinished)")
+                                    .arg(count)),
+                qPrintable(output));
+            QVERIFY2(!output.contains(QLatin1String("Ignored")), qPrintable(output));
+        }
     }
 };
 

@@ -46,9 +46,11 @@ Language ChooseLanguage(std::optional<Language> commandLine) {
 }
 
 Translations::Translations(Language language) : language_(language) {
-    // The program is written in Italian: only English needs its own texts.
-    if (language == Language::English)
-        programLoaded_ = program_.load(QStringLiteral(":/potmax/translations/potmax_en.qm"));
+    // The program is written in Italian: English needs its own texts, Italian
+    // only the singular and plural forms of the texts that count with %n.
+    programLoaded_ = program_.load(language == Language::English
+                                       ? QStringLiteral(":/potmax/translations/potmax_en.qm")
+                                       : QStringLiteral(":/potmax/translations/potmax_it.qm"));
     qtLoaded_ = qt_.load(language == Language::English ? QStringLiteral("qtbase_en")
                                                        : QStringLiteral("qtbase_it"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "ui/common/ComponentText.h"
 #include "ui/common/NumberText.h"
 #include "ui/common/QtFreeText.h"
 
@@ -33,6 +34,10 @@ QString FigureText(const optimum::Figure& f, int digits) {
         }
         case optimum::Form::Ohm:
             return ShortText(f.value, digits) + QStringLiteral(" \u03a9");
+        case optimum::Form::Inductance:
+            return ComponentValueText(f.value, QStringLiteral("H"), digits);
+        case optimum::Form::Capacitance:
+            return ComponentValueText(f.value, QStringLiteral("F"), digits);
         case optimum::Form::Number:
             break;
     }

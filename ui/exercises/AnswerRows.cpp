@@ -50,9 +50,9 @@ void AnswerRows::Ask(const exercises::Exercise& exercise) {
         if (!used)
             continue;
         const exercises::ExpectedAnswer& a = exercise.answers[static_cast<std::size_t>(n)];
-        const QString name = ExerciseTexts::QuantityName(exercise.kind, a.quantity);
+        const QString name = ExerciseTexts::QuantityName(exercise.kind, a);
         row.name->setText(name + QStringLiteral(" ="));
-        row.unit->setText(ExerciseTexts::Unit(a.quantity));
+        row.unit->setText(ExerciseTexts::Unit(a));
         row.entry->setAccessibleName(
             QCoreApplication::translate("potmax::ExercisesWindow", "Risposta: %1 [%2]")
                 .arg(name, row.unit->text()));
@@ -68,11 +68,13 @@ std::vector<std::string> AnswerRows::Typed() const {
     return typed;
 }
 
-void AnswerRows::ShowMarks(const ExerciseCheck& check, const exercises::Exercise& exercise) {
+void AnswerRows::ShowMarks(const ExerciseCheck& check, const exercises::Exercise& exercise,
+                           int digits) {
     const std::size_t shown = std::min(check.marks.size(), std::size(rows_));
     for (std::size_t n = 0; n < shown; ++n) {
         QLabel& mark = *rows_[n].mark;
-        mark.setText(ExerciseTexts::Mark(check.marks[n], exercise, static_cast<int>(n)));
+        mark.setText(ExerciseTexts::Mark(check.marks[n], exercise, static_cast<int>(n),
+                                         check.mistakes.at(n), digits));
         mark.setAccessibleDescription(mark.text());
         SetMarkColour(mark, check.marks[n] == AnswerMark::Right);
     }

@@ -26,8 +26,9 @@ public:
     void Ask(const exercises::Exercise& exercise);
     // What every entry holds, used or not, in UTF-8.
     std::vector<std::string> Typed() const;
-    // The verdicts of a check of the exercise asked.
-    void ShowMarks(const ExerciseCheck& check, const exercises::Exercise& exercise);
+    // The verdicts of a check of the exercise asked, the right values in the
+    // digits given; a wrong number a known method gives names the mistake.
+    void ShowMarks(const ExerciseCheck& check, const exercises::Exercise& exercise, int digits);
     // Into the first answer's entry, when the exercise asks for one.
     void FocusFirst();
 

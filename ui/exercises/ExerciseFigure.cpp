@@ -1,6 +1,8 @@
 #include "ui/exercises/ExerciseFigure.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QPainterPath>
 #include <cmath>
 #include <numbers>
@@ -54,20 +56,59 @@ QString FigureLabels::Description() const {
             .arg(source, generator, load);
     if (!loadNote.isEmpty())
         text += QStringLiteral(", ") + loadNote;
+    if (!frequency.isEmpty())
+        text += QStringLiteral(", ") + frequency;
     return text;
 }
 
 FigureLabels FigureLabelsOf(const exercises::Exercise& x) {
     FigureLabels labels;
-    labels.source = QStringLiteral("E = %1 V").arg(ShortText(x.generator.E));
-    labels.generator =
-        QStringLiteral("Ze = %1").arg(ExerciseTexts::Impedance(x.generator.Re, x.generator.Xe));
     const optimum::ConstraintCase& c = optimum::CaseOf(x.kind);
     labels.load =
         QString::fromUtf8(c.figureLoad.data(), static_cast<qsizetype>(c.figureLoad.size()));
-    if (const optimum::Phrase note = c.figureNote(x.given); !note.text.empty())
+    if (!x.form.components) {
+        labels.source = QStringLiteral("E = %1 V").arg(ShortText(x.generator.E));
+        labels.generator =
+            QStringLiteral("Ze = %1").arg(ExerciseTexts::Impedance(x.generator.Re, x.generator.Xe));
+        if (const optimum::Phrase note = c.figureNote(x.given); !note.text.empty())
+            labels.loadNote = PhraseText(note);
+        return labels;
+    }
+    const auto figure = [](const exercises::ExercisePart& p) {
+        return optimum::Figure{p.kind == units::ComponentKind::Inductor
+                                   ? optimum::Form::Inductance
+                                   : optimum::Form::Capacitance,
+                               p.value.Value()};
+    };
+    labels.source = QStringLiteral("E = %1 V").arg(ShortText(x.generator.E));
+    labels.frequency = QStringLiteral("f = %1 Hz").arg(GeneralText(x.form.frequency));
+    labels.generator =
+        QStringLiteral("Re = %1 \u03a9, %2 = %3")
+            .arg(ShortText(x.generator.Re),
+                 x.sourcePart.kind == units::ComponentKind::Inductor ? QStringLiteral("Le")
+                                                                     : QStringLiteral("Ce"),
+                 FigureText(figure(x.sourcePart)));
+    const optimum::Figure part = x.loadPart.Given() ? figure(x.loadPart) : optimum::Figure{};
+    if (const optimum::Phrase note = c.componentFigureNote(x.given, part); !note.text.empty())
         labels.loadNote = PhraseText(note);
     return labels;
+}
+
+QByteArray FigurePng(const FigureLabels& labels, double scale) {
+    QImage image((kFigureSize * scale).toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QFont font = painter.font();
+        font.setPixelSize(static_cast<int>(11 * scale));
+        painter.setFont(font);
+        PaintFigure(painter, QRectF(QPointF(0, 0), kFigureSize * scale), labels, FigureColours{});
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 void PaintFigure(QPainter& p, const QRectF& target, const FigureLabels& labels,
@@ -96,6 +137,8 @@ void PaintFigure(QPainter& p, const QRectF& target, const FigureLabels& labels,
     const double room = kFigureSize.width() - kRight - 30;
     p.drawText(QRectF(0, source.y() - 12, kLeft - 22, 24), Qt::AlignRight | Qt::AlignVCenter,
                labels.source);
+    p.drawText(QRectF(0, source.y() + 12, kLeft - 22, 24), Qt::AlignRight | Qt::AlignVCenter,
+               labels.frequency);
     p.drawText(QRectF(kLeft + 28, generator.top(), kRight - kLeft - 56, generator.height()),
                Qt::AlignLeft | Qt::AlignVCenter, labels.generator);
     p.drawText(QRectF(kRight + 28, load.top() - 20, room, 24), Qt::AlignLeft | Qt::AlignVCenter,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
@@ -17,6 +18,7 @@ struct FigureLabels {
     QString generator; // "Ze = 47 + j33 Ω"
     QString load;      // "ZL = ?"
     QString loadNote;  // "XL = 22 Ω", or empty
+    QString frequency; // "f = 50 Hz" where the exercise names components
     // The figure in words, for a screen reader.
     QString Description() const;
 };
@@ -34,6 +36,9 @@ inline constexpr QSizeF kFigureSize{540, 210};
 
 void PaintFigure(QPainter& painter, const QRectF& target, const FigureLabels& labels,
                  const FigureColours& colours);
+
+// The figure as a PNG image, black on white, `scale` times its own size.
+QByteArray FigurePng(const FigureLabels& labels, double scale = 1.5);
 
 // The figure on screen, in the palette's colours.
 class ExerciseFigureView : public QWidget {

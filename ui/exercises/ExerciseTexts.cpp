@@ -1,75 +1,119 @@
 #include "ui/exercises/ExerciseTexts.h"
 
+#include "core/exercises/Quantities.h"
+#include "core/exercises/WrongAnswers.h"
+#include "ui/common/ComponentText.h"
 #include "ui/common/NumberText.h"
 #include "ui/common/OptimumText.h"
+#include "ui/common/QtFreeText.h"
 
 namespace potmax {
 
 using exercises::Constraint;
 using exercises::Exercise;
+using exercises::ExpectedAnswer;
 using exercises::Quantity;
 
 namespace {
 
-QString N(double value) { return ShortText(value); }
+QString Exercises(std::string_view text) {
+    return QtFreeText(exercises::kExerciseTextContext, text);
+}
+
+optimum::Figure PartFigure(const exercises::ExercisePart& part) {
+    return {part.kind == units::ComponentKind::Inductor ? optimum::Form::Inductance
+                                                        : optimum::Form::Capacitance,
+            part.value.Value()};
+}
 
 } // namespace
 
 QString ExerciseTexts::KindName(exercises::KindChoice kind) {
-    return kind ? potmax::KindName(*kind) : tr("misto");
+    const exercises::MarkedText name = exercises::KindChoiceName(kind);
+    return QtFreeText(name.context, name.text);
 }
 
-QString ExerciseTexts::QuantityName(Constraint kind, Quantity quantity) {
-    const bool free = kind == Constraint::None;
-    switch (quantity) {
-        case Quantity::RL:
-            return free ? tr("RLott") : QStringLiteral("RL");
-        case Quantity::XL:
-            return free ? tr("XLott") : QStringLiteral("XL");
-        case Quantity::P:
-            break;
-    }
-    return free ? QStringLiteral("Pmax") : QStringLiteral("P");
+QString ExerciseTexts::QuantityName(Constraint kind, const ExpectedAnswer& a) {
+    return Exercises(exercises::AnswerSymbol(kind, a));
 }
 
-QString ExerciseTexts::Unit(Quantity quantity) {
-    return quantity == Quantity::P ? QStringLiteral("W") : QStringLiteral("Ω");
+QString ExerciseTexts::Unit(const ExpectedAnswer& a) {
+    return QString::fromStdString(exercises::AnswerUnit(a));
 }
 
 QString ExerciseTexts::Impedance(double R, double X) {
     return FigureText({optimum::Form::Impedance, R, X});
 }
 
-QString ExerciseTexts::Statement(const Exercise& x) {
-    const Generator& g = x.generator;
-    const QString source = tr("Un generatore sinusoidale con f.e.m. E = %1 V (valore efficace) e "
-                              "impedenza interna Ze = %2")
-                               .arg(N(g.E), Impedance(g.Re, g.Xe));
-    return PhraseText(optimum::CaseOf(x.kind).statement(x.given), 6, {source});
+QString ExerciseTexts::Generator(const Exercise& x) {
+    const potmax::Generator& g = x.generator;
+    if (!x.sourcePart.Given())
+        return tr("Un generatore sinusoidale con f.e.m. E = %1 V (valore efficace) e impedenza "
+                  "interna Ze = %2")
+            .arg(ShortText(g.E), Impedance(g.Re, g.Xe));
+    const QString f = GeneralText(x.form.frequency);
+    const QString part = FigureText(PartFigure(x.sourcePart));
+    if (x.sourcePart.kind == units::ComponentKind::Inductor)
+        return tr("Un generatore sinusoidale a %1 Hz con f.e.m. E = %2 V (valore efficace) e "
+                  "impedenza interna formata da Re = %3 Ω in serie con un induttore Le = %4")
+            .arg(f, ShortText(g.E), ShortText(g.Re), part);
+    return tr("Un generatore sinusoidale a %1 Hz con f.e.m. E = %2 V (valore efficace) e "
+              "impedenza interna formata da Re = %3 Ω in serie con un condensatore Ce = %4")
+        .arg(f, ShortText(g.E), ShortText(g.Re), part);
 }
 
-QStringList ExerciseTexts::SolutionSteps(const Exercise& x) {
+QString ExerciseTexts::Statement(const Exercise& x) {
+    const optimum::ConstraintCase& c = optimum::CaseOf(x.kind);
+    const QStringList source{Generator(x)};
+    if (!x.form.components)
+        return PhraseText(c.statement(x.given), 6, source);
+    const optimum::Figure part = x.loadPart.Given() ? PartFigure(x.loadPart) : optimum::Figure{};
+    return PhraseText(c.componentStatement(x.generator, x.given, part), 6, source);
+}
+
+QStringList ExerciseTexts::SolutionSteps(const Exercise& x, int digits) {
     QStringList steps;
-    for (const optimum::Phrase& step : x.optimum.steps)
-        steps << PhraseText(step);
+    for (const optimum::Phrase& step : x.steps)
+        steps << PhraseText(step, digits);
     return steps;
 }
 
-QStringList ExerciseTexts::Results(const Exercise& x) {
+QStringList ExerciseTexts::Results(const Exercise& x, int digits) {
     QStringList lines;
-    for (const exercises::ExpectedAnswer& a : x.answers)
+    for (const ExpectedAnswer& a : x.answers)
         lines << QStringLiteral("%1 = %2 %3")
-                     .arg(QuantityName(x.kind, a.quantity), N(a.value), Unit(a.quantity));
+                     .arg(QuantityName(x.kind, a), ShortText(a.value, digits), Unit(a));
     return lines;
 }
 
-QString ExerciseTexts::Mark(AnswerMark mark, const Exercise& x, int answer) {
+QStringList ExerciseTexts::Components(const Exercise& x, double frequency, int digits) {
+    QStringList lines;
+    for (const ExpectedAnswer& a : x.answers)
+        if (a.quantity == Quantity::XL && a.component == units::ComponentKind::None)
+            lines << ReactanceWithComponent(QuantityName(x.kind, a), a.value, frequency, digits);
+    return lines;
+}
+
+QString ExerciseTexts::MistakeSentence(const exercises::WrongAnswer& mistake) {
+    return Exercises(mistake.sentence);
+}
+
+QString ExerciseTexts::MethodLabel(exercises::WrongMethod method) {
+    return Exercises(exercises::WrongMethodLabel(method));
+}
+
+QString ExerciseTexts::Mark(AnswerMark mark, const Exercise& x, int answer,
+                            const std::optional<exercises::WrongAnswer>& mistake, int digits) {
     switch (mark) {
         case AnswerMark::Right:
             return tr("✓ giusto");
         case AnswerMark::Wrong: {
-            const exercises::ExpectedAnswer& a = x.answers.at(static_cast<std::size_t>(answer));
-            return tr("✗ sbagliato: il valore giusto è %1 %2").arg(N(a.value), Unit(a.quantity));
+            const ExpectedAnswer& a = x.answers.at(static_cast<std::size_t>(answer));
+            const QString value = ShortText(a.value, digits);
+            if (mistake)
+                return tr("✗ %1 Il valore giusto è %2 %3.")
+                    .arg(MistakeSentence(*mistake), value, Unit(a));
+            return tr("✗ sbagliato: il valore giusto è %1 %2").arg(value, Unit(a));
         }
         case AnswerMark::Empty:
             return tr("Manca la risposta.");

@@ -3,11 +3,14 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "commands/EntryTexts.h"
+#include "commands/ExerciseCheck.h"
 #include "core/exercises/Exercise.h"
 #include "core/exercises/ScoreSeries.h"
 
+class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -19,10 +22,13 @@ namespace potmax {
 
 class AnswerRows;
 class ExerciseFigureView;
+class FrequencyDigits;
 
-// "Esercizi": an exercise of the chosen kind by its number, the student's
-// answers checked, the solution's steps, a series of five with its score,
-// and the sheets for a class.
+// "Esercizi": an exercise of the chosen kind by its number, in ohm or in
+// components at the frequency, the student's answers checked (a known wrong
+// method named), the solution's steps in the chosen digits, a series of five
+// with its score saved as CSV, the series for Moodle, and the sheets and
+// class tests for a class.
 class ExercisesWindow : public QWidget {
     Q_OBJECT
 public:
@@ -40,13 +46,15 @@ protected:
 private:
     // The window's parts, top to bottom, made without a parent: the layout
     // set last gives each its place and the keyboard its order.
-    QHBoxLayout* AddChooser();  // the kind, the number and the sheets
-    void AddQuestion();         // the number's message, the statement, the figure
-    QHBoxLayout* AddCommands(); // "Verifica", "Soluzione", "Apri nella mappa"
-    void AddSolutionAndScore();
-    void LayOut(QHBoxLayout* chooser, QHBoxLayout* commands);
+    QHBoxLayout* AddChooser();          // the kind, the number and the sheets
+    QHBoxLayout* AddForm();             // components or ohm, the frequency and the digits
+    void AddQuestion();                 // the number's message, the statement, the figure
+    QHBoxLayout* AddCommands();         // "Verifica", "Soluzione", "Apri nella mappa"
+    QHBoxLayout* AddSolutionAndScore(); // the steps; the score and its files
+    void LayOut(QHBoxLayout* chooser, QHBoxLayout* form, QHBoxLayout* commands, QHBoxLayout* score);
 
     exercises::KindChoice ChosenKind() const;
+    exercises::ExerciseForm ChosenForm() const;
     void Show(exercises::KindChoice kind, std::uint32_t number);
     void NewExercise();
     void NumberEntered();
@@ -58,13 +66,24 @@ private:
     void OpenInMap();
     void PrintSheets();
     void UpdateScore();
+    // The form or the frequency changed: the same number in the new form.
+    void FormChanged();
+    void FrequencyChanged();
+    // The digits changed: the verdicts and the solution shown again in them.
+    void DigitsChanged();
+    void SaveResults();
+    void ExportForMoodle();
+    void Tell(const QString& text);
 
     std::function<void(const EntryTexts&)> openInMap_;
     exercises::Exercise exercise_;
     exercises::ScoreSeries series_;
     bool answered_ = false;
+    std::optional<ExerciseCheck> lastCheck_; // the verdicts on screen
 
     QComboBox* kind_ = nullptr;
+    QCheckBox* components_ = nullptr;
+    FrequencyDigits* frequency_ = nullptr;
     QLineEdit* number_ = nullptr;
     QLabel* numberMessage_ = nullptr;
     QLabel* statement_ = nullptr;
@@ -75,6 +94,8 @@ private:
     QPushButton* map_ = nullptr;
     QPlainTextEdit* steps_ = nullptr;
     QLabel* score_ = nullptr;
+    QPushButton* saveResults_ = nullptr;
+    QLabel* status_ = nullptr;
 };
 
 } // namespace potmax

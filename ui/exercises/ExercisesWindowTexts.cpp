@@ -15,14 +15,15 @@ QString NumberRefusedText(std::uint32_t shown) {
         .arg(shown);
 }
 
-QString SolutionText(const exercises::Exercise& exercise) {
+QString SolutionText(const exercises::Exercise& exercise, int digits, double frequency) {
     QStringList lines;
     int step = 1;
-    for (const QString& line : ExerciseTexts::SolutionSteps(exercise))
+    for (const QString& line : ExerciseTexts::SolutionSteps(exercise, digits))
         lines << QStringLiteral("%1. %2").arg(step++).arg(line);
     lines << QString()
           << QCoreApplication::translate("potmax::ExercisesWindow", "Risultati: %1")
-                 .arg(ExerciseTexts::Results(exercise).join(QStringLiteral(", ")));
+                 .arg(ExerciseTexts::Results(exercise, digits).join(QStringLiteral(", ")));
+    lines << ExerciseTexts::Components(exercise, frequency, digits);
     return lines.join(QLatin1Char('\n'));
 }
 

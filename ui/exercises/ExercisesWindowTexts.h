@@ -14,8 +14,9 @@ namespace potmax {
 // `shown` stays.
 QString NumberRefusedText(std::uint32_t shown);
 
-// The solution's steps, numbered, and a line of the results.
-QString SolutionText(const exercises::Exercise& exercise);
+// The solution's steps, numbered, a line of the results, and each reactance
+// asked in ohm as its component at the frequency, in the digits given.
+QString SolutionText(const exercises::Exercise& exercise, int digits, double frequency);
 
 // The series so far, or its score once complete.
 QString ScoreText(const exercises::ScoreSeries& series);

@@ -7,6 +7,7 @@
 #include "core/optimum/Optimum.h"
 #include "ui/common/NumberText.h"
 #include "ui/common/OptimumText.h"
+#include "ui/map/MapTexts.h"
 
 namespace potmax {
 
@@ -15,15 +16,17 @@ namespace {
 QString Ohm(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" \u03a9"); }
 
 // One case: its heading, then the load and its figures, or why there is none.
-void AddCase(QStringList& lines, const QString& heading, const optimum::Optimum& o, int digits) {
+void AddCase(QStringList& lines, const QString& heading, const optimum::Optimum& o, int digits,
+             double frequency) {
     lines << QStringLiteral("  ") + heading;
     if (!o.Exists()) {
         lines << QStringLiteral("    ") + NoOptimumText(o.reason);
         return;
     }
     lines << QStringLiteral("    ") +
-                 QCoreApplication::translate("ConstrainedOptima", "RL = %1, XL = %2")
-                     .arg(Ohm(o.load.RL, digits), Ohm(o.load.XL, digits))
+                 WithComponent(QCoreApplication::translate("ConstrainedOptima", "RL = %1, XL = %2")
+                                   .arg(Ohm(o.load.RL, digits), Ohm(o.load.XL, digits)),
+                               o.load.XL, frequency, digits)
           << QStringLiteral("    ") +
                  QCoreApplication::translate("ConstrainedOptima", "P = %1 W (%2 % di Pmax)")
                      .arg(ShortText(o.power, digits), ShortText(o.share * 100.0, digits))
@@ -34,13 +37,13 @@ void AddCase(QStringList& lines, const QString& heading, const optimum::Optimum&
 
 } // namespace
 
-QString ConstrainedOptimaText(const Circuit& c, int digits) {
+QString ConstrainedOptimaText(const Circuit& c, int digits, double frequency) {
     QStringList lines;
     lines << QCoreApplication::translate("ConstrainedOptima", "Ottimi con vincolo");
     for (const optimum::ConstraintCase* k : optimum::Cases())
         if (k->constraint != optimum::Constraint::None)
             AddCase(lines, PhraseText(k->heading(c.load), digits),
-                    optimum::OptimumOf(k->constraint, c.generator, c.load), digits);
+                    optimum::OptimumOf(k->constraint, c.generator, c.load), digits, frequency);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -182,23 +182,23 @@ void LessonOverlay::ShowOnSection(const Circuit& c) {
     // The free optimum's RL, where P(RL) has its maximum.
     const std::optional<double> free =
         optimum::TheoreticalMaximum(c.generator) ? std::optional<double>(Re) : std::nullopt;
-    std::optional<double> rlPerKey = 1.0, markKey = free;
+    // P(RL) runs along XL = -Xe, its key RL itself.
+    const optimum::Locus alongRL{{0.0, -c.generator.Xe}, {1.0, 0.0}};
+    std::optional<optimum::Locus> keyLine;
+    std::optional<double> markKey = free;
     if (chosen != optimum::Constraint::None) {
         const map::MapArea view = MapMappingOf(*map_).area;
-        rlPerKey = ShowLocusSection(*section_, c, chosen, view);
+        keyLine = ShowLocusSection(*section_, c, chosen, view);
         const optimum::Optimum o = optimum::OptimumOf(chosen, c.generator, c.load);
-        const auto locus = optimum::CaseOf(chosen).locus(c.load);
         markKey.reset();
-        if (o.Exists() && locus)
-            markKey = locus->ParameterOf(o.load);
-        if (!rlPerKey) { // no line: P(RL) stays, with its own maximum
-            rlPerKey = 1.0;
+        if (o.Exists() && keyLine)
+            markKey = keyLine->ParameterOf(o.load);
+        if (!keyLine) // no line: P(RL) stays, with its own maximum
             markKey = free;
-        }
     } else {
         HideLocusSection(*section_);
     }
-    ShowEfficiency(*section_, Re, *rlPerKey, markKey);
+    ShowEfficiency(*section_, Re, keyLine.value_or(alongRL), markKey);
 }
 
 void LessonOverlay::PointerMoved(QMouseEvent* event) {

@@ -68,8 +68,9 @@ LocusItems ItemsOf(QCustomPlot& plot) {
 
 } // namespace
 
-std::optional<double> ShowLocusSection(QCustomPlot& plot, const Circuit& c,
-                                       optimum::Constraint constraint, const map::MapArea& view) {
+std::optional<optimum::Locus> ShowLocusSection(QCustomPlot& plot, const Circuit& c,
+                                               optimum::Constraint constraint,
+                                               const map::MapArea& view) {
     const optimum::ConstraintCase& k = optimum::CaseOf(constraint);
     const auto locus = k.locus(c.load);
     if (!locus) {
@@ -77,10 +78,10 @@ std::optional<double> ShowLocusSection(QCustomPlot& plot, const Circuit& c,
         return std::nullopt;
     }
     const Generator& g = c.generator;
-    // Every locus starts on the XL axis: a horizontal one's key is RL and
-    // follows the map's RL; a slanting one's is the distance along it, over
-    // its stretch in view (or out to twice the optimum's size).
-    const bool slanting = locus->direction.XL != 0.0;
+    // A horizontal locus from the XL axis has RL for its key and follows the
+    // map's RL; any other's key is its t, over its stretch in view (or out to
+    // twice the optimum's size).
+    const bool slanting = locus->direction.XL != 0.0 || locus->origin.RL != 0.0;
     const optimum::Optimum o = optimum::OptimumOf(constraint, g, c.load);
     double from = view.rlMin, to = view.rlMax;
     if (slanting) {
@@ -94,8 +95,8 @@ std::optional<double> ShowLocusSection(QCustomPlot& plot, const Circuit& c,
     double top = 0.0;
     for (int n = 0; n < kSamples; ++n) {
         const double t = from + (n + 0.5) / kSamples * (to - from);
-        if (t < 0.0)
-            continue; // the locus starts at the origin
+        if (t < locus->tMin)
+            continue; // before the locus starts
         const double p = map::MapPower(g, locus->At(t));
         keys << t;
         values << p;
@@ -140,7 +141,7 @@ std::optional<double> ShowLocusSection(QCustomPlot& plot, const Circuit& c,
     items.pmaxLabel->setVisible(pmax.has_value());
     plot.yAxis->setRange(0.0, top > 0.0 ? top * 1.25 : 1.0);
     plot.replot(QCustomPlot::rpQueuedReplot);
-    return locus->direction.RL;
+    return locus;
 }
 
 void HideLocusSection(QCustomPlot& plot) {
@@ -151,7 +152,8 @@ void HideLocusSection(QCustomPlot& plot) {
         line->setVisible(false);
 }
 
-void ShowEfficiency(QCustomPlot& plot, double Re, double rlPerKey, std::optional<double> markKey) {
+void ShowEfficiency(QCustomPlot& plot, double Re, const optimum::Locus& keyLine,
+                    std::optional<double> markKey) {
     const QString name = QCoreApplication::translate("ConstrainedOptima", "\u03b7");
     QCPGraph* curve = NamedGraph(plot, name);
     QCPGraph* mark = NamedGraph(plot, name + QStringLiteral(" max"));
@@ -183,7 +185,7 @@ void ShowEfficiency(QCustomPlot& plot, double Re, double rlPerKey, std::optional
     QVector<double> keys, values;
     for (int n = 0; n < kSamples; ++n) {
         const double key = range.lower + (n + 0.5) / kSamples * range.size();
-        if (const auto eta = optimum::Efficiency(Re, key * rlPerKey)) {
+        if (const auto eta = optimum::Efficiency(Re, keyLine.At(key).RL)) {
             keys << key;
             values << *eta * 100.0;
         }
@@ -191,7 +193,7 @@ void ShowEfficiency(QCustomPlot& plot, double Re, double rlPerKey, std::optional
     curve->setData(keys, values, true);
     mark->data()->clear();
     const bool inView = markKey && range.contains(*markKey);
-    const auto at = inView ? optimum::Efficiency(Re, *markKey * rlPerKey) : std::nullopt;
+    const auto at = inView ? optimum::Efficiency(Re, keyLine.At(*markKey).RL) : std::nullopt;
     if (at) {
         mark->addData(*markKey, *at * 100.0);
         label->position->setCoords(*markKey, *at * 100.0);

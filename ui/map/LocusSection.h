@@ -15,17 +15,19 @@ namespace potmax {
 // constraint's line of loads (against RL, or against |ZL| on the ray of a
 // fixed angle) in place of P(RL) at XL = -Xe, with its maximum and the free
 // Pmax both marked, for the circuit's generator and typed load. Returns the
-// factor that turns a key into RL (1 on the lines, cos(theta) on the ray),
-// empty when the constraint has no line of loads and P(RL) stays.
-std::optional<double> ShowLocusSection(QCustomPlot& plot, const Circuit& c,
-                                       optimum::Constraint constraint, const map::MapArea& view);
+// locus whose t the section's keys are, empty when the constraint has no line
+// of loads and P(RL) stays.
+std::optional<optimum::Locus> ShowLocusSection(QCustomPlot& plot, const Circuit& c,
+                                               optimum::Constraint constraint,
+                                               const map::MapArea& view);
 
 // Back to P(RL): what ShowLocusSection added goes.
 void HideLocusSection(QCustomPlot& plot);
 
 // The efficiency RL / (Re + RL) in percent on the section's right axis, for
-// its keys (RL = key * rlPerKey), with the point of largest power on both
-// curves marked at markKey.
-void ShowEfficiency(QCustomPlot& plot, double Re, double rlPerKey, std::optional<double> markKey);
+// its keys, the t of the loads along keyLine, with the point of largest power
+// on both curves marked at markKey.
+void ShowEfficiency(QCustomPlot& plot, double Re, const optimum::Locus& keyLine,
+                    std::optional<double> markKey);
 
 } // namespace potmax

@@ -16,7 +16,8 @@ namespace {
 
 // A unit never left alone at the start of a wrapped line.
 QString KeepUnitsWithNumbers(QString text) {
-    static const QRegularExpression beforeUnit(QStringLiteral(" (?=(Ω|W|%|Veff)(\\W|$))"));
+    static const QRegularExpression beforeUnit(
+        QStringLiteral(" (?=(Ω|W|%|Veff|Hz|[pnµm]?[HF])(\\W|$))"));
     return text.replace(beforeUnit, QStringLiteral("\u00a0"));
 }
 
@@ -45,10 +46,11 @@ MapPanel NewMapPanel(int leastWidth) {
     return {panel, exact};
 }
 
-void ShowPanel(QPlainTextEdit& panel, const Circuit& c, const std::optional<GridRun>& run) {
+void ShowPanel(QPlainTextEdit& panel, const Circuit& c, const std::optional<GridRun>& run,
+               int digits, double frequency) {
     const map::MapFigures f = map::ComputeMapFigures(c, run);
-    const QString text = PanelText({c, f, run, 6}) + QStringLiteral("\n\n") +
-                         ConstrainedOptimaText(c, 6) + QStringLiteral("\n\n") +
+    const QString text = PanelText({c, f, run, digits, frequency}) + QStringLiteral("\n\n") +
+                         ConstrainedOptimaText(c, digits, frequency) + QStringLiteral("\n\n") +
                          LessonOverlay::DotsTip(c, run);
     // Spoken with plain spaces; shown with the units held to their numbers.
     const QString shown = KeepUnitsWithNumbers(text);

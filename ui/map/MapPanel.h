@@ -21,9 +21,11 @@ struct MapPanel {
 
 MapPanel NewMapPanel(int leastWidth);
 
-// The figures of circuit c with 6 digits: the load and the optima, the grid's
-// when run is of c, the constrained optima and why the grid's loads are drawn.
-void ShowPanel(QPlainTextEdit& panel, const Circuit& c, const std::optional<GridRun>& run);
+// The figures of circuit c in the digits chosen, each reactance with its
+// component at the frequency: the load and the optima, the grid's when run
+// is of c, the constrained optima and why the grid's loads are drawn.
+void ShowPanel(QPlainTextEdit& panel, const Circuit& c, const std::optional<GridRun>& run,
+               int digits, double frequency);
 // A message in place of the figures.
 void ShowPanelMessage(QPlainTextEdit& panel, const QString& text);
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "ui/common/FrequencyDigits.h"
 #include "ui/common/PhasorsButton.h"
 
 namespace potmax {
@@ -122,6 +123,7 @@ MapSide NewMapSide(QWidget& window, Session& session, QWidget* lessonControls) {
     side->addWidget(s.panel.text, 1);
     side->addWidget(s.sameScale);
     side->addLayout(coloursRow);
+    side->addWidget(new FrequencyDigits(FrequencyDigits::Shape::Column));
     side->addWidget(lessonControls);
     side->addWidget(s.sourceSweep);
     side->addWidget(s.home);

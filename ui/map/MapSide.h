@@ -12,8 +12,8 @@ namespace potmax {
 class Session;
 
 // The map's side column, top to bottom: the panel of figures, "Stessa
-// scala", the colours' choice, the lesson's controls, the view's and the
-// data's commands, the phasors' button and the picture commands as buttons.
+// scala", the colours' choice, the frequency and the digits, the lesson's controls, the view's and
+// the data's commands, the phasors' button and the picture commands as buttons.
 struct MapSide {
     QWidget* column = nullptr;
     MapPanel panel;

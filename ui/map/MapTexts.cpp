@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/optimum/Optimum.h"
+#include "ui/common/ComponentText.h"
 #include "ui/common/NumberText.h"
 
 namespace potmax {
@@ -21,6 +22,13 @@ QString Volt(double v, int digits) { return ShortText(v, digits) + QStringLitera
 const QString kIndent = QStringLiteral("  ");
 
 } // namespace
+
+QString WithComponent(const QString& line, double reactance, double frequency, int digits) {
+    if (!(frequency > 0))
+        return line;
+    const QString component = ComponentText(reactance, frequency, digits);
+    return component.isEmpty() ? line : line + QStringLiteral(": ") + component;
+}
 
 QString NoMaximumSentence(map::Theory why) {
     switch (why) {
@@ -45,7 +53,8 @@ PanelBlock TheoryBlock(const PanelInput& in) {
     PanelBlock b{QCoreApplication::translate("MapTexts", "Ottimo teorico"), {}};
     if (f.theoryDefined)
         b.lines << QStringLiteral("RL = Re = ") + Ohm(f.rlOptimum, in.digits)
-                << QStringLiteral("XL = −Xe = ") + Ohm(f.xlOptimum, in.digits)
+                << WithComponent(QStringLiteral("XL = −Xe = ") + Ohm(f.xlOptimum, in.digits),
+                                 f.xlOptimum, in.frequency, in.digits)
                 << QStringLiteral("Pmax = E²/(4·Re) = ") + Watt(f.pmaxTheory, in.digits);
     else
         b.lines << NoMaximumSentence(f.theory);
@@ -72,7 +81,8 @@ PanelBlock GridBlock(const PanelInput& in) {
         << QStringLiteral("E = %1, Re = %2, Xe = %3").arg(Volt(g.E, d), Ohm(g.Re, d), Ohm(g.Xe, d))
         << QStringLiteral("N = %1, k = %2").arg(run->grid.N).arg(ShortText(run->grid.k, d))
         << QStringLiteral("RLott = ") + Ohm(run->optimum.RL, d)
-        << QStringLiteral("XLott = ") + Ohm(run->optimum.XL, d)
+        << WithComponent(QStringLiteral("XLott = ") + Ohm(run->optimum.XL, d), run->optimum.XL,
+                         in.frequency, d)
         << QStringLiteral("Pmax = ") + Watt(run->Pmax, d);
     if (!here && in.figures.gridTheory)
         b.lines << QCoreApplication::translate("MapTexts", "Pmax teorico di quel circuito = ") +
@@ -88,7 +98,8 @@ PanelBlock LoadBlock(const PanelInput& in) {
     const int d = in.digits;
     PanelBlock b{QCoreApplication::translate("MapTexts", "Carico"), {}};
     b.lines << QStringLiteral("RL = ") + Ohm(in.circuit.load.RL, d)
-            << QStringLiteral("XL = ") + Ohm(in.circuit.load.XL, d);
+            << WithComponent(QStringLiteral("XL = ") + Ohm(in.circuit.load.XL, d),
+                             in.circuit.load.XL, in.frequency, d);
     switch (f.load) {
         case map::LoadOutcome::Ok: {
             QString p = QStringLiteral("P = ") + Watt(*f.loadPower, d);

@@ -18,14 +18,20 @@ namespace potmax {
 // given: Re = 0, Re < 0 (a generator that is not passive), numbers too large.
 QString NoMaximumSentence(map::Theory why);
 
-// What the side panel is made from. digits: 6 on screen, 17 for the exact
-// values the panel's context menu copies.
+// What the side panel is made from. digits: the chosen ones on screen, 17
+// for the exact values the panel's context menu copies; frequency: where
+// above 0, each reactance also as its component at that frequency.
 struct PanelInput {
     const Circuit& circuit;
     const map::MapFigures& figures;
     const std::optional<GridRun>& run;
     int digits = 6;
+    double frequency = 0;
 };
+
+// line, and after a colon the component of reactance at frequency (none
+// where frequency is 0 or the reactance is).
+QString WithComponent(const QString& line, double reactance, double frequency, int digits);
 
 // One block of the panel: a heading and its indented lines.
 struct PanelBlock {

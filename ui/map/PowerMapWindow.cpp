@@ -18,6 +18,7 @@
 #include "core/map/MapFigures.h"
 #include "core/optimum/Optimum.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/DisplaySettings.h"
 #include "ui/common/QtFreeText.h"
 #include "ui/common/WindowGeometry.h"
 #include "ui/help/HelpShortcut.h"
@@ -105,6 +106,10 @@ void PowerMapWindow::Connect() {
     connect(side_.colours, &QComboBox::currentIndexChanged, this, &PowerMapWindow::ColoursChosen);
     connect(side_.sourceSweep, &QCheckBox::toggled, this, &PowerMapWindow::SourceSweepToggled);
     connect(side_.panel.copyExact, &QAction::triggered, this, &PowerMapWindow::CopyExactValues);
+    // The frequency or the digits chosen here or in another window.
+    const DisplaySettings& settings = DisplaySettings::Shared();
+    connect(&settings, &DisplaySettings::FrequencyChanged, this, &PowerMapWindow::ScheduleRefresh);
+    connect(&settings, &DisplaySettings::DigitsChanged, this, &PowerMapWindow::ScheduleRefresh);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &PowerMapWindow::EscapePressed);
     InstallHelpShortcut(*this, QStringLiteral("mappa"));
@@ -266,7 +271,11 @@ void PowerMapWindow::UpdateMarkers() {
     map_.layer->SetMarkers(MarkerSpots(*circuit_, run, lesson_->OptimumOnMap()));
 }
 
-void PowerMapWindow::UpdatePanel() { ShowPanel(*side_.panel.text, *circuit_, session_.LastRun()); }
+void PowerMapWindow::UpdatePanel() {
+    const DisplaySettings& settings = DisplaySettings::Shared();
+    ShowPanel(*side_.panel.text, *circuit_, session_.LastRun(), settings.Digits(),
+              settings.Frequency());
+}
 
 void PowerMapWindow::CopyExactValues() {
     QGuiApplication::clipboard()->setText(

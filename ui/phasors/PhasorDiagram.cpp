@@ -226,19 +226,20 @@ Frame FitWithLabels(const QRectF& area, const DiagramScene& scene, const Measure
 } // namespace
 
 DiagramScene MakeDiagramScene(const phasors::CircuitPhasors& load,
-                              const phasors::CircuitPhasors* optimum, const QPalette& palette) {
+                              const phasors::CircuitPhasors* optimum, const QPalette& palette,
+                              int digits) {
     DiagramScene scene;
     scene.layout = phasors::LayOutDiagram(load, optimum);
     // The conjugate load's arrows by name only: their values are in the
     // figures beside, and would crowd the triangle.
     for (const DiagramArrow& a : scene.layout.arrows)
-        scene.labels.push_back(a.optimum ? ArrowName(a) : ArrowLabel(a));
+        scene.labels.push_back(a.optimum ? ArrowName(a) : ArrowLabel(a, digits));
     if (scene.layout.phi)
-        scene.phiLabel = PhiLabel(scene.layout.phi->spanDegrees);
+        scene.phiLabel = PhiLabel(scene.layout.phi->spanDegrees, digits);
     scene.scaleNote =
         QCoreApplication::translate("PhasorTexts", "tensioni in V; corrente su scala propria, "
                                                    "1 A come %1 V")
-            .arg(ShortText(scene.layout.voltsPerAmpere));
+            .arg(ShortText(scene.layout.voltsPerAmpere, digits));
     scene.palette = palette;
     scene.empty = false;
     return scene;

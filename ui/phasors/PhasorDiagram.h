@@ -22,8 +22,10 @@ struct DiagramScene {
     bool empty = true;
 };
 
+// The labels with `digits` significant digits.
 DiagramScene MakeDiagramScene(const phasors::CircuitPhasors& load,
-                              const phasors::CircuitPhasors* optimum, const QPalette& palette);
+                              const phasors::CircuitPhasors* optimum, const QPalette& palette,
+                              int digits = 6);
 
 // Paints the scene into area: equal scale on both axes, the origin's cross,
 // the arrows (voltages with solid heads, the current dashed with an open

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "ui/common/ComponentText.h"
 #include "ui/common/NumberText.h"
 
 namespace potmax {
@@ -12,23 +13,26 @@ namespace {
 using phasors::CircuitPhasors;
 using phasors::PhasorKind;
 
-QString WithUnit(double value, const QString& unit) {
-    return unit.isEmpty() ? ShortText(value) : ShortText(value) + QLatin1Char(' ') + unit;
+QString WithUnit(double value, const QString& unit, int digits) {
+    return unit.isEmpty() ? ShortText(value, digits)
+                          : ShortText(value, digits) + QLatin1Char(' ') + unit;
 }
 
-QString Lowest(const std::vector<double>& values) {
-    return ShortText(values.empty() ? 0.0 : *std::min_element(values.begin(), values.end()));
+QString Lowest(const std::vector<double>& values, int digits) {
+    return ShortText(values.empty() ? 0.0 : *std::min_element(values.begin(), values.end()),
+                     digits);
 }
 
-QString Highest(const std::vector<double>& values) {
-    return ShortText(values.empty() ? 0.0 : *std::max_element(values.begin(), values.end()));
+QString Highest(const std::vector<double>& values, int digits) {
+    return ShortText(values.empty() ? 0.0 : *std::max_element(values.begin(), values.end()),
+                     digits);
 }
 
 } // namespace
 
-QString MagnitudeAngleText(double magnitude, const QString& unit, double degrees) {
+QString MagnitudeAngleText(double magnitude, const QString& unit, double degrees, int digits) {
     return QStringLiteral("%1 %2 \u2220 %3\u00b0")
-        .arg(ShortText(magnitude), unit, ShortText(degrees));
+        .arg(ShortText(magnitude, digits), unit, ShortText(degrees, digits));
 }
 
 QString ArrowName(const phasors::DiagramArrow& a) {
@@ -52,14 +56,15 @@ QString ArrowName(const phasors::DiagramArrow& a) {
     return name;
 }
 
-QString ArrowLabel(const phasors::DiagramArrow& a) {
+QString ArrowLabel(const phasors::DiagramArrow& a, int digits) {
     const QString name = ArrowName(a);
     const QString unit = a.kind == PhasorKind::I ? QStringLiteral("A") : QStringLiteral("V");
-    return QStringLiteral("%1 = %2").arg(name, MagnitudeAngleText(a.magnitude, unit, a.degrees));
+    return QStringLiteral("%1 = %2").arg(name,
+                                         MagnitudeAngleText(a.magnitude, unit, a.degrees, digits));
 }
 
-QString PhiLabel(double degrees) {
-    return QStringLiteral("\u03c6 = %1\u00b0").arg(ShortText(degrees));
+QString PhiLabel(double degrees, int digits) {
+    return QStringLiteral("\u03c6 = %1\u00b0").arg(ShortText(degrees, digits));
 }
 
 const QList<FigureRow>& FigureRows() {
@@ -87,17 +92,17 @@ const QList<FigureRow>& FigureRows() {
     return rows;
 }
 
-QStringList FigureValues(const CircuitPhasors& f) {
+QStringList FigureValues(const CircuitPhasors& f, int d) {
     const QString none = QCoreApplication::translate("PhasorTexts", "non definito");
-    return {WithUnit(f.P, QStringLiteral("W")),
-            WithUnit(f.Q, QStringLiteral("var")),
-            WithUnit(f.S, QStringLiteral("VA")),
-            f.cosPhi ? ShortText(*f.cosPhi) : none,
-            f.cosPhi ? ShortText(f.phiDegrees) + QStringLiteral("\u00b0") : none,
-            WithUnit(f.generatorPower, QStringLiteral("W")),
-            f.eta ? WithUnit(*f.eta * 100.0, QStringLiteral("%")) : none,
-            WithUnit(f.currentRms, QStringLiteral("A")),
-            WithUnit(f.loadVoltageRms, QStringLiteral("V"))};
+    return {WithUnit(f.P, QStringLiteral("W"), d),
+            WithUnit(f.Q, QStringLiteral("var"), d),
+            WithUnit(f.S, QStringLiteral("VA"), d),
+            f.cosPhi ? ShortText(*f.cosPhi, d) : none,
+            f.cosPhi ? ShortText(f.phiDegrees, d) + QStringLiteral("\u00b0") : none,
+            WithUnit(f.generatorPower, QStringLiteral("W"), d),
+            f.eta ? WithUnit(*f.eta * 100.0, QStringLiteral("%"), d) : none,
+            WithUnit(f.currentRms, QStringLiteral("A"), d),
+            WithUnit(f.loadVoltageRms, QStringLiteral("V"), d)};
 }
 
 QString StatusMessage(phasors::PhasorStatus status) {
@@ -138,28 +143,30 @@ QString NoOptimumReason() {
         "massimo finito.");
 }
 
-QString DiagramDescription(const CircuitPhasors& load, const CircuitPhasors* optimum) {
+QString DiagramDescription(const CircuitPhasors& load, const CircuitPhasors* optimum, int digits) {
     const phasors::DiagramLayout d = phasors::LayOutDiagram(load, optimum);
     QStringList parts;
     for (const phasors::DiagramArrow& a : d.arrows)
         if (!(a.optimum && a.kind == PhasorKind::E))
-            parts << ArrowLabel(a);
+            parts << ArrowLabel(a, digits);
     if (d.phi)
-        parts << PhiLabel(d.phi->spanDegrees);
+        parts << PhiLabel(d.phi->spanDegrees, digits);
     return parts.join(QStringLiteral("; "));
 }
 
-QString VoltageCurvesDescription(const phasors::Waveforms& w) {
+QString VoltageCurvesDescription(const phasors::Waveforms& w, int d) {
     return QCoreApplication::translate("PhasorTexts",
                                        "e(t) da %1 a %2 V; vL(t) da %3 a %4 V; i(t) da %5 a %6 A")
-        .arg(Lowest(w.e), Highest(w.e), Lowest(w.vL), Highest(w.vL), Lowest(w.i), Highest(w.i));
+        .arg(Lowest(w.e, d), Highest(w.e, d), Lowest(w.vL, d), Highest(w.vL, d), Lowest(w.i, d),
+             Highest(w.i, d));
 }
 
-QString PowerCurvesDescription(const CircuitPhasors& f, const phasors::Waveforms& w) {
+QString PowerCurvesDescription(const CircuitPhasors& f, const phasors::Waveforms& w, int d) {
     QString text =
         QCoreApplication::translate(
             "PhasorTexts", "p(t) da %1 a %2 W, media P = %3 W; e(t)\u00b7i(t) da %4 a %5 W")
-            .arg(Lowest(w.p), Highest(w.p), ShortText(f.P), Lowest(w.eI), Highest(w.eI));
+            .arg(Lowest(w.p, d), Highest(w.p, d), ShortText(f.P, d), Lowest(w.eI, d),
+                 Highest(w.eI, d));
     const bool back = std::any_of(w.eI.begin(), w.eI.end(), [](double v) { return v < 0.0; });
     return text + QStringLiteral(", ") +
            (back ? QCoreApplication::translate("PhasorTexts",
@@ -168,15 +175,23 @@ QString PowerCurvesDescription(const CircuitPhasors& f, const phasors::Waveforms
                        "PhasorTexts", "mai negativa: nessuna energia torna al generatore"));
 }
 
-QString PhasorCaption(const Circuit& c, const CircuitPhasors& f) {
+QString PhasorCaption(const Circuit& c, const CircuitPhasors& f, int d) {
     return QCoreApplication::translate(
                "PhasorTexts",
                "E = %1 V, Re = %2 \u03a9, Xe = %3 \u03a9, RL = %4 \u03a9, XL = %5 \u03a9; "
                "P = %6 W, Q = %7 var, cos \u03c6 = %8")
-        .arg(ShortText(c.generator.E), ShortText(c.generator.Re), ShortText(c.generator.Xe),
-             ShortText(c.load.RL), ShortText(c.load.XL), ShortText(f.P), ShortText(f.Q),
-             f.cosPhi ? ShortText(*f.cosPhi)
+        .arg(ShortText(c.generator.E, d), ShortText(c.generator.Re, d),
+             ShortText(c.generator.Xe, d), ShortText(c.load.RL, d), ShortText(c.load.XL, d),
+             ShortText(f.P, d), ShortText(f.Q, d),
+             f.cosPhi ? ShortText(*f.cosPhi, d)
                       : QCoreApplication::translate("PhasorTexts", "non definito"));
+}
+
+QString PhasorComponents(const Circuit& c, double frequency, int digits) {
+    QStringList lines;
+    lines << ReactanceWithComponent(QStringLiteral("Xe"), c.generator.Xe, frequency, digits)
+          << ReactanceWithComponent(QStringLiteral("XL"), c.load.XL, frequency, digits);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace potmax

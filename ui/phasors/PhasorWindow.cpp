@@ -18,6 +18,8 @@
 
 #include "commands/CommandFront.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/DisplaySettings.h"
+#include "ui/common/FrequencyDigits.h"
 #include "ui/common/QtFreeText.h"
 #include "ui/common/WindowGeometry.h"
 #include "ui/export/ExportCommands.h"
@@ -87,6 +89,10 @@ void PhasorWindow::Connect() {
     connect(&refresh_, &QTimer::timeout, this, &PhasorWindow::Refresh);
     connect(&session_, &Session::EntriesChanged, this, &PhasorWindow::ScheduleRefresh);
     connect(compare_, &QCheckBox::toggled, this, &PhasorWindow::Refresh);
+    // The frequency or the digits chosen here or in another window.
+    const DisplaySettings& settings = DisplaySettings::Shared();
+    connect(&settings, &DisplaySettings::FrequencyChanged, this, &PhasorWindow::ScheduleRefresh);
+    connect(&settings, &DisplaySettings::DigitsChanged, this, &PhasorWindow::ScheduleRefresh);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     InstallHelpShortcut(*this, QStringLiteral("fasori"));
@@ -133,7 +139,14 @@ QWidget* PhasorWindow::NewPictures() {
 QVBoxLayout* PhasorWindow::NewSide() {
     auto* side = new QVBoxLayout;
     side->addWidget(NewFigures());
+    components_ = new QLabel;
+    components_->setObjectName(QStringLiteral("PhasorComponents"));
+    components_->setAccessibleName(tr("Reattanze come componenti"));
+    components_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    components_->setWordWrap(true);
+    side->addWidget(components_);
     side->addWidget(compare_);
+    side->addWidget(new FrequencyDigits(FrequencyDigits::Shape::Column));
     side->addStretch(1);
     // The picture commands in sight, the same actions as their keys and the context menu.
     for (const auto& [action, name] : {std::pair{"SavePictureAction", "SavePicture"},
@@ -212,6 +225,8 @@ void PhasorWindow::ShowMessage(const QString& text) {
         value->clear();
         value->setAccessibleName(QString());
     }
+    components_->clear();
+    components_->setAccessibleDescription(QString());
 }
 
 void PhasorWindow::UpdateCompareCheck(bool optimumExists) {
@@ -249,23 +264,28 @@ void PhasorWindow::ShowView(const Circuit& c, const phasors::PhasorView& view) {
     circuit_ = c;
     shown_ = view.load;
     stack_->setCurrentWidget(pictures_);
+    const DisplaySettings& settings = DisplaySettings::Shared();
+    const int digits = settings.Digits();
     const phasors::CircuitPhasors* best = view.optimum ? &*view.optimum : nullptr;
-    diagram_->SetScene(MakeDiagramScene(view.load, best, palette()));
-    diagram_->setAccessibleDescription(DiagramDescription(view.load, best));
-    std::vector<TriangleScene> triangles{MakeTriangleScene(view.load, false)};
+    diagram_->SetScene(MakeDiagramScene(view.load, best, palette(), digits));
+    diagram_->setAccessibleDescription(DiagramDescription(view.load, best, digits));
+    std::vector<TriangleScene> triangles{MakeTriangleScene(view.load, false, digits)};
     if (best)
-        triangles.push_back(MakeTriangleScene(*best, true));
+        triangles.push_back(MakeTriangleScene(*best, true, digits));
     triangle_->SetScenes(std::move(triangles));
     ShowVoltageCurves(*voltages_, load, optimum);
-    voltages_->setAccessibleDescription(VoltageCurvesDescription(view.loadCurves));
+    voltages_->setAccessibleDescription(VoltageCurvesDescription(view.loadCurves, digits));
     ShowPowerCurves(*powers_, load, optimum);
-    powers_->setAccessibleDescription(PowerCurvesDescription(view.load, view.loadCurves));
+    powers_->setAccessibleDescription(PowerCurvesDescription(view.load, view.loadCurves, digits));
     ShowFigures(view);
+    components_->setText(PhasorComponents(c, settings.Frequency(), digits));
+    components_->setAccessibleDescription(components_->text());
 }
 
 void PhasorWindow::ShowFigures(const phasors::PhasorView& view) {
-    const QStringList values = FigureValues(view.load);
-    const QStringList best = view.optimum ? FigureValues(*view.optimum) : QStringList();
+    const int digits = DisplaySettings::Shared().Digits();
+    const QStringList values = FigureValues(view.load, digits);
+    const QStringList best = view.optimum ? FigureValues(*view.optimum, digits) : QStringList();
     optimumHeader_->setVisible(view.optimum.has_value());
     for (qsizetype n = 0; n < loadFigures_.size(); ++n) {
         const FigureRow& row = FigureRows()[n];
@@ -285,7 +305,7 @@ Picture PhasorWindow::PhasorPicture() const {
     picture.size = pictures_->size();
     picture.baseName = QStringLiteral("fasori-e-forme-d-onda");
     if (circuit_ && shown_)
-        picture.caption = PhasorCaption(*circuit_, *shown_);
+        picture.caption = PhasorCaption(*circuit_, *shown_, DisplaySettings::Shared().Digits());
     picture.paint = [this](QPainter& painter, const QRect& target) {
         const QSize size = pictures_->size();
         painter.save();

@@ -21,7 +21,8 @@ class PowerTriangleView;
 
 // "Fasori e forme d'onda": the phasor diagram, the curves in time and the
 // powers of the load typed in the main window, following its entries as
-// they are typed; beside them, when asked, the conjugate load's.
+// they are typed; beside them, when asked, the conjugate load's; the
+// reactances as components at the frequency; the figures in the digits chosen.
 class PhasorWindow : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +65,7 @@ private:
     QList<QLabel*> loadFigures_;
     QList<QLabel*> optimumFigures_;
     QLabel* optimumHeader_ = nullptr;
+    QLabel* components_ = nullptr; // Xe and XL as their components at the frequency
 };
 
 } // namespace potmax

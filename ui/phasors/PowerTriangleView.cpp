@@ -99,14 +99,14 @@ void PaintOne(QPainter& p, const QRectF& box, const TriangleScene& s, const QPal
 
 } // namespace
 
-TriangleScene MakeTriangleScene(const phasors::CircuitPhasors& f, bool optimum) {
+TriangleScene MakeTriangleScene(const phasors::CircuitPhasors& f, bool optimum, int digits) {
     TriangleScene s;
     s.triangle = phasors::TriangleOf(f);
     s.optimum = optimum;
     s.title = optimum ? QCoreApplication::translate("PowerTriangleView", "Carico ottimo")
                       : QCoreApplication::translate("PowerTriangleView", "Carico");
     // The texts of the figures beside the pictures, so both read the same.
-    const QStringList figures = FigureValues(f);
+    const QStringList figures = FigureValues(f, digits);
     s.P = QStringLiteral("P = ") + figures[0];
     s.Q = QStringLiteral("Q = ") + figures[1];
     s.S = QStringLiteral("S = ") + figures[2];

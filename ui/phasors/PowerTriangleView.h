@@ -18,7 +18,8 @@ struct TriangleScene {
     QString P, Q, S, phi;
 };
 
-TriangleScene MakeTriangleScene(const phasors::CircuitPhasors& f, bool optimum);
+// The labels in the figures' digits.
+TriangleScene MakeTriangleScene(const phasors::CircuitPhasors& f, bool optimum, int digits);
 
 // What a screen reader says for the triangles.
 QString TrianglesDescription(const std::vector<TriangleScene>& scenes);

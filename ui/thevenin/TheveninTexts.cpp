@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "ui/common/DisplaySettings.h"
 #include "ui/common/NumberText.h"
 #include "ui/common/QtFreeText.h"
 
@@ -22,7 +23,7 @@ QString Rectangular(const ComplexValue& z, int digits) {
 
 } // namespace
 
-int TheveninDigits() { return 6; }
+int TheveninDigits() { return DisplaySettings::Shared().Digits(); }
 
 QString TheveninFigureText(const thevenin::Figure& f, int digits) {
     switch (f.form) {

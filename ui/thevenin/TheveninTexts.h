@@ -10,7 +10,7 @@
 // map's number rule.
 namespace potmax {
 
-// The significant digits of the window's figures.
+// The significant digits of the window's figures: the shared choice.
 int TheveninDigits();
 
 // "10 + j10 Ω", "50 − j50 V", "70,7107 V ∠ 45°", "(20 + j20)", "314,159".

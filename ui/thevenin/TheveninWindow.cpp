@@ -11,7 +11,10 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "core/csv/ShortestNumber.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/DisplaySettings.h"
+#include "ui/common/FrequencyDigits.h"
 #include "ui/common/WindowGeometry.h"
 #include "ui/help/HelpShortcut.h"
 #include "ui/thevenin/ImpedanceEntries.h"
@@ -80,10 +83,6 @@ TheveninWindow::TheveninWindow(UseGenerator use, QWidget* parent) :
 
     schematic_ = new SchematicView;
 
-    frequency_ = NewEntry("Frequency", tr("Frequenza f [Hz]"), QStringLiteral("50"));
-    frequency_->setToolTip(tr("La frequenza alla quale L e C diventano reattanze"));
-    auto* frequencyLabel = new QLabel(QStringLiteral("f ="));
-    frequencyLabel->setBuddy(frequency_);
     E1_ = NewEntry("E1", tr("Tensione della prima sorgente [V]"), QStringLiteral("100"));
     firstSource_ = new QLabel;
     firstSource_->setBuddy(E1_);
@@ -93,10 +92,6 @@ TheveninWindow::TheveninWindow(UseGenerator use, QWidget* parent) :
     e2Label->setBuddy(E2_);
 
     auto* sources = new QHBoxLayout;
-    sources->addWidget(frequencyLabel);
-    sources->addWidget(frequency_);
-    sources->addWidget(new QLabel(QStringLiteral("Hz")));
-    sources->addSpacing(16);
     sources->addWidget(firstSource_);
     sources->addWidget(E1_);
     sources->addWidget(new QLabel(QStringLiteral("V")));
@@ -114,6 +109,9 @@ TheveninWindow::TheveninWindow(UseGenerator use, QWidget* parent) :
     auto* data = new QGroupBox(tr("Dati (la virgola o il punto per i decimali)"));
     data->setAccessibleName(tr("Dati della rete"));
     auto* dataLayout = new QVBoxLayout(data);
+    // The frequency at which L and C are reactances, and the digits shown:
+    // the choices every window shares.
+    dataLayout->addWidget(new FrequencyDigits(FrequencyDigits::Shape::Row));
     dataLayout->addLayout(sources);
     for (int n = 0; n < 3; ++n) {
         Z_[n] = new ImpedanceEntries(n);
@@ -161,8 +159,11 @@ TheveninWindow::TheveninWindow(UseGenerator use, QWidget* parent) :
     RestoreWindowGeometry(*this, kSettingsKey, QSize(780, 760));
 
     connect(network_, &QComboBox::currentIndexChanged, this, &TheveninWindow::NetworkChosen);
-    for (QLineEdit* entry : {frequency_, E1_, E2_, E2Degrees_})
+    for (QLineEdit* entry : {E1_, E2_, E2Degrees_})
         connect(entry, &QLineEdit::textChanged, this, &TheveninWindow::Recompute);
+    DisplaySettings& settings = DisplaySettings::Shared();
+    connect(&settings, &DisplaySettings::FrequencyChanged, this, &TheveninWindow::Recompute);
+    connect(&settings, &DisplaySettings::DigitsChanged, this, &TheveninWindow::Recompute);
     connect(useButton_, &QPushButton::clicked, this, &TheveninWindow::Use);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -179,7 +180,11 @@ void TheveninWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-std::string TheveninWindow::FrequencyText() const { return frequency_->text().toStdString(); }
+std::string TheveninWindow::FrequencyText() const {
+    char buffer[csv::kMaxNumberChars];
+    return std::string(buffer,
+                       csv::AppendShortest(buffer, DisplaySettings::Shared().Frequency(), '.'));
+}
 
 NetworkTexts TheveninWindow::Texts() const {
     NetworkTexts t;

@@ -37,7 +37,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The frequency of the components given as R, L, C.
+    // The frequency of the components given as R, L, C: the one every
+    // window shares.
     std::string FrequencyText() const;
     NetworkTexts Texts() const;
     void NetworkChosen();
@@ -50,7 +51,6 @@ private:
 
     QComboBox* network_ = nullptr;
     SchematicView* schematic_ = nullptr;
-    QLineEdit* frequency_ = nullptr;
     QLabel* firstSource_ = nullptr;
     QLineEdit* E1_ = nullptr;
     QWidget* secondSource_ = nullptr;

@@ -98,3 +98,16 @@ TEST(SeriesKey, OneKeyForEveryChoiceAndNumber) {
             keys.insert(SeriesKey(choice, number));
     EXPECT_EQ(keys.size(), choices.size() * std::size(numbers));
 }
+
+// The same number in components is another exercise, at each frequency; in
+// ohm the frequency is not read.
+TEST(SeriesKey, TheFormIsPartOfTheExercise) {
+    const KindChoice kind = potmax::optimum::Constraint::Resistive;
+    const std::uint64_t ohm = SeriesKey(kind, 77);
+    EXPECT_EQ(SeriesKey(kind, 77, {}), ohm);
+    EXPECT_EQ(SeriesKey(kind, 77, {false, 60}), ohm);
+    const std::set<std::uint64_t> keys{
+        ohm, SeriesKey(kind, 77, {true, 50}), SeriesKey(kind, 77, {true, 60}),
+        SeriesKey(kind, 78, {true, 50}), SeriesKey(std::nullopt, 77, {true, 50})};
+    EXPECT_EQ(keys.size(), 5u);
+}

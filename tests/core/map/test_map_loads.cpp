@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/CircuitState.h"
 #include "core/GridRun.h"
@@ -48,6 +49,25 @@ TEST(LocusSpan, TheVisibleStretchOfALocus) {
     EXPECT_DOUBLE_EQ(cut->to, 100);
     // Pointing left of RL = 0, nothing of it is in view.
     EXPECT_FALSE(VisibleSpan(LocusOf(Constraint::FixedAngle, -3, 4), area));
+}
+
+// A whole line runs both ways: its stretch in view starts before its origin,
+// and a load on it has the signed t.
+TEST(LocusSpan, AWholeLineBothWays) {
+    const MapArea area{0, 500, -200, 200};
+    const optimum::Locus vertical{{80, 0}, {0, 1}, -std::numeric_limits<double>::infinity()};
+    const auto span = VisibleSpan(vertical, area);
+    ASSERT_TRUE(span);
+    EXPECT_EQ(span->from, -200);
+    EXPECT_EQ(span->to, 200);
+    EXPECT_EQ(vertical.ParameterOf({80, -35}), -35);
+    EXPECT_EQ(vertical.At(-35).XL, -35);
+    // The same line as a ray from its origin keeps only its upper half.
+    const optimum::Locus ray{{80, 0}, {0, 1}};
+    EXPECT_EQ(VisibleSpan(ray, area)->from, 0);
+    EXPECT_EQ(ray.ParameterOf({80, 35}), 35);
+    // Out of view to the right.
+    EXPECT_FALSE(VisibleSpan(optimum::Locus{{600, 0}, {0, 1}, vertical.tMin}, area));
 }
 
 // The dots are the grid's own loads: each cell of a real fill holds the

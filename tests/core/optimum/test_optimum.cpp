@@ -307,7 +307,13 @@ TEST(Optimum, WorkedStepsHoldTheirFigures) {
 
     const Optimum free = OptimumOf(Constraint::None, g, {});
     ASSERT_EQ(free.steps.size(), 3u);
-    EXPECT_EQ(values(free, 0), (std::vector<double>{40, -40}));
+    // One equality a step: −Xe is written out only where it turns a sign,
+    // XLott = −Xe = −40 Ω but XLott = −Xe = −(−40) = 40 Ω.
+    EXPECT_EQ(values(free, 0), (std::vector<double>{-40}));
+    const Optimum capacitive = OptimumOf(Constraint::None, {100, 30, -40}, {});
+    EXPECT_EQ(values(capacitive, 0), (std::vector<double>{-40, 40}));
+    EXPECT_EQ(capacitive.steps[0].figures[0].form, Form::Factor);
+    EXPECT_NE(capacitive.steps[0].text, free.steps[0].text);
     EXPECT_EQ(values(free, 2), (std::vector<double>{100, 30, 10000.0 / 120}));
     // No steps where there is no optimum.
     EXPECT_TRUE(OptimumOf(Constraint::FixedAngle, g, {0, 0}).steps.empty());
@@ -326,6 +332,17 @@ TEST(Optimum, OneTableOfCases) {
         EXPECT_FALSE(c.name.empty());
         EXPECT_FALSE(c.kindName.empty());
         EXPECT_FALSE(c.statement({3, 4}).text.empty());
+        // With components: the given part's words follow its kind, and the
+        // free case names the part that cancels Xe.
+        const Figure inductor{Form::Inductance, 0.1}, capacitor{Form::Capacitance, 47e-6};
+        const Phrase withL = c.componentStatement({100, 50, -20}, {3, 4}, inductor);
+        const Phrase withC = c.componentStatement({100, 50, 20}, {3, -4}, capacitor);
+        EXPECT_FALSE(withL.text.empty());
+        EXPECT_EQ(withL.text == withC.text, c.constraint == Constraint::Resistive);
+        if (c.given != Given::Nothing) {
+            EXPECT_EQ(withL.figures.back().form, Form::Inductance);
+            EXPECT_FALSE(c.componentFigureNote({3, 4}, inductor).text.empty());
+        }
         // The typed load of a constrained case lies on its own locus.
         const Optimum o = OptimumOf(c.constraint, {100, 50, 20}, {3, 4});
         if (const auto locus = c.locus({3, 4}); locus && o.Exists()) {

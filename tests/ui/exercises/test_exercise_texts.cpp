@@ -1,5 +1,7 @@
 // The statements and solutions of a table of exercise numbers, to the letter:
 // a sheet handed out months ago must still match what the program says today.
+// (Fixed angle n. 1, 77 and 4242 were drawn again when no wrong method could
+// pass any more, as the guide's version note says.)
 #include <QLocale>
 #include <QtTest>
 
@@ -49,15 +51,15 @@ const PinnedStatement kStatements[] = {
      "Trovare il valore di RL che rende massima la potenza attiva sul carico e "
      "calcolare quella potenza P."},
     {Constraint::FixedAngle, 1,
-     "Un generatore sinusoidale con f.e.m. E = 82 V (valore efficace) e impedenza "
-     "interna Ze = 120 − j100 Ω alimenta un carico ZL del quale è fissato l'angolo, "
-     "quello di Z0 = 330 + j180 Ω: si può scegliere soltanto il modulo |ZL|. Trovare "
+     "Un generatore sinusoidale con f.e.m. E = 820 V (valore efficace) e impedenza "
+     "interna Ze = 56 − j82 Ω alimenta un carico ZL del quale è fissato l'angolo, "
+     "quello di Z0 = 39 − j39 Ω: si può scegliere soltanto il modulo |ZL|. Trovare "
      "la resistenza RL e la reattanza XL del carico che riceve la massima potenza "
      "attiva e calcolare quella potenza P."},
     {Constraint::FixedAngle, 4242,
      "Un generatore sinusoidale con f.e.m. E = 82 V (valore efficace) e impedenza "
-     "interna Ze = 10 + j39 Ω alimenta un carico ZL del quale è fissato l'angolo, "
-     "quello di Z0 = 22 − j68 Ω: si può scegliere soltanto il modulo |ZL|. Trovare "
+     "interna Ze = 270 − j330 Ω alimenta un carico ZL del quale è fissato l'angolo, "
+     "quello di Z0 = 220 + j100 Ω: si può scegliere soltanto il modulo |ZL|. Trovare "
      "la resistenza RL e la reattanza XL del carico che riceve la massima potenza "
      "attiva e calcolare quella potenza P."},
     {KindChoice(), 1,
@@ -105,29 +107,26 @@ const std::vector<PinnedSolution> kSolutions = {
      "RL = 579,741 Ω, P = 49,9492 W"},
     {Constraint::FixedAngle,
      1,
-     {"L'angolo θ è quello di Z0 = 330 + j180 Ω: |Z0| = √(330² + 180²) = 375,899 Ω.",
-      "cos θ = 330 / 375,899 = 0,877896, sin θ = 180 / 375,899 = 0,478852 (θ = "
-      "28,6105°).",
+     {"L'angolo θ è quello di Z0 = 39 − j39 Ω: |Z0| = √(39² + (−39)²) = 55,1543 Ω.",
+      "cos θ = 39 / 55,1543 = 0,707107, sin θ = −39 / 55,1543 = −0,707107 (θ = −45°).",
       "Con l'angolo fissato la potenza è massima per |ZL| = |Ze| = √(Re² + Xe²) = "
-      "√(120² + (−100)²) = 156,205 Ω.",
-      "RL = |Ze|·cos θ = 156,205 · 0,877896 = 137,132 Ω, XL = |Ze|·sin θ = 156,205 · "
-      "0,478852 = 74,7991 Ω.",
-      "P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = 82² · 0,877896 / (2 · "
-      "(156,205 + 120 · 0,877896 + (−100) · 0,478852)) = 13,8135 W."},
-     "RL = 137,132 Ω, XL = 74,7991 Ω, P = 13,8135 W"},
+      "√(56² + (−82)²) = 99,2975 Ω.",
+      "RL = |Ze|·cos θ = 99,2975 · 0,707107 = 70,214 Ω, XL = |Ze|·sin θ = 99,2975 · "
+      "(−0,707107) = −70,214 Ω.",
+      "P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = 820² · 0,707107 / (2 · "
+      "(99,2975 + 56 · 0,707107 + (−82) · (−0,707107))) = 1207,49 W."},
+     "RL = 70,214 Ω, XL = −70,214 Ω, P = 1207,49 W"},
     {Constraint::FixedAngle,
      77,
-     {"L'angolo θ è quello di Z0 = 820 − j330 Ω: |Z0| = √(820² + (−330)²) = 883,912 "
-      "Ω.",
-      "cos θ = 820 / 883,912 = 0,927694, sin θ = −330 / 883,912 = −0,37334 (θ = "
-      "−21,9218°).",
+     {"L'angolo θ è quello di Z0 = 56 + j27 Ω: |Z0| = √(56² + 27²) = 62,1691 Ω.",
+      "cos θ = 56 / 62,1691 = 0,900769, sin θ = 27 / 62,1691 = 0,434299 (θ = 25,7407°).",
       "Con l'angolo fissato la potenza è massima per |ZL| = |Ze| = √(Re² + Xe²) = "
-      "√(220² + 180²) = 284,253 Ω.",
-      "RL = |Ze|·cos θ = 284,253 · 0,927694 = 263,7 Ω, XL = |Ze|·sin θ = 284,253 · "
-      "(−0,37334) = −106,123 Ω.",
-      "P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = 470² · 0,927694 / (2 · "
-      "(284,253 + 220 · 0,927694 + 180 · (−0,37334))) = 243,298 W."},
-     "RL = 263,7 Ω, XL = −106,123 Ω, P = 243,298 W"},
+      "√(12² + (−56)²) = 57,2713 Ω.",
+      "RL = |Ze|·cos θ = 57,2713 · 0,900769 = 51,5882 Ω, XL = |Ze|·sin θ = 57,2713 · "
+      "0,434299 = 24,8729 Ω.",
+      "P = E²·cos θ / (2·(|Ze| + Re·cos θ + Xe·sin θ)) = 220² · 0,900769 / (2 · "
+      "(57,2713 + 12 · 0,900769 + (−56) · 0,434299)) = 498,143 W."},
+     "RL = 51,5882 Ω, XL = 24,8729 Ω, P = 498,143 W"},
 };
 
 } // namespace
@@ -151,8 +150,8 @@ private slots:
             QStringList steps;
             for (const char* step : pin.steps)
                 steps << QString::fromUtf8(step);
-            QCOMPARE(ExerciseTexts::SolutionSteps(x), steps);
-            QCOMPARE(ExerciseTexts::Results(x).join(QStringLiteral(", ")),
+            QCOMPARE(ExerciseTexts::SolutionSteps(x, 6), steps);
+            QCOMPARE(ExerciseTexts::Results(x, 6).join(QStringLiteral(", ")),
                      QString::fromUtf8(pin.results));
         }
     }
@@ -162,7 +161,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const Exercise x = DrawExercise(Constraint::None, 1);
         QCOMPARE(ExerciseTexts::Results(x).join(QStringLiteral(", ")),
-                 QStringLiteral("RLott = 82 Ω, XLott = 47 Ω, Pmax = 463.72 W"));
+                 QStringLiteral("RLott = 82 Ω, XLott = 47 Ω, Pmax = 463.7 W"));
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     }
 
@@ -170,8 +169,8 @@ private slots:
         const Exercise x = DrawExercise(Constraint::FixedReactance, 1);
         QCOMPARE(ExerciseTexts::Mark(AnswerMark::Right, x, 0), QStringLiteral("✓ giusto"));
         QCOMPARE(ExerciseTexts::Mark(AnswerMark::Wrong, x, 0),
-                 QStringLiteral("✗ sbagliato: il valore giusto è 107,815 Ω"));
-        QCOMPARE(ExerciseTexts::Mark(AnswerMark::Wrong, x, 1),
+                 QStringLiteral("✗ sbagliato: il valore giusto è 107,8 Ω"));
+        QCOMPARE(ExerciseTexts::Mark(AnswerMark::Wrong, x, 1, std::nullopt, 6),
                  QStringLiteral("✗ sbagliato: il valore giusto è 826,069 W"));
         QCOMPARE(ExerciseTexts::Mark(AnswerMark::Empty, x, 0),
                  QStringLiteral("Manca la risposta."));
@@ -191,7 +190,7 @@ private slots:
         QCOMPARE(fixed.Description(), QStringLiteral("Circuito: generatore E = 560 V, "
                                                      "Ze = 82 − j82 Ω, carico RL = ?, XL = 12 Ω"));
         QCOMPARE(FigureLabelsOf(DrawExercise(Constraint::FixedAngle, 1)).loadNote,
-                 QStringLiteral("angolo di 330 + j180 Ω"));
+                 QStringLiteral("angolo di 39 − j39 Ω"));
         QCOMPARE(FigureLabelsOf(DrawExercise(Constraint::Resistive, 1)).loadNote,
                  QStringLiteral("XL = 0"));
         QVERIFY(FigureLabelsOf(DrawExercise(Constraint::None, 1)).loadNote.isEmpty());

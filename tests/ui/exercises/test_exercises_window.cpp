@@ -1,27 +1,44 @@
 // "Esercizi" driven as a student does: a number typed, answers typed with the
-// comma or the point, "Verifica", "Soluzione", a series of five, the circuit
-// handed to the main window, the sheets saved as PDF.
+// comma or the point, "Verifica" (a known mistake named), "Soluzione" in the
+// digits chosen, components at the frequency, a series of five saved as CSV
+// and exported for Moodle, the circuit handed to the main window, the sheets
+// and a class test with its key saved as PDF.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <optional>
 
+#include "core/exercises/ClassTest.h"
+#include "core/exercises/SheetNumbers.h"
+#include "core/units/SignificantDigits.h"
 #include "tests/support/WindowDriver.h"
 #include "tests/ui/export/DialogDriver.h"
 #include "tests/ui/export/SamplePicture.h"
+#include "ui/common/DisplaySettings.h"
+#include "ui/common/FrequencyDigits.h"
+#include "ui/common/Language.h"
+#include "ui/common/NumberText.h"
+#include "ui/exercises/ClassTestPages.h"
 #include "ui/exercises/ExerciseTexts.h"
 #include "ui/exercises/ExercisesOwner.h"
 #include "ui/exercises/ExercisesWindow.h"
+#include "ui/exercises/SheetsDialog.h"
 
 using namespace potmax;
 using namespace potmax::testing;
@@ -31,6 +48,7 @@ using exercises::KindChoice;
 class ExercisesWindowTest : public QObject {
     Q_OBJECT
 
+    std::optional<Translations> italian_;
     std::optional<ExercisesOwner> owner_;
     std::vector<EntryTexts> opened_; // what "Apri nella mappa" handed over
     ExercisesWindow* window_ = nullptr;
@@ -60,6 +78,20 @@ class ExercisesWindowTest : public QObject {
         QTest::mouseClick(Child<QPushButton>(window_, name), Qt::LeftButton);
     }
     QString Score() const { return Child<QLabel>(window_, "Score")->text(); }
+    QString Statement() const { return Child<QLabel>(window_, "Statement")->text(); }
+    void ChooseDigits(int digits) {
+        auto* combo = Child<QComboBox>(window_, "SignificantDigits");
+        combo->setFocus();
+        const int target = combo->findData(digits);
+        QVERIFY(target >= 0);
+        while (combo->currentIndex() != target)
+            QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    }
+    void TypeFrequency(const QString& text) {
+        auto* entry = Child<QLineEdit>(window_, "Frequency");
+        TypeInto(entry, text);
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
     void Shot(const char* name) {
         if (!ScreenshotDir().isEmpty())
             window_->grab().save(ScreenshotDir() + QLatin1Char('/') + QLatin1String(name));
@@ -69,6 +101,9 @@ private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        // The program's Italian, for its singular and plural forms.
+        italian_.emplace(Language::Italian);
+        italian_->Install();
     }
     void init() {
         opened_.clear();
@@ -76,7 +111,12 @@ private slots:
         window_ = &owner_->Open();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
-    void cleanup() { owner_.reset(); }
+    void cleanup() {
+        owner_.reset();
+        // The next test starts from the defaults again.
+        DisplaySettings::Shared().SetDigits(units::kDefaultDigits);
+        DisplaySettings::Shared().SetFrequency(units::kDefaultFrequency);
+    }
 
     void oneWindowWithItsNames() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Esercizi"));
@@ -124,7 +164,7 @@ private slots:
         QVERIFY(Child<QLineEdit>(window_, "Answer3")->isVisible());
         QCOMPARE(Child<QLineEdit>(window_, "Answer1")->accessibleName(),
                  QStringLiteral("Risposta: RLott [Ω]"));
-        Answer({QStringLiteral("82"), QStringLiteral("-47"), QStringLiteral("463,7")});
+        Answer({QStringLiteral("82"), QStringLiteral("40"), QStringLiteral("463,7")});
         Shot("exercise-before.png");
         Click("Check");
         QCOMPARE(MarkText(1), QStringLiteral("✓ giusto"));
@@ -187,14 +227,18 @@ private slots:
         TypeNumber(QStringLiteral("1"));
         auto* steps = Child<QPlainTextEdit>(window_, "SolutionSteps");
         QVERIFY(!steps->isVisible());
-        Answer({QStringLiteral("137"), QStringLiteral("80")});
+        Answer({QStringLiteral("70"), QStringLiteral("80")});
         Click("Solution");
         QVERIFY(steps->isVisible());
         const exercises::Exercise x = window_->Current();
         for (const QString& step : ExerciseTexts::SolutionSteps(x))
             QVERIFY2(steps->toPlainText().contains(step), qPrintable(step));
-        QVERIFY(steps->toPlainText().endsWith(
-            QStringLiteral("Risultati: RL = 137,132 Ω, XL = 74,7991 Ω, P = 13,8135 W")));
+        // The results in the chosen digits, 4 unless chosen, and the reactance
+        // asked as its component at the frequency, 50 Hz unless chosen.
+        QVERIFY2(steps->toPlainText().endsWith(
+                     QStringLiteral("Risultati: RL = 70,21 Ω, XL = −70,21 Ω, P = 1207 W\n"
+                                    "XL = −70,21 Ω: condensatore C = 45,33 µF a 50 Hz")),
+                 qPrintable(steps->toPlainText()));
         QCOMPARE(steps->accessibleDescription(), steps->toPlainText());
         QVERIFY(Child<QPushButton>(window_, "OpenInMap")->isEnabled());
         Shot("exercise-solution.png");
@@ -206,7 +250,7 @@ private slots:
         QVERIFY(!steps->isVisible());
         // The same exercise typed again scores no point once its solution was seen.
         TypeNumber(QStringLiteral("1"));
-        Answer({QStringLiteral("137,132"), QStringLiteral("74,7991"), QStringLiteral("13,8135")});
+        Answer({QStringLiteral("70,214"), QStringLiteral("-70,214"), QStringLiteral("1207,49")});
         Click("Check");
         QCOMPARE(MarkText(3), QStringLiteral("✓ giusto"));
         QCOMPARE(Score(), QStringLiteral("Serie: esercizi fatti 1 su 5, punteggio 0."));
@@ -302,6 +346,248 @@ private slots:
         });
         Click("PrintSheets");
         QCOMPARE(pages, 8);
+    }
+
+    // A wrong number that a known method gives says which, in one sentence;
+    // one that none gives says only that it is wrong; the digits chosen show
+    // in the verdicts at once.
+    void verificaNamesTheMistake() {
+        Choose(QStringLiteral("reattanza fissa"));
+        TypeNumber(QStringLiteral("4242"));
+        Answer({QStringLiteral("330"), QStringLiteral("5,09")});
+        Click("Check");
+        QCOMPARE(MarkText(1),
+                 QStringLiteral("✗ Hai usato RL = Re: vale solo quando anche XL si può "
+                                "scegliere. Con XL fissata, l'ottimo è RL = |Re + "
+                                "j(Xe + XL)|. Il valore giusto è 408 Ω."));
+        QVERIFY2(MarkText(2).startsWith(QStringLiteral("✗ Hai dato la Pmax del carico libero")),
+                 qPrintable(MarkText(2)));
+        QVERIFY(MarkText(2).endsWith(QStringLiteral("Il valore giusto è 4,555 W.")));
+        Shot("exercise-mistake.png");
+        Answer({QStringLiteral("500"), QStringLiteral("4,555")});
+        Click("Check");
+        QCOMPARE(MarkText(1), QStringLiteral("✗ sbagliato: il valore giusto è 408 Ω"));
+        QCOMPARE(MarkText(2), QStringLiteral("✓ giusto"));
+        ChooseDigits(6);
+        QCOMPARE(MarkText(1), QStringLiteral("✗ sbagliato: il valore giusto è 408,044 Ω"));
+        QCOMPARE(DisplaySettings::Shared().Digits(), 6);
+        QCOMPARE(QSettings().value(QStringLiteral("Visualizzazione/cifre")).toInt(), 6);
+        Click("Solution");
+        QVERIFY(Child<QPlainTextEdit>(window_, "SolutionSteps")
+                    ->toPlainText()
+                    .contains(QStringLiteral("Risultati: RL = 408,044 Ω, P = 4,55528 W")));
+        ChooseDigits(3);
+        QVERIFY(Child<QPlainTextEdit>(window_, "SolutionSteps")
+                    ->toPlainText()
+                    .contains(QStringLiteral("Risultati: RL = 408 Ω, P = 4,56 W")));
+    }
+
+    // With components the exercise names its parts at the frequency, asks
+    // the component, and a frequency typed draws the number again at it; a
+    // frequency refused leaves f as it was.
+    void componentsAtTheFrequency() {
+        Choose(QStringLiteral("reattanza fissa"));
+        TypeNumber(QStringLiteral("4242"));
+        QTest::mouseClick(Child<QCheckBox>(window_, "Components"), Qt::LeftButton);
+        QVERIFY(window_->Current().form.components);
+        QCOMPARE(window_->Current().number, 4242u);
+        QVERIFY2(Statement().startsWith(QStringLiteral("Un generatore sinusoidale a 50 Hz")),
+                 qPrintable(Statement()));
+        QVERIFY2(Statement().contains(QStringLiteral("condensatore fisso C = 22 µF")),
+                 qPrintable(Statement()));
+        QVERIFY(Child<QWidget>(window_, "ExerciseFigure")
+                    ->accessibleDescription()
+                    .contains(QStringLiteral("f = 50 Hz")));
+        // omega = f, 2 pi forgotten: named.
+        const exercises::Exercise x = window_->Current();
+        const double xe = 50 * x.sourcePart.value.Value(),
+                     xl = -1 / (50 * x.loadPart.value.Value());
+        Answer({GeneralText(std::hypot(x.generator.Re, xe + xl), 4), QStringLiteral("1")});
+        Click("Check");
+        QVERIFY2(MarkText(1).startsWith(QStringLiteral("✗ Hai usato ω = f, dimenticando 2π")),
+                 qPrintable(MarkText(1)));
+        Shot("exercise-components.png");
+
+        // The free kind asks the part that cancels Xe, in its unit.
+        Choose(QStringLiteral("libero"));
+        TypeNumber(QStringLiteral("1"));
+        QCOMPARE(Child<QLineEdit>(window_, "Answer2")->accessibleName(),
+                 QStringLiteral("Risposta: Lott [mH]"));
+        const QString at50 = Statement();
+        TypeFrequency(QStringLiteral("60"));
+        QTRY_VERIFY(Statement().startsWith(QStringLiteral("Un generatore sinusoidale a 60 Hz")));
+        QCOMPARE(window_->Current().form.frequency, 60.0);
+        QVERIFY(Statement() != at50);
+        QCOMPARE(QSettings().value(QStringLiteral("Visualizzazione/frequenza")).toDouble(), 60.0);
+        TypeFrequency(QStringLiteral("0"));
+        auto* message = Child<QLabel>(window_, "FrequencyMessage");
+        QTRY_VERIFY(message->isVisible());
+        QCOMPARE(message->text(), QStringLiteral("La frequenza deve essere un numero da 1 a "
+                                                 "1000000 Hz: resta f = 60 Hz."));
+        QCOMPARE(window_->Current().form.frequency, 60.0);
+        QCOMPARE(DisplaySettings::Shared().Frequency(), 60.0);
+        // In ohm the frequency names the reactance asked in the solution.
+        QTest::mouseClick(Child<QCheckBox>(window_, "Components"), Qt::LeftButton);
+        Click("Solution");
+        QVERIFY2(Child<QPlainTextEdit>(window_, "SolutionSteps")
+                     ->toPlainText()
+                     .endsWith(QStringLiteral("XLott = 47 Ω: induttore L = 124,7 mH a 60 Hz")),
+                 qPrintable(Child<QPlainTextEdit>(window_, "SolutionSteps")->toPlainText()));
+    }
+
+    // "Salva risultati…": the series as CSV, read back.
+    void resultsSavedAsCsv() {
+        QVERIFY(!Child<QPushButton>(window_, "SaveResults")->isEnabled());
+        Choose(QStringLiteral("reattanza fissa"));
+        TypeNumber(QStringLiteral("4242"));
+        Answer({QStringLiteral("330"), QStringLiteral("4,555")});
+        Click("Check");
+        QVERIFY(Child<QPushButton>(window_, "SaveResults")->isEnabled());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("risultati.csv"));
+        SaveWhenAsked(QStringLiteral("CSV per fogli di calcolo italiani (*.csv)"), path);
+        Click("SaveResults");
+        QTRY_VERIFY(QFile::exists(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        // UTF-8 with its mark, so that a spreadsheet reads Ω and µ as they are.
+        QVERIFY(bytes.startsWith("\xef\xbb\xbf"));
+        const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+        QVERIFY(lines.first().startsWith(QStringLiteral("n.;tipo;esercizio n.;")));
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("1;reattanza fissa;4242;;0;no;RL;Ω;330;"
+                                                       "408,0441152620633;sbagliato;RL = Re;"
+                                                       "P;W;4,555;")),
+                 qPrintable(lines.at(1)));
+        auto* status = Child<QLabel>(window_, "FileStatus");
+        QTRY_VERIFY(status->isVisible());
+        // One exercise: the singular.
+        QCOMPARE(status->text(),
+                 QStringLiteral("Salvati i risultati di 1 esercizio in «%1».").arg(path));
+    }
+
+    // "Esporta per Moodle…": five exercises from the one on screen, a
+    // question an asked figure, read back with an XML reader.
+    void seriesExportedForMoodle() {
+        Choose(QStringLiteral("angolo fisso"));
+        TypeNumber(QStringLiteral("999999"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("moodle.xml"));
+        SaveWhenAsked(QStringLiteral("Moodle XML (*.xml)"), path);
+        Click("ExportMoodle");
+        QTRY_VERIFY(QFile::exists(path));
+        const std::vector<exercises::Exercise> series =
+            exercises::SheetExercises(Constraint::FixedAngle, 999999, 5);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QStringList rightAnswers;
+        int questions = 0, pictures = 0;
+        bool inAnswer = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == u"question" &&
+                xml.attributes().value(QLatin1String("type")) == u"numerical")
+                ++questions;
+            if (xml.isStartElement() && xml.name() == u"file")
+                pictures +=
+                    QByteArray::fromBase64(xml.readElementText().toLatin1()).startsWith("\x89PNG");
+            if (xml.isStartElement() && xml.name() == u"answer")
+                inAnswer = xml.attributes().value(QLatin1String("fraction")) == u"100";
+            if (xml.isStartElement() && xml.name() == u"text" && inAnswer) {
+                rightAnswers << xml.readElementText();
+                inAnswer = false;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QStringList expected;
+        for (const exercises::Exercise& x : series)
+            for (const exercises::ExpectedAnswer& a : x.answers)
+                expected << QString::number(a.value, 'g', 17);
+        QCOMPARE(questions, static_cast<int>(expected.size()));
+        QCOMPARE(pictures, questions);
+        QCOMPARE(rightAnswers.size(), expected.size());
+        for (qsizetype n = 0; n < expected.size(); ++n)
+            QCOMPARE(rightAnswers[n].toDouble(), expected[n].toDouble());
+        QTRY_COMPARE(
+            Child<QLabel>(window_, "FileStatus")->text(),
+            QStringLiteral("Esportate %1 domande per Moodle in «%2».").arg(questions).arg(path));
+    }
+
+    // "Stampa schede…" as a class test: sheets with codes and no numbers,
+    // the tolerance on them, and the key's answers those of the exercises.
+    void classTestSheetsAndKey() {
+        Choose(QStringLiteral("carico resistivo"));
+        TypeNumber(QStringLiteral("77"));
+        QTemporaryDir dir;
+        const QString sheetsPath = dir.filePath(QStringLiteral("compito.pdf"));
+        const QString keyPath = dir.filePath(QStringLiteral("chiave.pdf"));
+        std::optional<exercises::ClassTestRequest> request;
+        WhenModal<QDialog>([&](QDialog* dialog) {
+            auto* sheets = qobject_cast<SheetsDialog*>(dialog);
+            QVERIFY(sheets);
+            QVERIFY(!Child<QPushButton>(dialog, "SaveKeyPdf")->isEnabled());
+            QTest::mouseClick(Child<QRadioButton>(dialog, "ClassTest"), Qt::LeftButton);
+            QVERIFY(Child<QPushButton>(dialog, "SaveKeyPdf")->isEnabled());
+            QCOMPARE(Child<QSpinBox>(dialog, "ClassSheets")->maximum(), 40);
+            QCOMPARE(Child<QSpinBox>(dialog, "ExercisesPerSheet")->maximum(), 10);
+            QCOMPARE(Child<QDoubleSpinBox>(dialog, "Tolerance")->value(), 1.0);
+            Child<QSpinBox>(dialog, "ClassSheets")->setValue(3);
+            Child<QSpinBox>(dialog, "ExercisesPerSheet")->setValue(2);
+            Child<QDoubleSpinBox>(dialog, "Tolerance")->setValue(2.0);
+            SaveWhenAsked(QStringLiteral("Documento PDF (*.pdf)"), sheetsPath);
+            QTest::mouseClick(Child<QPushButton>(dialog, "SaveSheetsPdf"), Qt::LeftButton);
+            QTRY_VERIFY(QFile::exists(sheetsPath));
+            SaveWhenAsked(QStringLiteral("Documento PDF (*.pdf)"), keyPath);
+            QTest::mouseClick(Child<QPushButton>(dialog, "SaveKeyPdf"), Qt::LeftButton);
+            QTRY_VERIFY(QFile::exists(keyPath));
+            QTRY_COMPARE(Child<QLabel>(dialog, "SheetsStatus")->text(),
+                         QStringLiteral("Salvata la chiave di 3 schede in «%1».").arg(keyPath));
+            request = sheets->Request();
+            dialog->reject();
+        });
+        Click("PrintSheets");
+        QVERIFY(request);
+        QCOMPARE(request->tolerance, 0.02);
+        const std::vector<exercises::ClassSheet> test = exercises::ClassTestSheets(*request);
+        QCOMPARE(test.size(), 3u);
+        const QString sheets = PdfText(sheetsPath).simplified();
+        const QString key = PdfText(keyPath).simplified();
+        if (!ScreenshotDir().isEmpty()) {
+            QFile::copy(sheetsPath, ScreenshotDir() + QStringLiteral("/class-test.pdf"));
+            QFile::copy(keyPath, ScreenshotDir() + QStringLiteral("/class-test-key.pdf"));
+        }
+        QVERIFY(!sheets.contains(QStringLiteral("n. ")));
+        QVERIFY(!key.contains(QStringLiteral("n. ")));
+        for (const exercises::ClassSheet& sheet : test) {
+            const QString code = QString::fromStdString(sheet.code);
+            QVERIFY2(sheets.contains(QStringLiteral("Compito in classe · codice %1").arg(code)),
+                     qPrintable(sheets));
+            QVERIFY(key.contains(QStringLiteral("Codice %1").arg(code)));
+            QCOMPARE(sheet.exercises.size(), 2u);
+            for (const exercises::Exercise& x : sheet.exercises) {
+                QVERIFY(sheets.contains(ExerciseTexts::Statement(x)));
+                // No exercise number to type in "Esercizi": not on the sheets, not in the key.
+                const QRegularExpression number(QStringLiteral("\\b%1\\b").arg(x.number));
+                if (x.number >= 100000) {
+                    QVERIFY(!sheets.contains(number));
+                    QVERIFY(!key.contains(number));
+                }
+                // The key's answers are the exercise's, in the digits chosen.
+                for (const exercises::ExpectedAnswer& a : x.answers) {
+                    const QString answer = QStringLiteral("%1 = %2 %3 (accettati da")
+                                               .arg(ExerciseTexts::QuantityName(x.kind, a),
+                                                    ShortText(units::RoundToDigits(a.value, 4), 4),
+                                                    ExerciseTexts::Unit(a));
+                    QVERIFY2(key.contains(answer), qPrintable(answer));
+                    QVERIFY(
+                        key.contains(ClassTestPages::KeyAnswerText(x, a, request->tolerance, 4)));
+                }
+            }
+        }
+        QCOMPARE(sheets.count(QStringLiteral("tolleranza ± 2 % del valore giusto")), 3);
+        QVERIFY(key.contains(QStringLiteral("tolleranza ± 2 %")));
+        QVERIFY(key.contains(QStringLiteral("3 schede · 2 esercizi per scheda")));
     }
 
     void sheetsSavedAsPdfThroughTheDialog() {

@@ -175,7 +175,8 @@ private slots:
     void initTestCase() {
         translations_ = std::make_unique<Translations>(Texts().language);
         translations_->Install();
-        QCOMPARE(translations_->ProgramLoaded(), Texts().language == Language::English);
+        // English has its texts, Italian its plural forms.
+        QVERIFY(translations_->ProgramLoaded());
     }
 
     void init() {

@@ -86,12 +86,12 @@ private slots:
         QCOMPARE(Shown(*form_, "Label12"), power);
         QCOMPARE(Results(*form_).mid(1), before.mid(1));
         QVERIFY(Visible("Thevenin").size() == 1);
-        // The phasor window follows the entries: E = 70,7107 V.
+        // The phasor window follows the entries: E = 70,71 V.
         QTRY_VERIFY(Visible("PhasorWindow").size() == 1);
         QWidget* phasors = Visible("PhasorWindow").first();
         QTRY_VERIFY(Child<QWidget>(phasors, "PhasorDiagram")
                         ->accessibleDescription()
-                        .contains(QStringLiteral("E = 70,7107 V")));
+                        .contains(QStringLiteral("E = 70,71 V")));
     }
 };
 

@@ -15,6 +15,7 @@
 #include "core/map/MapFigures.h"
 #include "core/phasors/CircuitPhasors.h"
 #include "input/NumberReading.h"
+#include "ui/common/DisplaySettings.h"
 #include "ui/common/NumberText.h"
 #include "ui/phasors/PhasorTexts.h"
 
@@ -80,18 +81,20 @@ class MapDrag : public QObject, public MapFixture {
     void FollowersShowTheTypedLoad() {
         const Load load = Typed();
         const Generator g{100, 50, 20};
-        QTRY_VERIFY2(
-            Panel().contains(QStringLiteral("RL = ") + ShortText(load.RL) + QStringLiteral(" Ω")),
-            qPrintable(Panel()));
-        QVERIFY2(
-            Panel().contains(QStringLiteral("XL = ") + ShortText(load.XL) + QStringLiteral(" Ω")),
-            qPrintable(Panel()));
+        // In the digits the windows share.
+        const int d = DisplaySettings::Shared().Digits();
+        QTRY_VERIFY2(Panel().contains(QStringLiteral("RL = ") + ShortText(load.RL, d) +
+                                      QStringLiteral(" Ω")),
+                     qPrintable(Panel()));
+        QVERIFY2(Panel().contains(QStringLiteral("XL = ") + ShortText(load.XL, d) +
+                                  QStringLiteral(" Ω")),
+                 qPrintable(Panel()));
         const auto power = map::LoadPower(g, load);
         QVERIFY(power);
         QVERIFY2(
-            Panel().contains(QStringLiteral("P = ") + ShortText(*power) + QStringLiteral(" W")),
+            Panel().contains(QStringLiteral("P = ") + ShortText(*power, d) + QStringLiteral(" W")),
             qPrintable(Panel()));
-        const QStringList figures = FigureValues(phasors::ComputePhasors(g, load).phasors);
+        const QStringList figures = FigureValues(phasors::ComputePhasors(g, load).phasors, d);
         QWidget* phasors = Visible("PhasorWindow").value(0);
         QVERIFY(phasors);
         QTRY_COMPARE(Child<QLabel>(phasors, "FigureP")->text(), figures[0]);
@@ -206,7 +209,8 @@ private slots:
         QVERIFY(!LoadMarker());
         for (int n = 1; n <= 5; ++n) {
             Mouse(QEvent::MouseMove, at + QPointF(12 * n, -7 * n), Qt::LeftButton);
-            QTRY_VERIFY(Panel().contains(QStringLiteral("RL = ") + ShortText(Typed().RL) +
+            QTRY_VERIFY(Panel().contains(QStringLiteral("RL = ") +
+                                         ShortText(Typed().RL, DisplaySettings::Shared().Digits()) +
                                          QStringLiteral(" Ω")));
             // The marker's pixels are where the typed load lies.
             const QPointF want = Pixel(Typed().RL, Typed().XL);

@@ -178,8 +178,9 @@ private slots:
 
         // The panel states the three cases, this one among them.
         QVERIFY(Panel().contains(QStringLiteral("Ottimi con vincolo")));
+        // In the digits chosen, 4 unless chosen.
         QVERIFY2(Panel().contains(QStringLiteral("RL = %1 \u03a9, XL = %2 \u03a9")
-                                      .arg(ShortText(o.load.RL), ShortText(o.load.XL))),
+                                      .arg(ShortText(o.load.RL, 4), ShortText(o.load.XL, 4))),
                  qPrintable(Panel()));
 
         // Back to none: no fourth marker, P(RL) at XL = -Xe again.
@@ -191,21 +192,25 @@ private slots:
         QVERIFY(!label->visible());
     }
 
-    // The default circuit's figures, as the guide writes them.
+    // The default circuit's figures, as the guide writes them: four digits,
+    // each reactance with its component at 50 Hz.
     void panelBlockAtTheDefaults() {
-        const QString expected = QStringLiteral("Ottimi con vincolo\n"
-                                                "  Reattanza fissa, XL = \u221220 \u03a9\n"
-                                                "    RL = 50 \u03a9, XL = \u221220 \u03a9\n"
-                                                "    P = 50 W (100 % di Pmax)\n"
-                                                "    \u03b7 = 50 %\n"
-                                                "  Carico resistivo, XL = 0\n"
-                                                "    RL = 53,8516 \u03a9, XL = 0 \u03a9\n"
-                                                "    P = 48,1456 W (96,2912 % di Pmax)\n"
-                                                "    \u03b7 = 51,8544 %\n"
-                                                "  Angolo fisso, \u03b8 = \u221221,8014\u00b0\n"
-                                                "    RL = 50 \u03a9, XL = \u221220 \u03a9\n"
-                                                "    P = 50 W (100 % di Pmax)\n"
-                                                "    \u03b7 = 50 %");
+        const QString expected =
+            QStringLiteral("Ottimi con vincolo\n"
+                           "  Reattanza fissa, XL = \u221220 \u03a9\n"
+                           "    RL = 50 \u03a9, XL = \u221220 \u03a9: condensatore C = 159,2 "
+                           "\u00b5F a 50 Hz\n"
+                           "    P = 50 W (100 % di Pmax)\n"
+                           "    \u03b7 = 50 %\n"
+                           "  Carico resistivo, XL = 0\n"
+                           "    RL = 53,85 \u03a9, XL = 0 \u03a9\n"
+                           "    P = 48,15 W (96,29 % di Pmax)\n"
+                           "    \u03b7 = 51,85 %\n"
+                           "  Angolo fisso, \u03b8 = \u221221,8\u00b0\n"
+                           "    RL = 50 \u03a9, XL = \u221220 \u03a9: condensatore C = 159,2 "
+                           "\u00b5F a 50 Hz\n"
+                           "    P = 50 W (100 % di Pmax)\n"
+                           "    \u03b7 = 50 %");
         QTRY_VERIFY2(Panel().contains(expected), qPrintable(Panel()));
         QVERIFY(Child<QWidget>(map_, "MapPanel")->accessibleDescription().contains(expected));
         // "Copia valori esatti": the same block with 17 digits.
@@ -224,13 +229,12 @@ private slots:
         QTest::addColumn<QStringList>("edits");
         QTest::addColumn<QStringList>("figures");
         QTest::newRow("resistive")
-            << QStringList() << QStringList{"53,8516", "48,1456", "96,2912", "51,8544"};
-        QTest::newRow("reactance XL = 30")
-            << QStringList{QStringLiteral("Text5=30")}
-            << QStringList{"70,7107", "41,4214", "82,8427", "58,5786"};
+            << QStringList() << QStringList{"53,85", "48,15", "96,29", "51,85"};
+        QTest::newRow("reactance XL = 30") << QStringList{QStringLiteral("Text5=30")}
+                                           << QStringList{"70,71", "41,42", "82,84", "58,58"};
         QTest::newRow("angle of 30 + j40")
             << QStringList{QStringLiteral("Text4=30"), QStringLiteral("Text5=40")}
-            << QStringList{"32,311", "43,0813", "30,0446", "60,0891", "39,2548"};
+            << QStringList{"32,31", "43,08", "30,04", "60,09", "39,25"};
     }
     void guideExamplesAreWhatThePanelShows() {
         QFETCH(QStringList, edits);

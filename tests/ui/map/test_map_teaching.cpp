@@ -6,9 +6,16 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
 #include <QtTest>
 
 #include "MapDriver.h"
+#include "core/units/Components.h"
+#include "core/units/SignificantDigits.h"
+#include "ui/common/DisplaySettings.h"
+#include "ui/common/FrequencyDigits.h"
 #include "ui/map/PlotStyle.h"
 
 using namespace potmax;
@@ -72,6 +79,40 @@ private slots:
     void cleanup() {
         CloseMainWindow();
         QApplication::setPalette(QPalette());
+        DisplaySettings::Shared().SetDigits(units::kDefaultDigits);
+        DisplaySettings::Shared().SetFrequency(units::kDefaultFrequency);
+    }
+
+    // The side column's frequency and digits: each reactance of the panel as
+    // its component at f, the figures in the digits chosen, both kept.
+    void frequencyAndDigitsInTheSideColumn() {
+        QTRY_VERIFY2(
+            Panel().contains(QStringLiteral(
+                "XL = \u2212Xe = \u221220 \u03a9: condensatore C = 159,2 \u00b5F a 50 Hz")),
+            qPrintable(Panel()));
+        QVERIFY(Panel().contains(QStringLiteral("RL = 53,85 \u03a9, XL = 0 \u03a9\n")));
+        auto* frequency = Child<QLineEdit>(map_, "Frequency");
+        TypeInto(frequency, QStringLiteral("60"));
+        QTest::keyClick(frequency, Qt::Key_Return);
+        QTRY_VERIFY2(Panel().contains(QStringLiteral("condensatore C = 132,6 \u00b5F a 60 Hz")),
+                     qPrintable(Panel()));
+        QCOMPARE(QSettings().value(QStringLiteral("Visualizzazione/frequenza")).toDouble(), 60.0);
+        auto* digits = Child<QComboBox>(map_, "SignificantDigits");
+        digits->setFocus();
+        while (digits->currentData().toInt() != 6)
+            QTest::keyClick(digits, Qt::Key_Down);
+        QTRY_VERIFY(Panel().contains(QStringLiteral("RL = 53,8516 \u03a9, XL = 0 \u03a9\n")));
+        // Chosen in another window, shown here too.
+        DisplaySettings::Shared().SetDigits(3);
+        QTRY_VERIFY(Panel().contains(QStringLiteral("RL = 53,9 \u03a9, XL = 0 \u03a9\n")));
+        QCOMPARE(digits->currentData().toInt(), 3);
+        // A frequency refused leaves f as it was, and says so.
+        TypeInto(frequency, QStringLiteral("abc"));
+        QTest::keyClick(frequency, Qt::Key_Return);
+        auto* message = Child<QLabel>(map_, "FrequencyMessage");
+        QTRY_VERIFY(message->isVisible());
+        QCOMPARE(message->text(), FrequencyRefusedText(60));
+        QVERIFY(Panel().contains(QStringLiteral("a 60 Hz")));
     }
 
     // The 50 % line, as drawn in device pixels, is a circle within a pixel
@@ -187,7 +228,7 @@ private slots:
         QVERIFY(Panel().contains(QStringLiteral("E = 100 Veff, Re = 50 \u03a9, Xe = 20 \u03a9")));
         QVERIFY(Panel().contains(QStringLiteral("Pmax = E\u00b2/(4\u00b7Re) = 200 W")));
         QVERIFY(Panel().contains(QStringLiteral("Pmax teorico di quel circuito = 50 W")));
-        QVERIFY(Panel().contains(QStringLiteral("differenza dalla teoria: \u221212,6638 %")));
+        QVERIFY(Panel().contains(QStringLiteral("differenza dalla teoria: \u221212,66 %")));
         QTRY_VERIFY(PixelsOf(Grab(), kGridMarker, plot_->axisRect()->rect()).empty());
         QCOMPARE(plot_->legend->itemCount(), 2);
         Type(*form_, "Text1", QStringLiteral("100"));
@@ -316,7 +357,7 @@ private slots:
         QVERIFY(!(panel->textInteractionFlags() & Qt::TextSelectableByKeyboard));
         QVERIFY(!(panel->textInteractionFlags() & Qt::TextEditable));
         Type(*form_, "Text4", QStringLiteral("54"));
-        QTRY_VERIFY(Panel().contains(QStringLiteral("P = 49,926 W")));
+        QTRY_VERIFY(Panel().contains(QStringLiteral("P = 49,93 W")));
         QGuiApplication::clipboard()->clear();
         auto* exact = Child<QAction>(panel, "CopyExactAction");
         QCOMPARE(exact->text(), QStringLiteral("Copia valori esatti"));

@@ -18,6 +18,7 @@
 #include "core/CircuitState.h"
 #include "tests/support/MessageTexts.h"
 #include "tests/support/WindowDriver.h"
+#include "ui/common/DisplaySettings.h"
 #include "ui/common/Language.h"
 #include "ui/common/Session.h"
 #include "ui/phasors/PhasorWindow.h"
@@ -212,6 +213,9 @@ class PhasorTexts : public QObject {
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
+        // Every figure against the worked circuit to six digits, the most a
+        // user may choose (test_phasor_window reads the four of the default).
+        DisplaySettings::Shared().SetDigits(6);
         state_ = std::make_unique<CircuitState>();
         session_ = std::make_unique<Session>(*state_);
         session_->SetEntrySource([this] { return texts_; });

@@ -6,6 +6,9 @@
 #include <qcustomplot.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSettings>
 #include <QSvgRenderer>
@@ -17,8 +20,11 @@
 #include "commands/CommandFront.h"
 #include "core/phasors/CircuitPhasors.h"
 #include "core/phasors/PowerTriangle.h"
+#include "core/units/Components.h"
+#include "core/units/SignificantDigits.h"
 #include "tests/ui/export/DialogDriver.h"
 #include "tests/ui/main/FormDriver.h"
+#include "ui/common/DisplaySettings.h"
 #include "ui/phasors/PhasorStyle.h"
 #include "ui/phasors/PhasorTexts.h"
 #include "ui/phasors/PhasorWindow.h"
@@ -92,6 +98,34 @@ private slots:
     void cleanup() {
         CloseMainWindow();
         QTRY_VERIFY(PhasorWindowsShown().isEmpty());
+        DisplaySettings::Shared().SetDigits(units::kDefaultDigits);
+        DisplaySettings::Shared().SetFrequency(units::kDefaultFrequency);
+    }
+
+    // Xe and XL as their components at the frequency; the figures in the
+    // digits chosen here or in another window.
+    void componentsAndDigits() {
+        QCOMPARE(Child<QLabel>(window_, "PhasorComponents")->text(),
+                 QStringLiteral("Xe = 20 \u03a9: induttore L = 63,66 mH a 50 Hz\n"
+                                "XL = \u221220 \u03a9: condensatore C = 159,2 \u00b5F a 50 Hz"));
+        auto* frequency = Child<QLineEdit>(window_, "Frequency");
+        TypeInto(frequency, QStringLiteral("1000"));
+        QTest::keyClick(frequency, Qt::Key_Return);
+        QTRY_VERIFY(
+            Child<QLabel>(window_, "PhasorComponents")
+                ->text()
+                .startsWith(QStringLiteral("Xe = 20 \u03a9: induttore L = 3,183 mH a 1000 Hz")));
+        auto* digits = Child<QComboBox>(window_, "SignificantDigits");
+        digits->setFocus();
+        while (digits->currentData().toInt() != 6)
+            QTest::keyClick(digits, Qt::Key_Down);
+        QTRY_COMPARE(Figure("FigureS"), QStringLiteral("53,8516 VA"));
+        QVERIFY(Child<QWidget>(window_, "PhasorDiagram")
+                    ->accessibleDescription()
+                    .contains(QStringLiteral("VL = 53,8516 V \u2220 \u221221,8014\u00b0")));
+        DisplaySettings::Shared().SetDigits(3);
+        QTRY_COMPARE(Figure("FigureS"), QStringLiteral("53,9 VA"));
+        QCOMPARE(digits->currentData().toInt(), 3);
     }
 
     void oneWindowFromBothWindowsClosedByEscape() {
@@ -141,8 +175,8 @@ private slots:
     void defaultsAreTheMatchedLoad() {
         QCOMPARE(Figure("FigureP"), QStringLiteral("50 W"));
         QCOMPARE(Figure("FigureQ"), QStringLiteral("\u221220 var"));
-        QCOMPARE(Figure("FigureS"), QStringLiteral("53,8516 VA"));
-        QCOMPARE(Figure("FigureCosPhi"), QStringLiteral("0,928477"));
+        QCOMPARE(Figure("FigureS"), QStringLiteral("53,85 VA"));
+        QCOMPARE(Figure("FigureCosPhi"), QStringLiteral("0,9285"));
         QCOMPARE(Figure("FigurePgen"), QStringLiteral("100 W"));
         QCOMPARE(Figure("FigureEta"), QStringLiteral("50 %"));
         QCOMPARE(Figure("FigureI"), QStringLiteral("1 A"));
@@ -151,7 +185,7 @@ private slots:
         const QString diagram = Child<QWidget>(window_, "PhasorDiagram")->accessibleDescription();
         QVERIFY2(diagram.contains(QStringLiteral("E = 100 V \u2220 0\u00b0")), qPrintable(diagram));
         QVERIFY2(diagram.contains(QStringLiteral("I = 1 A \u2220 0\u00b0")), qPrintable(diagram));
-        QVERIFY2(diagram.contains(QStringLiteral("VL = 53,8516 V \u2220 \u221221,8014\u00b0")),
+        QVERIFY2(diagram.contains(QStringLiteral("VL = 53,85 V \u2220 \u221221,8\u00b0")),
                  qPrintable(diagram));
         const QString powers = Child<QWidget>(window_, "PowerPlot")->accessibleDescription();
         QVERIFY2(powers.contains(QStringLiteral("media P = 50 W")), qPrintable(powers));
@@ -160,22 +194,22 @@ private slots:
     }
 
     // Typing in the main window's entries redraws at once; the figure is the
-    // result box's P in six digits.
+    // result box's P in the digits chosen, four unless chosen.
     void followsTheEntries() {
         Apply(*form_, {QStringLiteral("Text4=200"), QStringLiteral("Text5=100")});
-        QTRY_COMPARE(Figure("FigureP"), QStringLiteral("26,0078 W"));
+        QTRY_COMPARE(Figure("FigureP"), QStringLiteral("26,01 W"));
         QCOMPARE(Press("Command1"), QStringList());
         const double box = QLocale().toDouble(Shown(*form_, "Label12"));
         QCOMPARE(QLocale().toDouble(Figure("FigureP").chopped(2)),
-                 QLocale().toDouble(QLocale().toString(box, 'g', 6)));
+                 QLocale().toDouble(QLocale().toString(box, 'g', 4)));
         const QString powers = Child<QWidget>(window_, "PowerPlot")->accessibleDescription();
         QVERIFY2(powers.contains(QStringLiteral("energia che torna al generatore")),
                  qPrintable(powers));
         QVERIFY(ShadedPixels() > 0);
         // Xe = -30: the figures follow the generator too.
         Apply(*form_, {QStringLiteral("Text3=-30")});
-        QTRY_COMPARE(Figure("FigurePgen"), QStringLiteral("37,092 W"));
-        QCOMPARE(Figure("FigureP"), QStringLiteral("29,6736 W"));
+        QTRY_COMPARE(Figure("FigurePgen"), QStringLiteral("37,09 W"));
+        QCOMPARE(Figure("FigureP"), QStringLiteral("29,67 W"));
     }
 
     // A refused entry: the message the command would show, in place of the
@@ -250,7 +284,7 @@ private slots:
               "CompareOptimum", "SavePicture", "PrintPicture", "CopyPicture"})
             QVERIFY2(!Child<QWidget>(window_, name)->accessibleName().isEmpty(), name);
         const QString curves = Child<QWidget>(window_, "VoltagePlot")->accessibleDescription();
-        QVERIFY2(curves.startsWith(QStringLiteral("e(t) da \u2212141,421 a 141,421 V")),
+        QVERIFY2(curves.startsWith(QStringLiteral("e(t) da \u2212141,4 a 141,4 V")),
                  qPrintable(curves));
     }
 
@@ -403,7 +437,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
         QVERIFY(text.contains(QStringLiteral("E = 100 V \u2220 0\u00b0")));
-        QVERIFY(text.contains(QStringLiteral("VZe = 53,8516 V \u2220 21,8014\u00b0")));
+        QVERIFY(text.contains(QStringLiteral("VZe = 53,85 V \u2220 21,8\u00b0")));
         QVERIFY(text.contains(QStringLiteral("tensione [V]")));
         QVERIFY(QSvgRenderer(svg).isValid());
 

@@ -16,6 +16,8 @@
 
 #include "input/NumberReading.h"
 #include "tests/support/WindowDriver.h"
+#include "ui/common/DisplaySettings.h"
+#include "ui/common/FrequencyDigits.h"
 #include "ui/common/Language.h"
 #include "ui/thevenin/SchematicPainter.h"
 #include "ui/thevenin/TheveninOwner.h"
@@ -70,6 +72,9 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     }
     void init() {
+        // The choices every window shares, as a new user has them.
+        DisplaySettings::Shared().SetFrequency(50);
+        DisplaySettings::Shared().SetDigits(4);
         used_.clear();
         owner_.emplace([this](const GeneratorTexts& t) { used_.push_back(t); });
         window_ = &owner_->Open();
@@ -80,13 +85,13 @@ private slots:
     // The first network's example at once: 50 + j50 V behind 10 + j10 ohm.
     void startsWithTheExample() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Equivalente di Thevenin"));
-        QCOMPARE(Text("Eth"), QStringLiteral("Eth = 50 + j50 V = 70,7107 V ∠ 45°"));
+        QCOMPARE(Text("Eth"), QStringLiteral("Eth = 50 + j50 V = 70,71 V ∠ 45°"));
         QCOMPARE(Text("Zth"), QStringLiteral("Zth = 10 + j10 Ω"));
         const QString steps = Child<QPlainTextEdit>(window_, "Steps")->toPlainText();
         QVERIFY2(steps.contains(QStringLiteral("il partitore")), qPrintable(steps));
         QVERIFY(steps.contains(QStringLiteral("Z1 · Z2 / (Z1 + Z2) = (20 + j0) · (0 + j20) / "
                                               "(20 + j20) = 10 + j10 Ω")));
-        QVERIFY(steps.contains(QStringLiteral("E = |Eth| = 70,7107 V, Re = Re(Zth) = 10 Ω, "
+        QVERIFY(steps.contains(QStringLiteral("E = |Eth| = 70,71 V, Re = Re(Zth) = 10 Ω, "
                                               "Xe = Im(Zth) = 10 Ω")));
         QVERIFY(UseButton()->isEnabled());
         QVERIFY(!Child<QLineEdit>(window_, "E2")->isVisible());
@@ -109,11 +114,11 @@ private slots:
         QTest::addColumn<QString>("zth");
         QTest::newRow("divider, resistive")
             << 0 << Typing{{"R1", "30"}, {"X1", "0"}, {"R2", "60"}, {"X2", "0"}}
-            << QStringLiteral("Eth = 66,6667 + j0 V = 66,6667 V ∠ 0°")
+            << QStringLiteral("Eth = 66,67 + j0 V = 66,67 V ∠ 0°")
             << QStringLiteral("Zth = 20 + j0 Ω");
         QTest::newRow("divider and Z3, inductive")
             << 1 << Typing{{"R3", "0"}, {"X3", "5"}}
-            << QStringLiteral("Eth = 50 + j50 V = 70,7107 V ∠ 45°")
+            << QStringLiteral("Eth = 50 + j50 V = 70,71 V ∠ 45°")
             << QStringLiteral("Zth = 10 + j15 Ω");
         // omega = 1000 rad/s and C = 100 µF: Z2 = -j10; E2 = j50.
         QTest::newRow("two sources, capacitive")
@@ -127,13 +132,13 @@ private slots:
                       {"R2", "0"},
                       {"L2", "0"},
                       {"C2", "100"}}
-            << QStringLiteral("Eth = 25 − j25 V = 35,3553 V ∠ −45°")
+            << QStringLiteral("Eth = 25 − j25 V = 35,36 V ∠ −45°")
             << QStringLiteral("Zth = 5 − j5 Ω");
         // The point as well as the comma, and an inductor in mH at 50 Hz:
         // Z2 = j(100 pi * 63.662e-3) = j20.0000.
         QTest::newRow("divider, inductor in mH")
             << 0 << Typing{{"Z2Form", "1"}, {"R2", "0"}, {"L2", "63.66198"}, {"C2", ""}}
-            << QStringLiteral("Eth = 50 + j50 V = 70,7107 V ∠ 45°")
+            << QStringLiteral("Eth = 50 + j50 V = 70,71 V ∠ 45°")
             << QStringLiteral("Zth = 10 + j10 Ω");
     }
     void typedNetworks() {
@@ -147,6 +152,8 @@ private slots:
                 ChooseForm(qPrintable(name), text.toInt());
             else
                 TypeInto(Child<QLineEdit>(window_, qPrintable(name)), text);
+            if (name == QStringLiteral("Frequency")) // taken on Return, as in every window
+                QTest::keyClick(Child<QLineEdit>(window_, "Frequency"), Qt::Key_Return);
         }
         QCOMPARE(Text("Eth"), eth);
         QCOMPARE(Text("Zth"), zth);
@@ -195,10 +202,6 @@ private slots:
             << 1 << Typing{{"Z3Form", "1"}, {"R3", "5"}, {"L3", "0"}, {"C3", "0"}}
             << QStringLiteral("Z3: C = 0 è un ramo aperto, non un condensatore. Lascia vuota la "
                               "casella C se nel ramo non c'è un condensatore.");
-        QTest::newRow("no frequency")
-            << 0 << Typing{{"Z1Form", "1"}, {"L1", "10"}, {"Frequency", "0"}}
-            << QStringLiteral("La frequenza f deve essere maggiore di 0 Hz: senza di essa "
-                              "induttanze e condensatori non hanno un'impedenza.");
     }
     void refusals() {
         QFETCH(int, network);
@@ -223,6 +226,31 @@ private slots:
         // Nothing is handed over, even by a click on the disabled button.
         QTest::mouseClick(UseButton(), Qt::LeftButton);
         QVERIFY(used_.empty());
+    }
+
+    // The frequency is the one the windows share: a refused one leaves the
+    // last, and the equivalent at it; a new one reaches the steps at once.
+    void sharedFrequency() {
+        ChooseForm("Z2Form", 1);
+        TypeInto(Child<QLineEdit>(window_, "R2"), QStringLiteral("0"));
+        TypeInto(Child<QLineEdit>(window_, "L2"), QStringLiteral("63,66198"));
+        QCOMPARE(Text("Zth"), QStringLiteral("Zth = 10 + j10 Ω"));
+        auto* f = Child<QLineEdit>(window_, "Frequency");
+        TypeInto(f, QStringLiteral("0"));
+        QTest::keyClick(f, Qt::Key_Return);
+        QCOMPARE(Child<QLabel>(window_, "FrequencyMessage")->text(), FrequencyRefusedText(50));
+        QCOMPARE(DisplaySettings::Shared().Frequency(), 50.0);
+        QCOMPARE(Text("Zth"), QStringLiteral("Zth = 10 + j10 Ω"));
+        TypeInto(f, QStringLiteral("100"));
+        QTest::keyClick(f, Qt::Key_Return);
+        // j40 ohm at 100 Hz: 20 j40 / (20 + j40) = 16 + j8.
+        QCOMPARE(Text("Zth"), QStringLiteral("Zth = 16 + j8 Ω"));
+        QVERIFY(Child<QPlainTextEdit>(window_, "Steps")
+                    ->toPlainText()
+                    .contains(QStringLiteral("ω = 2π·f = 2π · 100 = 628,3 rad/s.")));
+        // The digits too.
+        DisplaySettings::Shared().SetDigits(6);
+        QCOMPARE(Text("Eth"), QStringLiteral("Eth = 80 + j40 V = 89,4427 V ∠ 26,5651°"));
     }
 
     void messageGoesWithTheFault() {
@@ -253,7 +281,7 @@ private slots:
         QVERIFY(descriptions[2].contains(QStringLiteral("E2")));
         QVERIFY(Child<QLineEdit>(window_, "E2")->isVisible());
         QCOMPARE(Child<QLabel>(window_, "Eth")->text(),
-                 QStringLiteral("Eth = 75 + j25 V = 79,0569 V ∠ 18,4349°"));
+                 QStringLiteral("Eth = 75 + j25 V = 79,06 V ∠ 18,43°"));
 
         // Dark: a dark ground, a lighter green.
         QPalette dark = window_->palette();
