@@ -209,7 +209,7 @@ void PowerMapWindow::ShowDragStep() {
     // P(RL) and P(XL) are the generator's, and a constraint's line is the
     // one the drag slides on: only the section against Re follows the load.
     if (side_.sourceSweep->isChecked())
-        ShowSourceSection(*sections_.re, *circuit_);
+        ShowSourceSection(*sections_.re, *circuit_, DisplaySettings::Shared().Digits());
 }
 
 void PowerMapWindow::EndDragView() {
@@ -289,7 +289,7 @@ void PowerMapWindow::UpdateSections() {
     lesson_->ShowOnSection(*circuit_);
     sections_.re->setVisible(side_.sourceSweep->isChecked());
     if (side_.sourceSweep->isChecked())
-        ShowSourceSection(*sections_.re, *circuit_);
+        ShowSourceSection(*sections_.re, *circuit_, DisplaySettings::Shared().Digits());
 }
 
 void PowerMapWindow::UpdateStatus() {

@@ -29,7 +29,9 @@ QColor EfficiencyColour(const QPalette& palette) {
 
 QCPItemText* Label(QCustomPlot& plot, int n) { return qobject_cast<QCPItemText*>(plot.item(n)); }
 
-QString Percent(double share) { return ShortText(share * 100.0) + QStringLiteral(" %"); }
+QString Percent(double share, int digits) {
+    return ShortText(share * 100.0, digits) + QStringLiteral(" %");
+}
 
 } // namespace
 
@@ -76,7 +78,8 @@ QCustomPlot* NewSourceSection(const QPalette& palette) {
     return plot;
 }
 
-QString SourceSectionDescription(const Circuit& c, const map::SourceSweep& s) {
+QString SourceSectionDescription(const Circuit& c, const map::SourceSweep& s, int digits) {
+    const auto N = [digits](double v) { return ShortText(v, digits); };
     if (!s.Exists())
         return SweepRefusalMessage(s.refusal);
     const double RL = c.load.RL;
@@ -85,19 +88,19 @@ QString SourceSectionDescription(const Circuit& c, const map::SourceSweep& s) {
             "SourceSection",
             "Carico fisso RL = %1 Ω, XL = %2 Ω, Re da 0 a %3 Ω: a Re = 0 P = %4 W (η = 100 %), "
             "al Re del generatore, %5 Ω, P = %6 W (η = %7)")
-            .arg(ShortText(RL), ShortText(c.load.XL), ShortText(s.Re.back()), ShortText(s.largest),
-                 ShortText(c.generator.Re), ShortText(s.atGenerator),
-                 Percent(optimum::EfficiencyRatio(c.generator.Re, RL)));
+            .arg(N(RL), N(c.load.XL), N(s.Re.back()), N(s.largest), N(c.generator.Re),
+                 N(s.atGenerator), Percent(optimum::EfficiencyRatio(c.generator.Re, RL), digits));
     if (s.atMatched)
         text +=
             QCoreApplication::translate("SourceSection", ", a Re = RL = %1 Ω P = %2 W (η = 50 %)")
-                .arg(ShortText(RL), ShortText(*s.atMatched));
+                .arg(N(RL), N(*s.atMatched));
     return text;
 }
 
-void ShowSourceSection(QCustomPlot& plot, const Circuit& c) {
+void ShowSourceSection(QCustomPlot& plot, const Circuit& c, int digits) {
     const map::SourceSweep s = map::SweepSourceResistance(c, kSamples);
-    plot.setAccessibleDescription(SourceSectionDescription(c, s));
+    plot.setAccessibleDescription(SourceSectionDescription(c, s, digits));
+    const auto N = [digits](double v) { return ShortText(v, digits); };
     for (int n = 0; n < 4; ++n)
         Label(plot, n)->setVisible(false);
     if (!s.Exists()) {
@@ -126,21 +129,20 @@ void ShowSourceSection(QCustomPlot& plot, const Circuit& c) {
         label->setVisible(true);
     };
     mark(0, 0.0, s.largest,
-         QCoreApplication::translate("SourceSection", "Re = 0: %1 W").arg(ShortText(s.largest)),
+         QCoreApplication::translate("SourceSection", "Re = 0: %1 W").arg(N(s.largest)),
          Qt::AlignLeft);
     const double reach = s.Re.back();
     const auto away = [&](double Re) { return Re < reach / 2 ? Qt::AlignLeft : Qt::AlignRight; };
     // The matched value and the generator's own may be the same point: one label.
     if (s.atMatched && c.load.RL != c.generator.Re)
         mark(2, c.load.RL, *s.atMatched,
-             QCoreApplication::translate("SourceSection", "Re = RL: %1 W")
-                 .arg(ShortText(*s.atMatched)),
+             QCoreApplication::translate("SourceSection", "Re = RL: %1 W").arg(N(*s.atMatched)),
              away(c.load.RL));
     mark(1, c.generator.Re, s.atGenerator,
          (s.atMatched && c.load.RL == c.generator.Re
               ? QCoreApplication::translate("SourceSection", "Re = RL, il generatore: %1 W")
               : QCoreApplication::translate("SourceSection", "il generatore: %1 W"))
-             .arg(ShortText(s.atGenerator)),
+             .arg(N(s.atGenerator)),
          away(c.generator.Re));
     plot.xAxis->setRange(0.0, reach);
     FitTickCount(*plot.xAxis);

@@ -30,6 +30,7 @@
 #include "ui/map/ConstraintTexts.h"
 #include "ui/map/MapTexts.h"
 #include "ui/map/PowerMapWindow.h"
+#include "ui/map/SourceSection.h"
 #include "ui/phasors/PhasorTexts.h"
 #include "ui/plane/PlaneWindow.h"
 #include "ui/thevenin/TheveninTexts.h"
@@ -411,6 +412,10 @@ private slots:
             refused.refusal = refusal;
             messages << RefusalMessage(refused);
         }
+        for (map::SweepRefusal refusal :
+             {map::SweepRefusal::ReNotPositive, map::SweepRefusal::NoActivePower,
+              map::SweepRefusal::TooLarge})
+            messages << SweepRefusalMessage(refusal);
         // A box that does not read, named as the window names it.
         NetworkTexts unread;
         unread.E1 = "100";

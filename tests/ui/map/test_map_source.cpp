@@ -74,7 +74,7 @@ private slots:
         QTRY_VERIFY2(Spoken().contains(QStringLiteral("Carico fisso RL = 8 Ω, XL = 2 Ω")),
                      qPrintable(Spoken()));
         // RL = 8 at Re = 8: E²·RL / ((8 + 8)² + 22²) = 80000 / 740.
-        QVERIFY2(Spoken().contains(QStringLiteral("a Re = RL = 8 Ω P = 108,108 W (η = 50 %)")),
+        QVERIFY2(Spoken().contains(QStringLiteral("a Re = RL = 8 Ω P = 108,1 W (η = 50 %)")),
                  qPrintable(Spoken()));
         Apply(*form_, {QStringLiteral("Text4=0")});
         const QString refusal = SweepRefusalMessage(map::SweepRefusal::NoActivePower);
