@@ -294,6 +294,10 @@
         <source>Circuito: generatore %1, %2, carico %3</source>
         <translation>Circuit: generator %1, %2, load %3</translation>
     </message>
+    <message>
+        <source>Circuito: %1 collegata al carico %2</source>
+        <translation>Circuit: %1 connected to the load %2</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseSheets</name>
@@ -363,6 +367,18 @@
     <message>
         <source>✗ %1 Il valore giusto è %2 %3.</source>
         <translation>✗ %1 The right value is %2 %3.</translation>
+    </message>
+    <message>
+        <source>Una rete, da ridurre prima al suo equivalente di Thevenin ai morsetti A e B, formata da una sorgente sinusoidale E0 = %1 V (valore efficace), un&apos;impedenza Z1 = %2 in serie, un&apos;impedenza Z2 = %3 in parallelo e un&apos;impedenza Z3 = %4 in serie fino ai morsetti,</source>
+        <translation>A network, to be reduced first to its Thevenin equivalent at the terminals A and B, made of a sinusoidal source E0 = %1 V (rms value), an impedance Z1 = %2 in series, an impedance Z2 = %3 in parallel and an impedance Z3 = %4 in series up to the terminals,</translation>
+    </message>
+    <message>
+        <source>Una rete, da ridurre prima al suo equivalente di Thevenin ai morsetti A e B, formata da due rami in parallelo sui morsetti: una sorgente sinusoidale E1 = %1 V con l&apos;impedenza Z1 = %2 e una sorgente E2 = %3 V, in fase con E1, con l&apos;impedenza Z2 = %4 (valori efficaci),</source>
+        <translation>A network, to be reduced first to its Thevenin equivalent at the terminals A and B, made of two branches in parallel on the terminals: a sinusoidal source E1 = %1 V with the impedance Z1 = %2 and a source E2 = %3 V, in phase with E1, with the impedance Z2 = %4 (rms values),</translation>
+    </message>
+    <message>
+        <source>Una rete, da ridurre prima al suo equivalente di Thevenin ai morsetti A e B, formata da una sorgente sinusoidale E0 = %1 V (valore efficace), un&apos;impedenza Z1 = %2 in serie e un&apos;impedenza Z2 = %3 in parallelo ai morsetti,</source>
+        <translation>A network, to be reduced first to its Thevenin equivalent at the terminals A and B, made of a sinusoidal source E0 = %1 V (rms value), an impedance Z1 = %2 in series and an impedance Z2 = %3 in parallel across the terminals,</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1113,50 @@ The full manual: man potmax
         <source>ω = f</source>
         <translation>ω = f</translation>
     </message>
+    <message>
+        <source>trova prima l&apos;equivalente</source>
+        <translation>find the equivalent first</translation>
+    </message>
+    <message>
+        <source>Hai usato E1 al posto di Eth: con due sorgenti, a vuoto ai morsetti c&apos;è Eth = (E1·Z2 + E2·Z1) / (Z1 + Z2).</source>
+        <translation>You used E1 in place of Eth: with two sources, the open-circuit voltage at the terminals is Eth = (E1·Z2 + E2·Z1) / (Z1 + Z2).</translation>
+    </message>
+    <message>
+        <source>Hai usato E0 al posto di Eth: a vuoto ai morsetti c&apos;è la tensione su Z2, quella del partitore, Eth = E0·Z2 / (Z1 + Z2).</source>
+        <translation>You used E0 in place of Eth: with no load the terminals carry the voltage across Z2, the divider&apos;s, Eth = E0·Z2 / (Z1 + Z2).</translation>
+    </message>
+    <message>
+        <source>Hai messo Z1 e Z2 in serie: con le sorgenti spente, visti dai morsetti, Z1 e Z2 sono in parallelo, Z1·Z2 / (Z1 + Z2).</source>
+        <translation>You put Z1 and Z2 in series: with the sources switched off, seen from the terminals, Z1 and Z2 are in parallel, Z1·Z2 / (Z1 + Z2).</translation>
+    </message>
+    <message>
+        <source>Hai preso soltanto Z1 per Zth: con le sorgenti spente i due rami sono in parallelo, Zth = Z1·Z2 / (Z1 + Z2).</source>
+        <translation>You took only Z1 for Zth: with the sources switched off the two branches are in parallel, Zth = Z1·Z2 / (Z1 + Z2).</translation>
+    </message>
+    <message>
+        <source>Hai dimenticato Z2 in Zth: con la sorgente spenta Z2 è in parallelo a Z1, visti dai morsetti.</source>
+        <translation>You forgot Z2 in Zth: with the source switched off Z2 is in parallel with Z1, seen from the terminals.</translation>
+    </message>
+    <message>
+        <source>Hai dimenticato E2: con due sorgenti Eth = (E1·Z2 + E2·Z1) / (Z1 + Z2), non la tensione di E1 sola.</source>
+        <translation>You forgot E2: with two sources Eth = (E1·Z2 + E2·Z1) / (Z1 + Z2), not the voltage of E1 alone.</translation>
+    </message>
+    <message>
+        <source>la sorgente per Eth</source>
+        <translation>the source for Eth</translation>
+    </message>
+    <message>
+        <source>Z1 + Z2 per Z1 ∥ Z2</source>
+        <translation>Z1 + Z2 for Z1 ∥ Z2</translation>
+    </message>
+    <message>
+        <source>Zth senza Z2</source>
+        <translation>Zth without Z2</translation>
+    </message>
+    <message>
+        <source>una sola sorgente</source>
+        <translation>one source only</translation>
+    </message>
 </context>
 <context>
     <name>potmax::ExercisesWindow</name>
@@ -1207,6 +1267,10 @@ The full manual: man potmax
     <message>
         <source>Esito del salvataggio</source>
         <translation>Outcome of the saving</translation>
+    </message>
+    <message>
+        <source>Negli esercizi con la rete le impedenze sono in ohm</source>
+        <translation>In the exercises with a network the impedances are in ohms</translation>
     </message>
 </context>
 <context>

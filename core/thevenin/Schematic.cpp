@@ -9,7 +9,8 @@ namespace {
 using K = PartKind;
 
 // The rails and the terminals that every network shares.
-constexpr double kTop = 40, kBottom = 190, kLeft = 60, kEnds = 360;
+constexpr double kTop = kSchematicTop, kBottom = kSchematicBottom, kLeft = 60,
+                 kEnds = kSchematicEnds;
 
 constexpr SchematicPart W(double x0, double y0, double x1, double y1) {
     return {K::Wire, x0, y0, x1, y1, 0, false};

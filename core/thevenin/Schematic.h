@@ -14,6 +14,11 @@ namespace potmax::thevenin {
 inline constexpr double kSchematicWidth = 420.0;
 inline constexpr double kSchematicHeight = 230.0;
 
+// The terminals A (top) and B (bottom): where a load is connected.
+inline constexpr double kSchematicEnds = 360.0;
+inline constexpr double kSchematicTop = 40.0;
+inline constexpr double kSchematicBottom = 190.0;
+
 enum class PartKind : std::uint8_t {
     Wire,      // from (x0, y0) to (x1, y1)
     Source,    // a sine source centred on (x0, y0), its + upwards

@@ -84,14 +84,27 @@ SchematicColours SchematicColoursOf(const QPalette& palette) {
     return c;
 }
 
+namespace {
+
+// The schematic's units onto target, its shape kept, centred.
+QTransform Placement(const QRectF& target) {
+    const double scale = std::min(target.width() / thevenin::kSchematicWidth,
+                                  target.height() / thevenin::kSchematicHeight);
+    QTransform t;
+    t.translate(target.center().x() - scale * thevenin::kSchematicWidth / 2,
+                target.center().y() - scale * thevenin::kSchematicHeight / 2);
+    t.scale(scale, scale);
+    return t;
+}
+
+} // namespace
+
+QPointF SchematicPoint(const QRectF& target, QPointF point) { return Placement(target).map(point); }
+
 void PaintSchematic(QPainter& p, const QRectF& target, thevenin::Network network,
                     const SchematicColours& c) {
     p.save();
-    const double scale = std::min(target.width() / thevenin::kSchematicWidth,
-                                  target.height() / thevenin::kSchematicHeight);
-    p.translate(target.center().x() - scale * thevenin::kSchematicWidth / 2,
-                target.center().y() - scale * thevenin::kSchematicHeight / 2);
-    p.scale(scale, scale);
+    p.setTransform(Placement(target), true);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(0, 0, thevenin::kSchematicWidth, thevenin::kSchematicHeight), c.ground);
     const auto parts = thevenin::SchematicOf(network);

@@ -24,6 +24,10 @@ SchematicColours SchematicColoursOf(const QPalette& palette);
 void PaintSchematic(QPainter& painter, const QRectF& target, thevenin::Network network,
                     const SchematicColours& colours);
 
+// Where a point of the schematic's own units lands in target, as
+// PaintSchematic puts it: the terminals, to wire a load to.
+QPointF SchematicPoint(const QRectF& target, QPointF point);
+
 // The schematic on screen, in the palette's colours, with its description
 // for a screen reader.
 class SchematicView : public QWidget {
