@@ -39,6 +39,9 @@ QString HelpText() {
         "  -v, --version       mostra la versione, la licenza e le librerie ed esce\n"
         "  --lingua it|en      la lingua delle finestre: it (italiano, la scelta di partenza)\n"
         "                      o en (inglese); vale al posto di quella scelta nel menu\n"
+        "  --salva-mappa FILE  salva in FILE (.png, .svg o .pdf) la figura della mappa della\n"
+        "                      potenza di FILE.potmax, o dei dati di partenza, ed esce\n"
+        "                      senza aprire finestre né chiedere un display\n"
         "\n"
         "Sono accettate anche le opzioni comuni dei programmi Qt, tra cui:\n"
         "  -style NOME         lo stile delle finestre (Fusion, Adwaita-Dark, ...)\n"
@@ -70,6 +73,7 @@ CommandLineChoice Refuse(const QString& line) {
         {},
         {},
         {},
+        {},
         {}};
 }
 
@@ -82,6 +86,8 @@ void AddOptions(QCommandLineParser& parser) {
         QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")}));
     parser.addOption(
         QCommandLineOption(QStringLiteral("lingua"), QString(), QStringLiteral("it|en")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("salva-mappa"), QString(), QStringLiteral("FILE")));
     for (const char* name : kQtOptionsWithValue)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("valore")));
@@ -119,15 +125,16 @@ CommandLineChoice ParseCommandLine(const QStringList& arguments) {
                               .arg(parser.value(kLanguageOption)));
     }
     if (parser.isSet(QStringLiteral("help")))
-        return {CommandLineChoice::Action::Help, HelpText(), {}, {}, chosen, {}};
+        return {CommandLineChoice::Action::Help, HelpText(), {}, {}, chosen, {}, {}};
     if (parser.isSet(QStringLiteral("version")))
-        return {CommandLineChoice::Action::Version, VersionText(), {}, {}, chosen, {}};
+        return {CommandLineChoice::Action::Version, VersionText(), {}, {}, chosen, {}, {}};
     return {CommandLineChoice::Action::Run,
             QString(),
             parser.value(QStringLiteral("platform")),
             parser.value(QStringLiteral("display")),
             chosen,
-            files.value(0)};
+            files.value(0),
+            parser.value(QStringLiteral("salva-mappa"))};
 }
 
 std::optional<Language> LanguageOnCommandLine(const QStringList& arguments) {

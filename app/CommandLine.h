@@ -14,6 +14,7 @@
 //   potmax rete.potmax       -> Run, opening the circuit file at start
 //   potmax --colour          -> Error, one line for stderr, exit 2
 //   potmax --lingua en       -> Run, the windows in English
+//   potmax --salva-mappa m.png rete.potmax -> Run, the map's figure saved, no window
 namespace potmax {
 
 struct CommandLineChoice {
@@ -24,6 +25,7 @@ struct CommandLineChoice {
     QString display;                  // the value of -display, empty when not given
     std::optional<Language> language; // --lingua, when given
     QString circuitFile;              // the circuit file to open at start, empty when none
+    QString mapFigure;                // --salva-mappa: where the map's figure goes, no window
 };
 
 // arguments[0] is the program's name.

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FirstWindow.h"
+#include "app/MapFigure.h"
 #include "app/StartUp.h"
 #include "core/CircuitState.h"
 #include "ui/common/Language.h"
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
         Print(choice.action == CommandLineChoice::Action::Error ? stderr : stdout, choice.text);
         return potmax::ExitStatus(choice.action);
     }
+    // The map's figure is drawn offscreen, the same on every desktop and
+    // without one, unless a platform is asked for.
+    if (!choice.mapFigure.isEmpty() && choice.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!potmax::DisplayNamed(choice.platform, choice.display)) {
         Print(stderr, potmax::TranslateAtStart("potmax::StartUp",
                                                "potmax: nessun display disponibile (DISPLAY e "
@@ -54,6 +59,9 @@ int main(int argc, char** argv) {
     potmax::PrepareProcessForPainting();
     translations.Install();
     QGuiApplication::setDesktopFileName(QStringLiteral(POTMAX_APP_ID));
+
+    if (!choice.mapFigure.isEmpty())
+        return potmax::SaveMapFigure(choice.mapFigure, choice.circuitFile);
 
     potmax::CircuitState state;
     potmax::Form1 form1(state);

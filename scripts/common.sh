@@ -2,6 +2,9 @@
 set -euo pipefail
 
 POTMAX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# Parallel jobs of the builds and test runs: every core unless POTMAX_JOBS
+# says fewer (a machine shared with others).
+POTMAX_JOBS=${POTMAX_JOBS:-$(nproc)}
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -66,17 +69,19 @@ configure_and_build() {
     local dir=$1
     shift
     cmake -S "$POTMAX_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$POTMAX_JOBS"
 }
 
-# run_entry_fuzzer SECONDS: builds the libFuzzer target of the entry check and
-# the number reading with clang in build/fuzz and fuzzes a copy of its seed
-# corpus for that long (the repository's corpus is left as it is).
+# run_entry_fuzzer SECONDS: builds every target (the program, the tests, the
+# benchmarks) with clang in build/fuzz, as gcc builds them in build/release,
+# with the libFuzzer target of the entry check and the number reading among
+# them, and fuzzes a copy of its seed corpus for that long (the repository's
+# corpus is left as it is).
 run_entry_fuzzer() {
     local seconds=$1 dir=$POTMAX_ROOT/build/fuzz rc=0
     cmake -S "$POTMAX_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER=clang++ -DPOTMAX_FUZZ=ON -DPOTMAX_BUILD_BENCH=OFF >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)" --target fuzz_entry_reading
+        -DCMAKE_CXX_COMPILER=clang++ -DPOTMAX_FUZZ=ON >/dev/null
+    cmake --build "$dir" --parallel "$POTMAX_JOBS"
     rm -rf "$dir/corpus-run" "$dir/artifacts"
     mkdir -p "$dir/artifacts"
     cp -r "$POTMAX_ROOT/tests/fuzz/corpus" "$dir/corpus-run"

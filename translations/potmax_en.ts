@@ -106,16 +106,19 @@
         <translation>it cannot be read (%1)</translation>
     </message>
     <message>
-        <source>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %2 byte, al più %3).</source>
-        <translation>The file “%1” was not saved: the texts of the entries are too long (the file would be %2 bytes, at most %3).</translation>
-    </message>
-    <message>
         <source>è un giro di collegamenti simbolici che non arriva a nessun file</source>
         <translation>is a loop of symbolic links that leads to no file</translation>
     </message>
     <message>
         <source>non si può leggere: il suo nome non è scritto in UTF-8</source>
         <translation>cannot be read: its name is not written in UTF-8</translation>
+    </message>
+    <message numerus="yes">
+        <source>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %n byte, al più %2).</source>
+        <translation>
+            <numerusform>The file “%1” was not saved: the texts of the entries are too long (the file would be %n byte, at most %2).</numerusform>
+            <numerusform>The file “%1” was not saved: the texts of the entries are too long (the file would be %n bytes, at most %2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -394,6 +397,10 @@
     <message>
         <source>La lingua scelta sarà usata dal prossimo avvio di potmax.</source>
         <translation>The chosen language will be used from the next start of potmax.</translation>
+    </message>
+    <message>
+        <source>%1 (dal prossimo avvio)</source>
+        <translation>%1 (from the next start)</translation>
     </message>
 </context>
 <context>
@@ -874,6 +881,9 @@ Opzioni:
   -v, --version       mostra la versione, la licenza e le librerie ed esce
   --lingua it|en      la lingua delle finestre: it (italiano, la scelta di partenza)
                       o en (inglese); vale al posto di quella scelta nel menu
+  --salva-mappa FILE  salva in FILE (.png, .svg o .pdf) la figura della mappa della
+                      potenza di FILE.potmax, o dei dati di partenza, ed esce
+                      senza aprire finestre né chiedere un display
 
 Sono accettate anche le opzioni comuni dei programmi Qt, tra cui:
   -style NOME         lo stile delle finestre (Fusion, Adwaita-Dark, ...)
@@ -898,6 +908,9 @@ Options:
   -v, --version       show the version, the licence and the libraries and exit
   --lingua it|en      the language of the windows: it (Italian, the default)
                       or en (English); it overrides the one chosen in the menu
+  --salva-mappa FILE  save the figure of the power map of FILE.potmax, or of the
+                      starting values, in FILE (.png, .svg or .pdf) and exit,
+                      without opening windows or asking for a display
 
 The common options of Qt programs are accepted too, among them:
   -style NAME         the style of the windows (Fusion, Adwaita-Dark, ...)
@@ -1253,10 +1266,6 @@ The full manual: man potmax
         <translation>Reactances as components (&amp;L, C)</translation>
     </message>
     <message>
-        <source>Reattanze come componenti</source>
-        <translation>Reactances as components</translation>
-    </message>
-    <message>
         <source>Salva &amp;risultati…</source>
         <translation>Save &amp;results…</translation>
     </message>
@@ -1331,10 +1340,6 @@ The full manual: man potmax
 <context>
     <name>potmax::ExportProgress</name>
     <message>
-        <source>Scritte %1 righe su %2</source>
-        <translation>Written %1 rows of %2</translation>
-    </message>
-    <message>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
     </message>
@@ -1345,6 +1350,13 @@ The full manual: man potmax
     <message>
         <source>Esportazione dei dati</source>
         <translation>Exporting the data</translation>
+    </message>
+    <message numerus="yes">
+        <source>Scritte %Ln righe su %1</source>
+        <translation>
+            <numerusform>Written %Ln row of %1</numerusform>
+            <numerusform>Written %Ln rows of %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1475,14 @@ The full manual: man potmax
     <message>
         <source>Salva circuito</source>
         <translation>Save circuit</translation>
+    </message>
+    <message>
+        <source>Nota del circuito</source>
+        <translation>Note of the circuit</translation>
+    </message>
+    <message>
+        <source>risultati di un altro circuito</source>
+        <translation>results of another circuit</translation>
     </message>
 </context>
 <context>
@@ -1593,6 +1613,21 @@ The full manual: man potmax
     <message>
         <source>Annulla</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::MapFigure</name>
+    <message>
+        <source>potmax: «%1»: la figura si salva con l&apos;estensione .png, .svg o .pdf</source>
+        <translation>potmax: “%1”: the figure is saved with the extension .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <source>potmax: la mappa non si può disegnare: %1</source>
+        <translation>potmax: the map cannot be drawn: %1</translation>
+    </message>
+    <message>
+        <source>potmax: la mappa non si può disegnare con questi valori</source>
+        <translation>potmax: the map cannot be drawn with these values</translation>
     </message>
 </context>
 <context>
@@ -2625,6 +2660,13 @@ The full manual: man potmax
     <message>
         <source>con questo nome c&apos;è già una cartella.</source>
         <translation>there is already a folder with this name.</translation>
+    </message>
+    <message numerus="yes">
+        <source>lo spazio sul disco non basta, ne servono %Ln byte.</source>
+        <translation>
+            <numerusform>there is not enough space on the disk, %Ln byte is needed.</numerusform>
+            <numerusform>there is not enough space on the disk, %Ln bytes are needed.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

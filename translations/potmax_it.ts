@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="it">
 <context>
+    <name>CircuitFile</name>
+    <message numerus="yes">
+        <source>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %n byte, al più %2).</source>
+        <translation>
+            <numerusform>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %n byte, al più %2).</numerusform>
+            <numerusform>Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi (il file sarebbe di %n byte, al più %2).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ClassTestPages</name>
     <message numerus="yes">
         <source>%1 · %n esercizi · tolleranza %2 del valore giusto</source>
@@ -29,6 +39,16 @@
         <translation>
             <numerusform>%n cifra significativa</numerusform>
             <numerusform>%n cifre significative</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>potmax::ExportProgress</name>
+    <message numerus="yes">
+        <source>Scritte %Ln righe su %1</source>
+        <translation>
+            <numerusform>Scritta %Ln riga su %1</numerusform>
+            <numerusform>Scritte %Ln righe su %1</numerusform>
         </translation>
     </message>
 </context>
@@ -63,6 +83,16 @@
         <translation>
             <numerusform>Salvata la chiave di %n scheda in «%1».</numerusform>
             <numerusform>Salvata la chiave di %n schede in «%1».</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>potmax::WholeFile</name>
+    <message numerus="yes">
+        <source>lo spazio sul disco non basta, ne servono %Ln byte.</source>
+        <translation>
+            <numerusform>lo spazio sul disco non basta, ne serve %Ln byte.</numerusform>
+            <numerusform>lo spazio sul disco non basta, ne servono %Ln byte.</numerusform>
         </translation>
     </message>
 </context>

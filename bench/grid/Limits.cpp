@@ -20,8 +20,22 @@ double Since(Clock::time_point start) {
 }
 
 #if defined(__x86_64__)
+// The divisor through an empty asm, so that no division is hoisted. gcc keeps
+// it in a vector register; clang checks that constraint before this is
+// inlined into its avx2 or avx512f caller and refuses it for 256 and 512 bits
+// there, so with clang it goes through memory: a store and a load a round
+// beside the six divisions.
+template <class V>
+[[gnu::always_inline]] inline void Opaque(V& d) {
+#if defined(__clang__)
+    asm volatile("" : "+m"(d));
+#else
+    asm volatile("" : "+v"(d));
+#endif
+}
+
 // Six independent chains of divisions by a divisor that changes every round
-// (the empty asm), so that nothing is hoisted: the divider's throughput.
+// (Opaque), so that nothing is hoisted: the divider's throughput.
 template <class V>
 [[gnu::always_inline]] inline double DivideRounds(std::int64_t rounds) {
     V d, a0, a1, a2, a3, a4, a5, s0{}, s1{}, s2{}, s3{}, s4{}, s5{};
@@ -30,7 +44,7 @@ template <class V>
         a0[l] = 1.5, a1[l] = 2.5, a2[l] = 3.5, a3[l] = 4.5, a4[l] = 5.5, a5[l] = 6.5;
     }
     for (std::int64_t r = 0; r < rounds; ++r) {
-        asm volatile("" : "+v"(d));
+        Opaque(d);
         s0 += a0 / d;
         s1 += a1 / d;
         s2 += a2 / d;

@@ -127,6 +127,26 @@ for file in "$scratch/rete.potmax" "$scratch/sparito.potmax"; do
         >/dev/null 2>&1 || rc=$?
     [ "$rc" -eq 124 ] || fail "$(basename "$file"): ended by itself with status $rc"
 done
+
+# --salva-mappa: the map's figure of the file, or of the starting values,
+# written without a display, in the type of its extension; nothing written
+# when the file, the values or the target fail.
+printf '{"formato": "potmax-circuito", "versione": 1, "dati": {"E": "1", "Re": "abc", "Xe": "3", "RL": "4", "XL": "5", "N": "6", "k": "7"}}' >"$scratch/rotto.potmax"
+at=XDG_RUNTIME_DIR=$scratch
+run map-png        0 '' '' -- "$at" -- --salva-mappa "$scratch/m.png" "$scratch/rete.potmax"
+run map-display    0 '' '' -- "$at" DISPLAY=:$dead -- --salva-mappa "$scratch/m.svg"
+run map-pdf        0 '' '' -- "$at" -- "$scratch/rete.potmax" --salva-mappa="$scratch/m.pdf"
+[ "$(head -c 8 "$scratch/m.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "map-png: no PNG"
+grep -q '<svg' "$scratch/m.svg" || fail "map-display: no SVG"
+[ "$(head -c 5 "$scratch/m.pdf")" = %PDF- ] || fail "map-pdf: no PDF"
+run map-type       2 '' "^potmax: «$scratch/m\.gif»: la figura si salva con l'estensione \.png, \.svg o \.pdf\$" \
+    -- "$at" -- --salva-mappa "$scratch/m.gif"
+run map-type-en    2 '' '^potmax: “.*m\.jpg”: the figure is saved with the extension \.png, \.svg or \.pdf$' \
+    -- "$at" -- --lingua en --salva-mappa "$scratch/m.jpg"
+run map-no-file    1 '' "^potmax: .*sparito\.potmax" -- "$at" -- --salva-mappa "$scratch/n.png" "$scratch/sparito.potmax"
+run map-refused    1 '' '^potmax: la mappa non si può disegnare: ' -- "$at" -- --salva-mappa "$scratch/n.png" "$scratch/rotto.potmax"
+run map-no-folder  1 '' "^potmax: .*«$scratch/via/n\.png»" -- "$at" -- --salva-mappa "$scratch/via/n.png"
+[ ! -e "$scratch/n.png" ] && [ ! -e "$scratch/m.gif" ] || fail "a refused figure left a file"
 rm -rf "$scratch"
 
 [ "$failures" -eq 0 ] || exit 1

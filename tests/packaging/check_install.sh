@@ -5,6 +5,10 @@ build=$1 prefix=$2 id=$3
 
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
+icons=()
+for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
+    icons+=(share/icons/hicolor/$size/apps/$id.png share/icons/hicolor/$size/mimetypes/application-x-potmax-circuit.png)
+done
 expect_tree "$prefix" \
     bin/potmax \
     share/doc/potmax/copyright \
@@ -13,7 +17,6 @@ expect_tree "$prefix" \
     share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml \
     share/mime/packages/$id.xml \
-    share/icons/hicolor/16x16/apps/$id.png \
-    share/icons/hicolor/32x32/apps/$id.png \
-    share/icons/hicolor/48x48/apps/$id.png \
-    share/icons/hicolor/scalable/apps/$id.svg
+    "${icons[@]}" \
+    share/icons/hicolor/scalable/apps/$id.svg \
+    share/icons/hicolor/scalable/mimetypes/application-x-potmax-circuit.svg

@@ -8,6 +8,11 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 for mode in "validate --no-net --pedantic $metainfo" "validate-tree --no-net $prefix"; do
     # shellcheck disable=SC2086
     report=$(appstreamcli $mode 2>&1) || fail "appstreamcli $mode: $report"
+    # The developer is given as AppStream 1.0 has it; a validator older than
+    # 1.0 does not know the tag yet.
+    if dpkg --compare-versions "$(appstreamcli --version | sed -n 's/^AppStream version: //p')" lt 1.0; then
+        report=$(grep -v ': unknown-tag developer$' <<<"$report" || true)
+    fi
     # Errors, warnings, infos and pedantic notes all fail.
     ! grep -q '^[EWIP]: ' <<<"$report" || fail "appstreamcli $mode: $report"
     grep -q 'Validation was successful' <<<"$report" || fail "appstreamcli $mode: $report"
@@ -29,5 +34,11 @@ for image in $images; do
 done
 [ "$(grep -c '<caption xml:lang="it">' "$metainfo")" -eq "$(wc -l <<<"$images")" ] ||
     fail "not every screenshot has an Italian caption"
+grep -q '<url type="homepage">https://github.com/potmax/potmax</url>' "$metainfo" || fail "no homepage"
+grep -q '<url type="bugtracker">https://github.com/potmax/potmax/issues</url>' "$metainfo" || fail "no bug tracker"
+grep -q '<developer id="[^"]*">' "$metainfo" || fail "no developer with its id"
+# Every release has its notes.
+[ "$(grep -c '<release ' "$metainfo")" -eq "$(grep -c '<release [^>]*[^/]>' "$metainfo")" ] ||
+    fail "a release has no notes"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
     fail "the AppStream licence is not GPL-3.0-or-later"

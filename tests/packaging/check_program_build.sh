@@ -15,6 +15,15 @@ while read -r package; do
     ! grep -qx "$package" <<<"$wanted" || fail "scripts/run would install the test package $package"
 done <"$POTMAX_ROOT/scripts/packages-test.txt"
 
+# scripts/test installs what dpkg-buildpackage needs: every Build-Depends.
+build_depends=$(sed -n '/^Build-Depends:/,/^[^ ]/{s/^Build-Depends://; /^[^ ]/!p}' "$POTMAX_ROOT/debian/control" |
+    tr ',' '\n' | sed 's/<[^>]*>//; s/(.*)//; s/^ *//; s/ *$//; /^$/d; s/^debhelper-compat$/debhelper/')
+[ -n "$build_depends" ] || fail "no Build-Depends read from debian/control"
+while read -r package; do
+    grep -qx "$package" "$POTMAX_ROOT/scripts/packages.txt" ||
+        fail "debian/control builds with $package, which scripts/packages.txt does not install"
+done <<<"$build_depends"
+
 # As if GoogleTest, Google Benchmark and Qt Test were not installed.
 rm -rf "$scratch"
 configure_program "$scratch" --no-warn-unused-cli -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \

@@ -25,8 +25,8 @@ using namespace potmax::testing;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-// Each change costs a frame, many times slower under the sanitizers.
+#if defined(__SANITIZE_ADDRESS__) || defined(POTMAX_EMULATED)
+// Each change costs a frame, many times slower under the sanitizers or an emulator.
 constexpr int kChanges = 1000;
 constexpr int kZoomSteps = 200;
 #else

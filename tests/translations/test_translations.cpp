@@ -89,14 +89,16 @@ QStringList Placeholders(const QString& text) {
 const QString kTs = QStringLiteral(POTMAX_SOURCE_DIR "/translations/potmax_en.ts");
 const QString kItalianTs = QStringLiteral(POTMAX_SOURCE_DIR "/translations/potmax_it.ts");
 
-// Both plural forms there, each with its source's placeholders, %n in both.
+// Both plural forms there, each with its source's placeholders, %n (or %Ln) in both.
 void CheckForms(const Entry& e) {
     const QByteArray where = (e.context + QStringLiteral(": ") + e.source).toUtf8();
     QVERIFY2(e.forms.size() == 2, where);
     for (const QString& form : e.forms) {
         QVERIFY2(!form.isEmpty(), where);
         QVERIFY2(Placeholders(form) == Placeholders(e.source), where);
-        QVERIFY2(form.contains(QLatin1String("%n")), where);
+        // %Ln writes the count with the locale's grouping.
+        static const QRegularExpression count(QStringLiteral("%L?n"));
+        QVERIFY2(form.contains(count), where);
     }
 }
 

@@ -78,6 +78,15 @@ Language CurrentLanguage() {
     return newest ? newest->Which() : Language::Italian;
 }
 
+QLocale DateLocale(Language language) {
+    const QLocale::Language spoken =
+        language == Language::English ? QLocale::English : QLocale::Italian;
+    const QLocale system = QLocale::system();
+    if (system.language() == spoken)
+        return system;
+    return QLocale(spoken, language == Language::English ? QLocale::UnitedStates : QLocale::Italy);
+}
+
 QString TranslateAtStart(const char* context, const char* source) {
     // Until Install, the application object, if any, has no translator yet
     // (Qt's fatal message while QApplication is being built).

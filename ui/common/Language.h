@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 #include <QTranslator>
@@ -30,7 +31,8 @@ void StoreLanguage(Language language);
 // The command line's choice wins over the stored one; Italian without either.
 Language ChooseLanguage(std::optional<Language> commandLine);
 
-// The translators of one language: the program's own, compiled into it, and
+// The translators of one language: the program's own, compiled into it (for
+// Italian only the forms of the counted texts, which the source cannot hold), and
 // Qt's for its standard dialogs and buttons (qtbase_it or qtbase_en from Qt's
 // translations folder). Either may be missing: the program's texts then stay
 // Italian, Qt's English. Loaded at once; they need no application object.
@@ -62,6 +64,12 @@ private:
 // The language of the newest Translations alive, Italian when there is none:
 // what the help shows its page in.
 Language CurrentLanguage();
+
+// Dates as the language writes them: the system's locale where it speaks that
+// language (it_CH, en_GB), else Italy's or the United States'. Numbers keep the
+// user's own locale (ui/common/NumberText): a decimal separator is no matter
+// of the windows' language.
+QLocale DateLocale(Language language);
 
 // QCoreApplication::translate, also before the application object exists
 // (the command line, the start-up's messages): until the newest Translations

@@ -30,6 +30,18 @@ QString OutsideText(const QString& text) {
     return shown;
 }
 
+QString TitleText(const QString& text) {
+    // "[*][*]" is how a title writes "[*]" itself.
+    return OutsideText(text).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+QString PlainToolTip(const QString& text) {
+    if (text.isEmpty())
+        return {};
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>")
+        .arg(OutsideText(text).toHtmlEscaped());
+}
+
 QString PathText(const QString& path) { return OutsideText(QDir::toNativeSeparators(path)); }
 
 QString Breakable(const QString& text) {

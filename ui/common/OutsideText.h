@@ -18,6 +18,15 @@ QString PathText(const QString& path);
 // Any other outside text, its control characters visible.
 QString OutsideText(const QString& text);
 
+// The outside text as a window's title shows it: its control characters
+// visible and a "[*]" in it kept, which a title would take for the place of
+// its "modified" mark.
+QString TitleText(const QString& text);
+
+// The outside text as a tooltip that shows it as written, never as markup
+// (a tooltip reads any text that looks like markup as markup).
+QString PlainToolTip(const QString& text);
+
 // The text with a zero-width space inside every run of more than
 // kLongestRun characters with no place to break, so that a label that wraps
 // at word boundaries shows all of it; Unbroken undoes it.

@@ -137,17 +137,33 @@ QRect OnScreen(const QWidget& window, QRect client, const QMargins& frame) {
     return client;
 }
 
+// The screen of the owner, or of the window the user works in.
+QScreen* OwnerScreen(const QWidget& window, const QWidget* owner) {
+    if (owner == nullptr || !owner->isVisible())
+        owner = QApplication::activeWindow();
+    if (owner == &window || owner == nullptr || !owner->isVisible())
+        return QGuiApplication::primaryScreen();
+    return ScreenFor(owner->frameGeometry());
+}
+
 } // namespace
+
+void PlaceNewWindow(QWidget& window, const QWidget* owner, QSize size) {
+    if (size.isEmpty())
+        size = window.size();
+    const QScreen* screen = OwnerScreen(window, owner);
+    const QRect free = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
+    // Most of the screen at most, in its middle; OnScreen keeps it on that
+    // screen and no smaller than the window can be.
+    QRect client(QPoint(0, 0), size.boundedTo(free.size() * 9 / 10).expandedTo({1, 1}));
+    client.moveCenter(free.center());
+    window.setGeometry(OnScreen(window, client, FrameOf(window, {})));
+}
 
 void RestoreWindowGeometry(QWidget& window, const QString& key, QSize fallback) {
     const std::optional<StoredPlace> place = ReadPlace(QSettings().value(key));
     if (!place) {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect free = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), fallback);
-        // Most of the screen at most, in its middle.
-        QRect client(QPoint(0, 0), fallback.boundedTo(free.size() * 9 / 10).expandedTo({1, 1}));
-        client.moveCenter(free.center());
-        window.setGeometry(OnScreen(window, client, FrameOf(window, {})));
+        PlaceNewWindow(window, nullptr, fallback);
         return;
     }
     window.setGeometry(OnScreen(window, place->client, FrameOf(window, place->frame)));

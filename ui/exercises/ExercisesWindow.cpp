@@ -97,6 +97,8 @@ void ExercisesWindow::Show(exercises::KindChoice kind, std::uint32_t number) {
     numberMessage_->hide();
     number_->setText(QString::number(number));
     statement_->setText(ExerciseTexts::Statement(exercise_));
+    // Its name says what it is; a screen reader reads the statement here.
+    statement_->setAccessibleDescription(statement_->text());
     figure_->SetLabels(FigureLabelsOf(exercise_));
     answers_->Ask(exercise_);
     steps_->clear();

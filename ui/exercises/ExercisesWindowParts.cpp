@@ -87,7 +87,8 @@ QHBoxLayout* ExercisesWindow::AddChooser() {
 QHBoxLayout* ExercisesWindow::AddForm() {
     components_ = new QCheckBox(tr("Reattanze come com&ponenti (L, C)"));
     components_->setObjectName(QStringLiteral("Components"));
-    components_->setAccessibleName(tr("Reattanze come componenti"));
+    // Its whole caption, "(L, C)" too, for a screen reader.
+    components_->setAccessibleName(QString(components_->text()).remove(QLatin1Char('&')));
     frequency_ = new FrequencyDigits(FrequencyDigits::Shape::Row);
     connect(components_, &QCheckBox::toggled, this, &ExercisesWindow::FormChanged);
     const DisplaySettings& settings = DisplaySettings::Shared();

@@ -17,6 +17,7 @@
 #include "core/exercises/SheetNumbers.h"
 #include "ui/common/DisplaySettings.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/OutsideText.h"
 #include "ui/exercises/ClassTestPages.h"
 #include "ui/exercises/ExerciseSheets.h"
 #include "ui/exercises/ExerciseTexts.h"
@@ -96,6 +97,8 @@ SheetsDialog::SheetsDialog(exercises::KindChoice kind, std::uint32_t first,
     status_->setObjectName(QStringLiteral("SheetsStatus"));
     status_->setAccessibleName(tr("Esito"));
     status_->setWordWrap(true);
+    // It names the file the user chose, as written.
+    status_->setTextFormat(Qt::PlainText);
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* print = AddButton(buttons, "PrintSheetsButton", tr("S&tampa…"));
@@ -206,8 +209,13 @@ void SheetsDialog::Save(const QString& caption, const QString& name, const QByte
         ShowMessage(this, FailureText(outcome.failure));
         return;
     }
-    status_->setText(done.arg(file->path));
-    status_->setAccessibleDescription(status_->text());
+    const QString saved = done.arg(PathText(file->path));
+    // Whole on its lines, however long the name.
+    status_->setText(Breakable(saved));
+    status_->setAccessibleDescription(saved);
+    // The dialog grows to the lines of a long name rather than lay them over
+    // the buttons.
+    adjustSize();
 }
 
 void SheetsDialog::SavePdf() {

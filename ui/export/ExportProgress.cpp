@@ -10,13 +10,16 @@
 
 #include "ui/common/LongWork.h"
 
+#include "ui/common/CountForm.h"
+
 namespace potmax {
 
 QString ProgressText(std::int64_t rows, std::int64_t totalRows, double secondsLeft) {
     const QLocale locale;
-    QString text = QCoreApplication::translate("potmax::ExportProgress", "Scritte %1 righe su %2")
-                       .arg(locale.toString(static_cast<qlonglong>(rows)),
-                            locale.toString(static_cast<qlonglong>(totalRows)));
+    // The rows of a grid, (N + 1)² with N an Integer, are within an int.
+    QString text = QCoreApplication::translate("potmax::ExportProgress", "Scritte %Ln righe su %1",
+                                               nullptr, CountForm(rows))
+                       .arg(locale.toString(static_cast<qlonglong>(totalRows)));
     if (!(secondsLeft >= 0) || !std::isfinite(secondsLeft))
         return text;
     const auto s = static_cast<long long>(std::ceil(secondsLeft));

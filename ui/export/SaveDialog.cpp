@@ -11,6 +11,7 @@
 #include "ui/common/AppTitle.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/OutsideText.h"
+#include "ui/export/DialogDates.h"
 
 namespace potmax {
 
@@ -48,6 +49,7 @@ std::optional<ChosenFile> AskSaveFile(QWidget* parent, const QString& title,
                                       const QStringList& suffixes, int defaultType) {
     QFileDialog dialog(parent, title);
     dialog.setObjectName(QStringLiteral("PotmaxSaveDialog"));
+    UseLanguageDates(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
@@ -80,6 +82,7 @@ std::optional<QString> AskOpenFile(QWidget* parent, const QString& title,
     QFileDialog dialog(parent, title);
     dialog.setObjectName(QStringLiteral("PotmaxOpenDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    UseLanguageDates(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);

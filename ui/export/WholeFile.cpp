@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "ui/common/CountForm.h"
 #include "ui/common/OutsideText.h"
 
 namespace potmax {
@@ -72,10 +73,16 @@ QString FailureText(const FileFailure& f) {
                    QCoreApplication::translate("potmax::WholeFile", "la cartella %1 non esiste.")
                        .arg(folder);
         case Cause::NoRoom:
-            return head +
-                   QCoreApplication::translate("potmax::WholeFile",
-                                               "lo spazio sul disco non basta, ne servono %1 byte.")
-                       .arg(QLocale().toString(static_cast<qulonglong>(f.neededBytes)));
+            // A count past an int is many bytes in either language.
+            if (f.neededBytes > static_cast<std::uint64_t>(INT_MAX))
+                return head + QCoreApplication::translate(
+                                  "potmax::WholeFile",
+                                  "lo spazio sul disco non basta, ne servono %1 byte.")
+                                  .arg(QLocale().toString(static_cast<qulonglong>(f.neededBytes)));
+            return head + QCoreApplication::translate(
+                              "potmax::WholeFile",
+                              "lo spazio sul disco non basta, ne servono %Ln byte.", nullptr,
+                              CountForm(f.neededBytes));
         case Cause::BadName:
             return head + QCoreApplication::translate("potmax::WholeFile",
                                                       "il nome non si può usare per un file.");

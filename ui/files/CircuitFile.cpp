@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ui/common/CountForm.h"
 #include "ui/common/OutsideText.h"
 #include "ui/common/QtFreeText.h"
 #include "ui/export/WholeFile.h"
@@ -180,13 +181,14 @@ QByteArray CircuitFileBytes(const CircuitDocument& circuit) {
 QString WriteCircuitFile(const QString& path, const CircuitDocument& circuit) {
     const QByteArray bytes = CircuitFileBytes(circuit);
     // A file this program would refuse to open is not written.
+    // The entries of a window never hold the 2 GiB an int would not count.
     if (static_cast<std::size_t>(bytes.size()) > kCircuitFileLimit)
         return QCoreApplication::translate(
                    "CircuitFile",
                    "Il file «%1» non è stato salvato: i testi delle caselle sono troppo lunghi "
-                   "(il file sarebbe di %2 byte, al più %3).")
+                   "(il file sarebbe di %n byte, al più %2).",
+                   nullptr, CountForm(bytes.size()))
             .arg(PathText(path))
-            .arg(bytes.size())
             .arg(kCircuitFileLimit);
     const FileOutcome outcome = WriteWholeFile(path, bytes);
     return outcome.result == WriteResult::Written ? QString() : FailureText(outcome.failure);

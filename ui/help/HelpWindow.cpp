@@ -6,12 +6,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "ui/common/AppIcon.h"
 #include "ui/common/Language.h"
+#include "ui/common/WindowGeometry.h"
 #include "ui/help/AboutText.h"
 
 namespace potmax {
@@ -56,10 +56,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(about_, &QPushButton::clicked, this, [this] { ShowAbout(this); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    QSize size(760, 680);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableSize() * 9 / 10);
-    resize(size);
+    resize(760, 680);
 }
 
 void HelpWindow::ShowSection(const QString& anchor) {
@@ -83,6 +80,8 @@ HelpWindow& ShowHelp(const QString& anchor) {
     if (!g_help) {
         g_help = new HelpWindow;
         g_help->setAttribute(Qt::WA_DeleteOnClose);
+        // On the screen of the window that asked for it.
+        PlaceNewWindow(*g_help);
         // A help window still open when the program ends goes with it.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, g_help.data(),
                          &QObject::deleteLater);

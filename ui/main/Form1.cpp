@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QToolButton>
 #include <utility>
 
 #include "commands/CommandFront.h"
@@ -18,11 +17,13 @@
 #include "ui/common/MessageBox.h"
 #include "ui/common/QtFreeText.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WindowKeys.h"
 #include "ui/export/SaveDialog.h"
 #include "ui/files/CircuitExamples.h"
 #include "ui/files/CircuitFile.h"
 #include "ui/help/HelpShortcut.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/main/CircuitNotes.h"
 #include "ui/main/CircuitPicture.h"
 #include "ui/main/FileDrop.h"
 #include "ui/main/GridJob.h"
@@ -35,18 +36,23 @@ static_assert(std::size(kEntryFields) == MainControls::kEntries);
 
 Form1::Form1(CircuitState& state, QWidget* parent) :
     QWidget(parent), state_(state), session_(state),
-    plane_(state, GeneratorEntries{[this] { return EntryText(0); }, [this] { return EntryText(1); },
-                                   [this] { return EntryText(2); }}) {
+    plane_(state,
+           GeneratorEntries{[this] { return EntryText(0); }, [this] { return EntryText(1); },
+                            [this] { return EntryText(2); }},
+           this) {
     SetUpMainWindow(*this);
     controls_ = AddMainControls(*this);
     AddCopyResults();
     AddMenu();
+    notes_ = std::make_unique<CircuitNotes>(*this);
     controls_.picture->setFocus();
 
     session_.SetEntrySource([this] { return Texts(); });
     session_.SetLoadSink([this](const LoadTexts& texts) { SetLoadTexts(texts); });
-    for (QLineEdit* entry : controls_.entries)
+    for (QLineEdit* entry : controls_.entries) {
         connect(entry, &QLineEdit::textChanged, &session_, &Session::NotifyEntriesChanged);
+        connect(entry, &QLineEdit::textChanged, this, &Form1::CheckResultsCircuit);
+    }
 
     job_ = new GridJob(*this);
 
@@ -60,6 +66,9 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
             &Form1::OpenPhasors);
     connect(&session_, &Session::PhasorsRequested, this, &Form1::OpenPhasors);
+    KeepWindowKeys(*this, {menu_.open->shortcut(), menu_.save->shortcut(),
+                           menu_.exercises->shortcut(), menu_.help->shortcut(),
+                           menu_.quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F)});
 }
 
 void Form1::AddCopyResults() {
@@ -78,7 +87,6 @@ void Form1::AddMenu() {
     menu_ = AddMainMenu(*this, TwipsRect(8400, 360, 420, 420));
     setTabOrder(controls_.KeyboardOrder().back(), menu_.button);
     setTabOrder(menu_.button, AddHelpButton(*this, TwipsRect(8880, 360, 420, 420)));
-    InstallHelpShortcut(*this);
     FillLanguageMenu(*menu_.language, this);
 
     for (const CircuitExample& example : CircuitExamples()) {
@@ -103,10 +111,15 @@ Form1::~Form1() = default;
 void Form1::SetGridFill(GridFill fill) { job_->SetFill(std::move(fill)); }
 
 void Form1::SetEntryTexts(const EntryTexts& texts) {
+    // Results of the circuit before would pass for this one's.
+    for (ResultBox* box : controls_.Results())
+        box->Clear();
+    shown_.Clear();
     for (std::size_t n = 0; n < MainControls::kEntries; ++n)
         controls_.entries[n]->setText(ExactUtf8(texts.*kEntryFields[n].text));
     circuitTitle_.clear();
     circuitNote_.clear();
+    notes_->ShowCircuit(circuitTitle_, circuitNote_);
 }
 
 void Form1::SetLoadTexts(const LoadTexts& texts) {
@@ -128,6 +141,11 @@ void Form1::PutCircuit(const CircuitDocument& circuit) {
     SetEntryTexts(circuit.entries);
     circuitTitle_ = circuit.title;
     circuitNote_ = circuit.note;
+    notes_->ShowCircuit(circuitTitle_, circuitNote_);
+}
+
+void Form1::CheckResultsCircuit() {
+    notes_->ShowResultsOfOtherCircuit(shown_.FromOtherCircuit(Texts()));
 }
 
 void Form1::OpenCircuitFile(const QString& path) {
@@ -212,34 +230,40 @@ bool Form1::Succeeded(Computation computation, ComputeStatus status) {
 }
 
 void Form1::Command1Click() {
-    if (job_->Running() || !LoadPowerFront(state_, Texts(), MessageSinkFor(this)))
+    if (job_->Running())
         return;
-    if (!Succeeded(Computation::LoadPower, ComputeLoadPower(state_)))
+    const std::optional<Circuit> circuit = LoadPowerFront(state_, Texts(), MessageSinkFor(this));
+    if (!circuit || !Succeeded(Computation::LoadPower, ComputeLoadPower(state_)))
         return;
     controls_.power->ShowGeneral(state_.P);
+    shown_.LoadPowerShown(*circuit);
+    CheckResultsCircuit();
 }
 
-bool Form1::RunGridSearch(std::string_view kMessage, GridGoal goal) {
+std::optional<Circuit> Form1::RunGridSearch(std::string_view kMessage, GridGoal goal) {
     if (job_->Running())
-        return false;
+        return std::nullopt;
     const auto circuit = GridFrontPart(state_, Texts(), kMessage, MessageSinkFor(this));
     if (!circuit)
-        return false;
+        return std::nullopt;
     GridOutcome outcome = job_->Run(*circuit, goal);
     if (!Succeeded(Computation::Grid, outcome.status))
-        return false;
+        return std::nullopt;
     AdoptGridOutcome(state_, std::move(outcome));
     session_.SetLastRun(DescribeGridRun(state_));
-    return true;
+    return circuit;
 }
 
 void Form1::Command2Click() {
-    if (!RunGridSearch(kCommand2KMessage, GridGoal::Optimum))
+    const std::optional<Circuit> circuit = RunGridSearch(kCommand2KMessage, GridGoal::Optimum);
+    if (!circuit)
         return;
     // All three at once, so a refusal never leaves one box newer than the others.
     controls_.pmax->ShowFixed(state_.Pmax, 3);
     controls_.rlott->ShowFixed(state_.RLott, 3);
     controls_.xlott->ShowFixed(state_.XLott, 3);
+    shown_.OptimumShown(*circuit);
+    CheckResultsCircuit();
 }
 
 void Form1::MapButtonClick() { map_.Open(); }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "commands/CircuitDocument.h"
 #include "commands/EntryTexts.h"
 #include "commands/GridCommand.h"
+#include "commands/ShownResults.h"
 #include "core/CircuitState.h"
 #include "core/ComputeStatus.h"
 #include "input/EntryMessages.h"
@@ -27,6 +29,7 @@ class QAction;
 
 namespace potmax {
 
+class CircuitNotes;
 class GridJob;
 
 // The main window: the circuit picture, the seven entries, the three
@@ -44,7 +47,8 @@ public:
     void SetGridFill(GridFill fill);
 
     // Puts the seven texts into the entries, E to k, and runs nothing. The
-    // title and note of a circuit opened before are let go.
+    // result boxes are emptied; the title and note of a circuit opened
+    // before are let go.
     void SetEntryTexts(const EntryTexts& texts);
 
     // Puts the circuit of the file into the entries and runs nothing; a file
@@ -92,8 +96,11 @@ private:
     QString EntryText(std::size_t entry) const;
     EntryTexts Texts() const;
     // The front part, then the grid and its maximum (and for GridGoal::Optimum
-    // the optimum load) off the event thread; false when the command has to end.
-    bool RunGridSearch(std::string_view kMessage, GridGoal goal);
+    // the optimum load) off the event thread; the circuit it read, or empty
+    // when the command has to end.
+    std::optional<Circuit> RunGridSearch(std::string_view kMessage, GridGoal goal);
+    // The note beside the results, after an entry or a result changed.
+    void CheckResultsCircuit();
     // Tells the user when a computation gave no result.
     bool Succeeded(Computation computation, ComputeStatus status);
 
@@ -105,6 +112,8 @@ private:
     // Of the circuit last opened, written again by "Salva circuito…".
     std::string circuitTitle_;
     std::string circuitNote_;
+    ShownResults shown_;
+    std::unique_ptr<CircuitNotes> notes_;
     PlaneWindow plane_;
     GridJob* job_ = nullptr;
     PowerMapOwner map_{session_};

@@ -5,8 +5,9 @@ class QWidget;
 
 namespace potmax {
 
-// "Italiano" and "English", one checked: the stored choice. Choosing the other
-// stores it and tells that it applies at the next start.
+// "Italiano" and "English", the language in use ticked. Choosing the other
+// stores it for the next start and says so, in a message and beside its
+// name, "(dal prossimo avvio)"; the running windows keep their language.
 void FillLanguageMenu(QMenu& menu, QWidget* messageParent);
 
 } // namespace potmax

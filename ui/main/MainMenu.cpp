@@ -5,14 +5,14 @@
 #include <QFont>
 #include <QKeySequence>
 #include <QMenu>
-#include <QToolButton>
+#include <QPushButton>
 #include <QWidget>
 
 namespace potmax {
 
 namespace {
 
-QAction* AddItem(QMenu& menu, QToolButton& button, const char* name, const QString& text,
+QAction* AddItem(QMenu& menu, QWidget& button, const char* name, const QString& text,
                  const QKeySequence& keys) {
     QAction* action = menu.addAction(text);
     action->setObjectName(QLatin1String(name));
@@ -27,7 +27,7 @@ QAction* AddItem(QMenu& menu, QToolButton& button, const char* name, const QStri
 
 MainMenu AddMainMenu(QWidget& window, QRect place) {
     MainMenu m;
-    m.button = new QToolButton(&window);
+    m.button = new QPushButton(&window);
     m.button->setObjectName(QStringLiteral("MenuButton"));
     m.button->setText(QStringLiteral("☰"));
     m.button->setGeometry(place);
@@ -39,15 +39,16 @@ MainMenu AddMainMenu(QWidget& window, QRect place) {
     m.button->setFocusPolicy(Qt::StrongFocus);
     m.button->setAccessibleName(QCoreApplication::translate("MainMenu", "Menu"));
     m.button->setToolTip(QCoreApplication::translate("MainMenu", "Menu"));
-    m.button->setPopupMode(QToolButton::InstantPopup);
+    m.button->setAutoDefault(false);
     // The button draws no arrow: "☰" says it opens a menu.
-    m.button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    m.button->setStyleSheet(
+        QStringLiteral("QPushButton::menu-indicator { image: none; width: 0px; }"));
 
     m.menu = new QMenu(m.button);
     m.menu->setObjectName(QStringLiteral("MainMenu"));
     m.menu->setAccessibleName(QCoreApplication::translate("MainMenu", "Menu"));
     m.button->setMenu(m.menu);
-    QToolButton& b = *m.button;
+    QWidget& b = *m.button;
     m.open = AddItem(*m.menu, b, "OpenCircuit",
                      QCoreApplication::translate("MainMenu", "Apri circuito…"),
                      QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -69,17 +70,14 @@ MainMenu AddMainMenu(QWidget& window, QRect place) {
     m.language = m.menu->addMenu(QCoreApplication::translate("MainMenu", "Lingua"));
     m.language->setObjectName(QStringLiteral("LanguageMenu"));
     m.language->menuAction()->setObjectName(QStringLiteral("Language"));
-    m.help = AddItem(*m.menu, b, "Help", QCoreApplication::translate("MainMenu", "Guida"), {});
-    // The window's own F1 opens the help; two owners of a key would make
-    // neither answer, so the action's F1 answers only while the menu is open.
-    m.help->setShortcut(QKeySequence(QKeySequence::HelpContents));
-    m.help->setShortcutContext(Qt::WidgetShortcut);
+    m.help = AddItem(*m.menu, b, "Help", QCoreApplication::translate("MainMenu", "Guida"),
+                     QKeySequence(QKeySequence::HelpContents));
     m.about = AddItem(*m.menu, b, "About",
                       QCoreApplication::translate("MainMenu", "Informazioni su potmax"), {});
     m.menu->addSeparator();
     m.quit = AddItem(*m.menu, b, "Quit", QCoreApplication::translate("MainMenu", "Esci"),
                      QKeySequence(Qt::CTRL | Qt::Key_Q));
-    for (QAction* action : {m.open, m.save, m.exercises, m.quit})
+    for (QAction* action : {m.open, m.save, m.exercises, m.help, m.quit})
         action->setShortcutContext(Qt::WindowShortcut);
     return m;
 }

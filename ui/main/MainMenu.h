@@ -4,14 +4,16 @@
 
 class QAction;
 class QMenu;
-class QToolButton;
+class QPushButton;
 class QWidget;
 
 namespace potmax {
 
-// The primary menu of the main window, behind a "☰" button.
+// The primary menu of the main window, behind a "☰" button. The button is a
+// push button: its press opens the menu, for the mouse, the keyboard and an
+// assistive technology alike.
 struct MainMenu {
-    QToolButton* button = nullptr;
+    QPushButton* button = nullptr;
     QMenu* menu = nullptr;
     QAction* open = nullptr;      // "Apri circuito…", Ctrl+O
     QAction* save = nullptr;      // "Salva circuito…", Ctrl+S
@@ -25,9 +27,9 @@ struct MainMenu {
 };
 
 // Puts the menu button at place in a window laid out by hand. The keys of
-// the actions work anywhere in that window, without the actions joining the
-// window's own context menu. F1 stays the window's help key: the action only
-// shows it.
+// the actions, F1 of "Guida" among them, work anywhere in that window, without
+// the actions joining the window's own context menu; the window has no other
+// owner of those keys.
 MainMenu AddMainMenu(QWidget& window, QRect place);
 
 } // namespace potmax

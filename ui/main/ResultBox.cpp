@@ -34,7 +34,7 @@ ResultBox::ResultBox(const QString& quantity, const QString& unit, const QColor&
     p.setColor(QPalette::Text, p.color(QPalette::WindowText));
     setPalette(p);
     setAccessibleName(quantity);
-    setAccessibleDescription(QtFreeText("potmax::ResultsText", kNotComputedText));
+    Clear();
 }
 
 int ResultBox::TextWidth() const { return LabelTextWidth(*this); }
@@ -50,6 +50,11 @@ void ResultBox::ShowFixed(double value, int decimals) {
 
 void ResultBox::ShowGeneral(double value) {
     Show(FittedGeneralText(value, fontMetrics(), TextWidth()));
+}
+
+void ResultBox::Clear() {
+    clear();
+    setAccessibleDescription(QtFreeText("potmax::ResultsText", kNotComputedText));
 }
 
 void ResultBox::contextMenuEvent(QContextMenuEvent* event) {

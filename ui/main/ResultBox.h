@@ -24,6 +24,8 @@ public:
     void ShowFixed(double value, int decimals);
     // The general form, with an exponent when the plain text would not fit.
     void ShowGeneral(double value);
+    // Empty again, as before any command.
+    void Clear();
 
     // An action the context menu offers after copying and selecting.
     void AddMenuAction(QAction* action) { extra_ = action; }

@@ -2,7 +2,7 @@
 
 #include <qcustomplot.h>
 
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <optional>
 #include <vector>
 
@@ -53,9 +53,13 @@ map::LabelRequest RequestFor(QCPItemText& label, const QRectF& area) {
         Qt::AlignRight | Qt::AlignBottom, Qt::AlignRight | Qt::AlignTop};
     // The text a few pixels off its point, clear of the point's mark.
     label.setPadding(QMargins(kLabelOffset, kLabelOffset, kLabelOffset, kLabelOffset));
-    const QFontMetricsF metrics(label.font());
-    const double w = metrics.horizontalAdvance(label.text());
-    const double h = metrics.height();
+    // Measured as the item measures the text it draws: in whole pixels, which
+    // the hinting may make wider than the advance.
+    const QRect text =
+        QFontMetrics(label.font())
+            .boundingRect(0, 0, 0, 0, Qt::TextDontClip | label.textAlignment(), label.text());
+    const double w = text.width();
+    const double h = text.height();
     const QPointF at = label.position->pixelPosition();
     map::LabelRequest request{w, h, {}};
     if (label.property("alongLine").toBool()) {

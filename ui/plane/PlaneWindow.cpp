@@ -5,12 +5,13 @@
 #include <memory>
 #include <new>
 
+#include "ui/common/WindowGeometry.h"
 #include "ui/plane/Form2.h"
 
 namespace potmax {
 
-PlaneWindow::PlaneWindow(CircuitState& state, GeneratorEntries entries) :
-    state_(state), entries_(std::move(entries)) {}
+PlaneWindow::PlaneWindow(CircuitState& state, GeneratorEntries entries, const QWidget* owner) :
+    state_(state), entries_(std::move(entries)), owner_(owner) {}
 
 PlaneWindow::~PlaneWindow() { Close(); }
 
@@ -24,8 +25,9 @@ Form2* PlaneWindow::Open() {
         Form2* created = Create();
         if (created == nullptr)
             return nullptr;
-        // A new window comes up in front where the system places it.
+        // A new window comes up in front, on the screen of its owner.
         form_ = created;
+        PlaceNewWindow(*form_, owner_);
         form_->setAttribute(Qt::WA_ShowWithoutActivating);
         form_->show();
     } else {

@@ -6,6 +6,8 @@
 
 #include "core/CircuitState.h"
 
+class QWidget;
+
 namespace potmax {
 
 class Form2;
@@ -19,10 +21,11 @@ struct GeneratorEntries {
 };
 
 // Owns the single power-plane window: created on first use, destroyed by its
-// close box, created afresh on the next use.
+// close box, created afresh on the next use, each time whole on the screen of
+// the owner (the main window), or of the window the user works in.
 class PlaneWindow {
 public:
-    PlaneWindow(CircuitState& state, GeneratorEntries entries);
+    PlaneWindow(CircuitState& state, GeneratorEntries entries, const QWidget* owner = nullptr);
     ~PlaneWindow();
     PlaneWindow(const PlaneWindow&) = delete;
     PlaneWindow& operator=(const PlaneWindow&) = delete;
@@ -40,6 +43,7 @@ private:
 
     CircuitState& state_;
     GeneratorEntries entries_;
+    const QWidget* owner_;
     QPointer<Form2> form_;
 };
 

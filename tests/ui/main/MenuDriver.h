@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 #include "tests/support/WindowDriver.h"
 
@@ -27,7 +27,7 @@ inline QStringList ItemTexts(const QMenu& menu) {
 // Chooses path (e.g. {"Esempi", "Carico resistivo"}) in the menu; true once
 // the last item was chosen. What the item opens runs before it returns.
 inline bool ChooseInMenu(QWidget& form, const QStringList& path) {
-    auto* button = Child<QToolButton>(form, "MenuButton");
+    auto* button = Child<QPushButton>(form, "MenuButton");
     qsizetype step = 0;
     QPointer<QMenu> walked;
     bool chosen = false;

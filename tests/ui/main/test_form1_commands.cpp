@@ -383,8 +383,10 @@ private slots:
     }
     // The grid is computed, not kept: N = 32766 needs no room for its cells.
     void largestGridInLittleMemory() {
-#ifdef POTMAX_UNDER_ASAN
+#if defined(POTMAX_UNDER_ASAN)
         QSKIP("the sanitizer reserves terabytes of address space for its shadow memory");
+#elif defined(POTMAX_EMULATED)
+        QSKIP("under qemu-user the emulator's own address space counts against the limit");
 #else
         QFETCH(QString, button);
         QCOMPARE(Press("Command2"), QStringList());

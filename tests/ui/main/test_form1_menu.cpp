@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QtTest>
+#include <optional>
 
 #include "FormDriver.h"
 #include "MenuDriver.h"
@@ -51,7 +52,7 @@ private slots:
     }
 
     void buttonBesideTheHelp() {
-        auto* button = Child<QToolButton>(*form_, "MenuButton");
+        auto* button = Child<QPushButton>(*form_, "MenuButton");
         const QWidget* help = Child<QWidget>(*form_, "HelpButton");
         QCOMPARE(button->text(), QStringLiteral("☰"));
         QCOMPARE(button->accessibleName(), QStringLiteral("Menu"));
@@ -148,47 +149,88 @@ private slots:
         QTRY_COMPARE(Visible("HelpWindow").size(), 1);
     }
 
+    // The tick stays on the language the windows speak; a choice of the
+    // other is kept for the next start, said once in a message and beside
+    // its name for as long as it stands.
     void languageIsKeptForTheNextStart_data() {
+        QTest::addColumn<QString>("inUse");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<int>("messages");
-        QTest::newRow("it to English") << ""
-                                       << "English"
-                                       << "en" << 1;
-        QTest::newRow("en to Italiano") << "en"
-                                        << "Italiano"
-                                        << "it" << 1;
-        QTest::newRow("Italiano again") << "it"
-                                        << "Italiano"
-                                        << "it" << 0;
-        QTest::newRow("unknown stored") << "fr"
+        QTest::addColumn<QStringList>("items"); // as the menu then shows them, ✓ on the ticked one
+        const QString next = QStringLiteral("English (dal prossimo avvio)");
+        QTest::newRow("it, to English") << "it"
+                                        << ""
                                         << "English"
-                                        << "en" << 1;
+                                        << "en" << 1 << QStringList{"✓ Italiano", next};
+        QTest::newRow("it, English again")
+            << "it"
+            << "en" << next << "en" << 0 << QStringList{"✓ Italiano", next};
+        QTest::newRow("it, back to Italiano") << "it"
+                                              << "en"
+                                              << "Italiano"
+                                              << "it" << 0 << QStringList{"✓ Italiano", "English"};
+        QTest::newRow("it, Italiano again") << "it"
+                                            << "it"
+                                            << "Italiano"
+                                            << "it" << 0 << QStringList{"✓ Italiano", "English"};
+        QTest::newRow("it, unknown stored") << "it"
+                                            << "fr"
+                                            << "English"
+                                            << "en" << 1 << QStringList{"✓ Italiano", next};
+        QTest::newRow("en, to Italiano")
+            << "en"
+            << "en"
+            << "Italiano"
+            << "it" << 1 << QStringList{"Italiano (dal prossimo avvio)", "✓ English"};
+        // Started with --lingua en over a stored Italian.
+        QTest::newRow("en by the command line, English")
+            << "en"
+            << "it"
+            << "Italiano (dal prossimo avvio)"
+            << "it" << 0 << QStringList{"Italiano (dal prossimo avvio)", "✓ English"};
+        QTest::newRow("en by the command line, to English")
+            << "en"
+            << "it"
+            << "English"
+            << "en" << 0 << QStringList{"Italiano", "✓ English"};
     }
     void languageIsKeptForTheNextStart() {
+        QFETCH(QString, inUse);
         QFETCH(QString, stored);
         QFETCH(QString, choice);
         QFETCH(QString, kept);
         QFETCH(int, messages);
-        if (!stored.isEmpty()) {
+        QFETCH(QStringList, items);
+        // The language the windows speak, as the start chose it; its texts
+        // are not needed here.
+        std::optional<Translations> speaking;
+        if (inUse == QLatin1String("en"))
+            speaking.emplace(Language::English);
+        if (!stored.isEmpty())
             QSettings().setValue(LanguageSettingsKey(), stored);
-            // The menu shows the stored choice when the window is made.
-            CloseMainWindow();
-            QVERIFY(OpenMainWindow());
-        }
-        const bool english = StoredLanguage() == Language::English;
-        QCOMPARE(Item(*form_, "LanguageEnglish")->isChecked(), english);
-        QCOMPARE(Item(*form_, "LanguageItalian")->isChecked(), !english);
+        // The menu is filled when the window is made.
+        CloseMainWindow();
+        QVERIFY(OpenMainWindow());
+        const auto shown = [this] {
+            QStringList texts;
+            for (const char* name : {"LanguageItalian", "LanguageEnglish"}) {
+                const QAction* item = Item(*form_, name);
+                texts << (item->isChecked() ? QStringLiteral("✓ ") : QString()) + item->text();
+            }
+            return texts;
+        };
+        QCOMPARE(shown().filter(QStringLiteral("✓ ")).size(), 1);
+        QVERIFY(shown().contains(inUse == QLatin1String("en") ? "✓ English" : "✓ Italiano"));
         MessageAnswerer answerer;
         QVERIFY(ChooseInMenu(*form_, {"Lingua", choice}));
         QCOMPARE(QSettings().value(QStringLiteral("Generale/lingua")).toString(), kept);
         QCOMPARE(answerer.texts.size(), messages);
         if (messages)
             QVERIFY(answerer.texts.first().contains(QStringLiteral("prossimo avvio")));
-        QCOMPARE(Item(*form_, kept == QLatin1String("en") ? "LanguageEnglish" : "LanguageItalian")
-                     ->isChecked(),
-                 true);
+        QCOMPARE(shown(), items);
+        CloseMainWindow();
     }
 
     // The About box: copyright, licence, libraries, and Qt's own box, after
