@@ -127,7 +127,8 @@ bool PowerMapWindow::eventFilter(QObject* watched, QEvent* event) {
         pointer_.reset();
         UpdateStatus();
     }
-    if (dragger_->Handle(event)) {
+    // The plot's children come while the window is still building the dragger.
+    if (dragger_ != nullptr && dragger_->Handle(event)) {
         // Under the hand the status line goes on telling the pointer's load.
         if (event->type() == QEvent::MouseMove)
             PointerMoved(static_cast<QMouseEvent*>(event));
