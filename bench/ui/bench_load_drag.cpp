@@ -7,7 +7,8 @@
 // against Re and the phasor window's diagram, triangle and curves (P(RL) and
 // P(XL) are the generator's and stay). Counters: the median, the 90th
 // percentile and the worst in milliseconds and over the limit of 8 ms, the
-// heap allocations and bytes a move costs, and the jobs handed to the worker
+// time the press takes to draw the map without the graph's marker, the heap
+// allocations and bytes a move costs, and the jobs handed to the worker
 // pool during the whole drag (no worker is woken).
 #include <benchmark/benchmark.h>
 #include <qcustomplot.h>
@@ -65,6 +66,7 @@ public:
     }
     void Reset() { painted_.clear(); }
     bool AllPainted() const { return painted_.size() == watched_.size(); }
+    bool Painted(QObject* w) const { return painted_.contains(w); }
     Clock::time_point Last() const { return last_; }
 
 protected:
@@ -138,10 +140,20 @@ void BM_DragTheLoad(benchmark::State& state) {
 
     std::vector<double> ms;
     std::size_t moveAllocations = 0, moveBytes = 0;
+    double pressMs = 0;
     const std::uint64_t jobs0 = WorkerPool::Shared().JobsOffered();
     for (auto _ : state) {
         const QPointF start = ToQt(MapMappingOf(*plot).ToScreen({50, -20}));
+        // The press draws the map once without the graph's marker (the drag's
+        // own marker moves over it): that repaint is the press's, and a hand's
+        // first move comes at least a mouse report after it (8 ms at 125 Hz).
+        watch.Reset();
+        const auto p0 = Clock::now();
         Mouse(plot, QEvent::MouseButtonPress, start);
+        while (!watch.Painted(plot) && Clock::now() < p0 + std::chrono::seconds(2))
+            QApplication::processEvents();
+        pressMs = std::chrono::duration<double, std::milli>(watch.Last() - p0).count();
+        QApplication::processEvents();
         for (int n = 1; n <= kPositions; ++n) {
             // Out towards larger loads in waves, three pixels right each move,
             // so that every move changes the typed RL.
@@ -179,6 +191,7 @@ void BM_DragTheLoad(benchmark::State& state) {
     state.counters["median_per_limit"] = median / kLimitMs;
     state.counters["p90_per_limit"] = p90 / kLimitMs;
     state.counters["worst_per_limit"] = worst / kLimitMs;
+    state.counters["press_ms"] = pressMs;
     state.counters["allocations_per_move"] = double(moveAllocations) / double(ms.size());
     state.counters["bytes_per_move"] = double(moveBytes) / double(ms.size());
     state.counters["pool_jobs"] = double(WorkerPool::Shared().JobsOffered() - jobs0);
