@@ -40,7 +40,10 @@ std::optional<Circuit> GridFrontPart(CircuitState& s, const EntryTexts& t,
     return c;
 }
 
-LiveResult ReadLiveCircuit(const EntryTexts& t) {
+namespace {
+
+// The live checks, then k above least, or the message kMessage.
+LiveResult ReadLive(const EntryTexts& t, double least, std::string_view kMessage) {
     LiveResult result;
     // The load-power command's checks, then the one of k.
     for (const auto& [entry, text] :
@@ -51,12 +54,18 @@ LiveResult ReadLiveCircuit(const EntryTexts& t) {
             return result;
         }
     const Circuit c = ReadCircuit(t);
-    if (!(c.grid.k > 0.0)) {
-        result.message = kLiveKMessage;
+    if (!(c.grid.k > least)) {
+        result.message = kMessage;
         return result;
     }
     result.circuit = c;
     return result;
 }
+
+} // namespace
+
+LiveResult ReadLiveCircuit(const EntryTexts& t) { return ReadLive(t, 0.0, kLiveKMessage); }
+
+LiveResult ReadMapCircuit(const EntryTexts& t) { return ReadLive(t, 1.0, kCommand2KMessage); }
 
 } // namespace potmax

@@ -56,4 +56,9 @@ struct LiveResult {
 };
 LiveResult ReadLiveCircuit(const EntryTexts& texts);
 
+// The circuit the power map draws: the same checks, then the main window's
+// rule for k, k > 1, with the message of "calcola Pmax, RLott, XLott" (the
+// map's first view reaches k |Re| along RL, where the grid's search goes).
+LiveResult ReadMapCircuit(const EntryTexts& texts);
+
 } // namespace potmax

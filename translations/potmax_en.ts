@@ -524,6 +524,18 @@
         <source>griglia</source>
         <translation>grid</translation>
     </message>
+    <message>
+        <source>Veff</source>
+        <translation>Vrms</translation>
+    </message>
+    <message>
+        <source>RLott</source>
+        <translation>RLopt</translation>
+    </message>
+    <message>
+        <source>XLott</source>
+        <translation>XLopt</translation>
+    </message>
 </context>
 <context>
     <name>PhasorTexts</name>
@@ -1636,6 +1648,10 @@ The full manual: man potmax
         <source>%1 %</source>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>RL &lt; 0: nessun carico passivo</source>
+        <translation>RL &lt; 0: no passive load</translation>
+    </message>
 </context>
 <context>
     <name>potmax::MapSections</name>
@@ -1997,6 +2013,10 @@ The full manual: man potmax
         <translation>Quantities of the load</translation>
     </message>
     <message>
+        <source>fasori-e-forme-d-onda</source>
+        <translation>phasors-and-waveforms</translation>
+    </message>
+    <message>
         <source>Reattanze come componenti</source>
         <translation>Reactances as components</translation>
     </message>
@@ -2098,10 +2118,6 @@ The full manual: man potmax
         <translation>With these values the plane of the loads is too large or too small to be drawn.</translation>
     </message>
     <message>
-        <source>da 0 a %1 W</source>
-        <translation>from 0 to %1 W</translation>
-    </message>
-    <message>
         <source>mappa-della-potenza</source>
         <translation>power-map</translation>
     </message>
@@ -2138,10 +2154,6 @@ The full manual: man potmax
         <translation>up to Pmax</translation>
     </message>
     <message>
-        <source>fino al massimo visibile</source>
-        <translation>up to the largest in view</translation>
-    </message>
-    <message>
         <source>Colori:</source>
         <translation>Colours:</translation>
     </message>
@@ -2160,6 +2172,22 @@ The full manual: man potmax
     <message>
         <source>Perché non Re = RL? Il carico scritto resta fisso e la resistenza del generatore va da 0 a k·Re: il carico riceve di più quando Re è più piccola</source>
         <translation>Why not Re = RL? The load entered stays fixed and the generator&apos;s resistance goes from 0 to k·Re: the load receives the most when Re is smallest</translation>
+    </message>
+    <message>
+        <source>figura-della-potenza</source>
+        <translation>power-figure</translation>
+    </message>
+    <message>
+        <source>P [W], dal minimo al massimo visibile</source>
+        <translation>P [W], from the least to the largest in view</translation>
+    </message>
+    <message>
+        <source>da %1 a %2 W</source>
+        <translation>from %1 to %2 W</translation>
+    </message>
+    <message>
+        <source>dal minimo al massimo visibile</source>
+        <translation>from the least to the largest in view</translation>
     </message>
 </context>
 <context>

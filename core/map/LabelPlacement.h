@@ -7,8 +7,9 @@
 // Labels on a plot that never cover one another nor anything the plot
 // marks: each label has the places along its line where it may sit, in the
 // order it prefers them, and takes the first one that is inside the plot and
-// clear of every obstacle and of the labels placed before it. A label with
-// no such place is left out, as is a line too short to carry it.
+// clear of every obstacle, of the labels placed before it and of every line
+// drawn but the one it names. A label with no such place is left out, as is
+// a line too short to carry it.
 //
 //   Box plot{0, 0, 400, 300};
 //   std::vector<LabelRequest> wanted = {{40, 16, {{390, 150}, {200, 20}}}};
@@ -48,11 +49,46 @@ struct LabelRequest {
     double width = 0.0; // of the label's box, padding included
     double height = 0.0;
     std::vector<Anchor> anchors; // candidate centres, the preferred first
+    int owner = -1;              // the line it names and may sit on; -1 none
+    // Where no place is clear, it may take one across lines that can break
+    // under it (which the caller then draws with a gap there).
+    bool mayBreak = false;
 };
+
+// A straight piece of a line the plot draws; owner names the line (-1: a line
+// no label names). A breakable line gives way to a label that may break it.
+struct Segment {
+    Anchor from;
+    Anchor to;
+    int owner = -1;
+    bool breakable = false;
+};
+
+// A polyline as its segments, all of one owner.
+void AddPolyline(std::vector<Segment>& lines, const std::vector<Anchor>& points, int owner,
+                 bool breakable = false);
+
+// Where the segment from a to b runs through the inside of box, as its t
+// from..to (0 at a, 1 at b); empty when it only touches the box or misses it.
+struct Stretch {
+    double from = 0.0;
+    double to = 0.0;
+};
+std::optional<Stretch> StretchInside(Anchor a, Anchor b, const Box& box);
+
+// Whether the segment runs through the inside of box (touching its edge does not).
+inline bool Crosses(const Box& box, const Segment& segment) {
+    return StretchInside(segment.from, segment.to, box).has_value();
+}
 
 // One entry per request, in the order given (earlier requests win a place
 // first): the box it takes, or nullopt when it stays unlabelled. gap keeps a
-// few pixels clear round obstacles and other labels.
+// few pixels clear round obstacles, lines and other labels.
+std::vector<std::optional<Box>> PlaceLabels(const std::vector<LabelRequest>& requests,
+                                            const std::vector<Box>& obstacles,
+                                            const std::vector<Segment>& lines, const Box& bounds,
+                                            double gap);
+// With no lines.
 std::vector<std::optional<Box>> PlaceLabels(const std::vector<LabelRequest>& requests,
                                             const std::vector<Box>& obstacles, const Box& bounds,
                                             double gap);
@@ -66,5 +102,10 @@ std::vector<Anchor> AnchorsAlong(const std::vector<std::vector<Anchor>>& pieces,
 
 // Pairs of boxes that overlap, among themselves or with an obstacle.
 std::size_t CountOverlaps(const std::vector<Box>& labels, const std::vector<Box>& obstacles);
+
+// Labels crossed by a line other than the one they name (owners[n] for
+// labels[n], -1 for none): one for each such label and line.
+std::size_t CountCrossings(const std::vector<Box>& labels, const std::vector<int>& owners,
+                           const std::vector<Segment>& lines);
 
 } // namespace potmax::map

@@ -18,4 +18,9 @@ struct Part {
 // In order along the line; boxes it only touches do not cut it.
 std::vector<Part> PartsOutside(Anchor start, Anchor end, const std::vector<Box>& boxes);
 
+// The pieces of a polyline outside the boxes, in order: the whole polyline
+// when no box cuts it.
+std::vector<std::vector<Anchor>> PolylineOutside(const std::vector<Anchor>& points,
+                                                 const std::vector<Box>& boxes);
+
 } // namespace potmax::map

@@ -32,6 +32,15 @@ MapArea EqualScaleView(const MapArea& a, double width, double height) {
     return {rlCentre - rlHalf, rlCentre + rlHalf, xlCentre - xlHalf, xlCentre + xlHalf};
 }
 
+MapArea EqualScaleFromLeft(const MapArea& a, double width, double height) {
+    if (!(width > 0.0) || !(height > 0.0))
+        return a;
+    const double scale = std::max((a.rlMax - a.rlMin) / width, (a.xlMax - a.xlMin) / height);
+    const double xlCentre = a.xlMin / 2.0 + a.xlMax / 2.0;
+    const double xlHalf = scale * height / 2.0;
+    return {a.rlMin, a.rlMin + scale * width, xlCentre - xlHalf, xlCentre + xlHalf};
+}
+
 MapArea KeepHorizontalScale(const MapArea& v, double width, double height) {
     if (!(width > 0.0) || !(height > 0.0))
         return v;
@@ -67,19 +76,47 @@ bool SamePlane(const Circuit& a, const Circuit& b) {
 
 MapArea HomeArea(const Circuit& c, bool equalScale, double width, double height) {
     const MapArea area = WithMargin(InitialArea(c.generator, c.grid.k), kViewMargin);
-    return equalScale ? EqualScaleView(area, width, height) : area;
+    // The loads that exist (RL >= 0) fill the plot; RL < 0 only in the margin.
+    return equalScale ? EqualScaleFromLeft(area, width, height) : area;
+}
+
+MapArea PinnedArea(const Pin& pin, const ScreenBox& box) {
+    const double right = box.left + box.width, bottom = box.top + box.height;
+    return {pin.load.RL - (pin.at.x - box.left) * pin.rlPerPixel,
+            pin.load.RL + (right - pin.at.x) * pin.rlPerPixel,
+            pin.load.XL - (bottom - pin.at.y) * pin.xlPerPixel,
+            pin.load.XL + (pin.at.y - box.top) * pin.xlPerPixel};
+}
+
+ViewState ZoomedAbout(ViewState view, const MapMapping& m, ScreenPoint at, double notches) {
+    // The same load about the same point: no rounding of ToLoad builds up.
+    const bool same = view.pin && view.pin->at.x == at.x && view.pin->at.y == at.y;
+    Pin pin = same ? *view.pin : Pin{at, m.ToLoad(at), m.RLPerPixel(), m.XLPerPixel()};
+    const double factor = std::pow(kZoomPerNotch, notches);
+    pin.rlPerPixel *= factor;
+    pin.xlPerPixel *= factor;
+    const MapArea area = PinnedArea(pin, m.box);
+    // Too close or too far to compute: the zoom stops where it was.
+    if (!Drawable(area) && Drawable(view.area))
+        return view;
+    view.area = area;
+    view.home = false;
+    view.pin = pin;
+    return view;
 }
 
 std::optional<MapArea> Refitted(const ViewState& view, const Circuit& c, bool equalScale,
-                                double width, double height) {
+                                const ScreenBox& box) {
     if (!view.set)
         return std::nullopt;
     const MapArea& now = view.area;
     MapArea fitted = now;
     if (view.home)
-        fitted = HomeArea(c, equalScale, width, height);
+        fitted = HomeArea(c, equalScale, box.width, box.height);
+    else if (view.pin)
+        fitted = PinnedArea(*view.pin, box);
     else if (equalScale)
-        fitted = KeepHorizontalScale(now, width, height);
+        fitted = KeepHorizontalScale(now, box.width, box.height);
     const double w = now.rlMax - now.rlMin, h = now.xlMax - now.xlMin;
     if (!Drawable(fitted) ||
         !(Moved(fitted.rlMin, now.rlMin, w) || Moved(fitted.rlMax, now.rlMax, w) ||
@@ -95,6 +132,7 @@ bool Shows(const MapArea& area, ViewAxis axis, double lower, double upper) {
 
 ViewState MovedByUser(ViewState view, ViewAxis axis, double lower, double upper) {
     view.home = false;
+    view.pin.reset();
     const bool rl = axis == ViewAxis::RL;
     double& min = rl ? view.area.rlMin : view.area.xlMin;
     double& max = rl ? view.area.rlMax : view.area.xlMax;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/kernel/CellTerms.h"
 #include "core/kernel/FieldRow.h"
@@ -89,6 +90,27 @@ double LargestPower(const std::vector<double>& field) {
     for (const double t : top)
         largest = t > largest ? t : largest;
     return largest;
+}
+
+double SmallestPower(const std::vector<double>& field) {
+    constexpr std::size_t kBand = 1 << 16;
+    const std::size_t bands = (field.size() + kBand - 1) / kBand;
+    const double none = std::numeric_limits<double>::infinity();
+    std::vector<double> least(bands, none);
+    ParallelRows(bands, [&](std::size_t first, std::size_t last) {
+        for (std::size_t b = first; b < last; ++b) {
+            const std::size_t end = std::min(field.size(), (b + 1) * kBand);
+            double low = none;
+            // NaN fails the comparison and is passed over.
+            for (std::size_t n = b * kBand; n < end; ++n)
+                low = field[n] < low ? field[n] : low;
+            least[b] = low;
+        }
+    });
+    double smallest = none;
+    for (const double l : least)
+        smallest = l < smallest ? l : smallest;
+    return smallest == none ? 0.0 : smallest;
 }
 
 } // namespace potmax::map

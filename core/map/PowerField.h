@@ -37,5 +37,7 @@ void ComputePowerField(const Generator& g, const MapArea& area, std::size_t widt
 // The largest power of a field, NaNs passed over; 0 when none is above 0.
 // Shared among the worker pool's threads.
 double LargestPower(const std::vector<double>& field);
+// The smallest, NaNs passed over; 0 when there is none.
+double SmallestPower(const std::vector<double>& field);
 
 } // namespace potmax::map

@@ -71,6 +71,10 @@ inline int Step(double value, Scale scale) {
 
 int ColourStep(double value, double top) { return Step(value, ScaleFor(top)); }
 
+int ColourStep(double value, double bottom, double top) {
+    return Step(value - bottom, ScaleFor(top - bottom));
+}
+
 void ColourField(const double* values, std::size_t count, double top, Argb* out) {
     // The table with the colour of no power after it, so that each pixel is
     // one lookup without a branch: the steps as Step takes them, NaN to 256.
@@ -95,17 +99,36 @@ void ColourField(const double* values, std::size_t count, double top, Argb* out)
 
 void ColourFieldRows(const double* values, std::size_t width, std::size_t height, double top,
                      unsigned char* pixels, std::size_t stride) {
+    ColourFieldRows(values, width, height, 0.0, top, pixels, stride);
+}
+
+void ColourFieldRows(const double* values, std::size_t width, std::size_t height, double bottom,
+                     double top, unsigned char* pixels, std::size_t stride) {
     if (width == 0)
         return;
     // The pixels are reached once here: the threads only write them.
     ParallelRows(
         height,
         [&](std::size_t first, std::size_t last) {
-            for (std::size_t row = first; row < last; ++row)
-                ColourField(values + row * width, width, top,
-                            reinterpret_cast<Argb*>(pixels + row * stride));
+            for (std::size_t row = first; row < last; ++row) {
+                auto* out = reinterpret_cast<Argb*>(pixels + row * stride);
+                if (bottom == 0.0)
+                    ColourField(values + row * width, width, top, out);
+                else
+                    ColourField(values + row * width, width, bottom, top, out);
+            }
         },
         std::max<std::size_t>(1, 16384 / width));
+}
+
+void ColourField(const double* values, std::size_t count, double bottom, double top, Argb* out) {
+    // Above bottom, as from 0: the difference of two powers this close is exact.
+    const Scale scale = ScaleFor(top - bottom);
+    const auto& table = ViridisTable();
+    for (std::size_t n = 0; n < count; ++n) {
+        const int step = Step(values[n] - bottom, scale);
+        out[n] = step < 0 ? kNoPowerColour : table[static_cast<std::size_t>(step)];
+    }
 }
 
 } // namespace potmax::map

@@ -26,7 +26,14 @@ void ColourField(const double* values, std::size_t count, double top, Argb* out)
 void ColourFieldRows(const double* values, std::size_t width, std::size_t height, double top,
                      unsigned char* pixels, std::size_t stride);
 
+// The same spread over bottom .. top (bottom < top): values below bottom as
+// the first step. For a view whose powers all lie close together.
+void ColourField(const double* values, std::size_t count, double bottom, double top, Argb* out);
+void ColourFieldRows(const double* values, std::size_t width, std::size_t height, double bottom,
+                     double top, unsigned char* pixels, std::size_t stride);
+
 // The table step of one value, as ColourField picks it; -1 for NaN.
 int ColourStep(double value, double top);
+int ColourStep(double value, double bottom, double top);
 
 } // namespace potmax::map

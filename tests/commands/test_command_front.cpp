@@ -318,6 +318,23 @@ INSTANTIATE_TEST_SUITE_P(
         LiveCase{"k_below_1_is_enough_here", {{Entry::k, "0.5"}}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The map keeps the main window's rule for k, with its message; the
+// checks before k are the same.
+TEST(LiveReading, TheMapTakesKAsTheMainWindowDoes) {
+    const struct {
+        const char* k;
+        bool taken;
+    } cases[] = {{"10", true}, {"1.0001", true}, {"1", false},  {"0.5", false},
+                 {"0", false}, {"-3", false},    {"e5", false}, {"1e400", true}};
+    for (const auto& c : cases) {
+        const LiveResult r = ReadMapCircuit(With({{Entry::k, c.k}}));
+        EXPECT_EQ(r.circuit.has_value(), c.taken) << c.k;
+        EXPECT_EQ(r.message, c.taken ? "" : std::string(testing::kOptimumKText)) << c.k;
+    }
+    EXPECT_EQ(ReadMapCircuit(With({{Entry::k, "1"}, {Entry::E, ""}})).message, Forgot(Entry::E));
+    EXPECT_EQ(ReadMapCircuit(With({{Entry::k, " "}})).message, Wrong(Entry::k));
+}
+
 TEST(LiveReading, ReadsEveryValueAsTheCommandsDo) {
     const LiveResult r = ReadLiveCircuit(
         With({{Entry::E, "1.2.3"}, {Entry::Re, "5-3"}, {Entry::XL, "-2e1"}, {Entry::k, "0.25"}}));

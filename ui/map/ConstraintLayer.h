@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/map/LabelPlacement.h"
 #include "ui/map/MapLayerBase.h"
 
 namespace potmax {
@@ -28,13 +29,14 @@ struct LessonScene {
 };
 
 // A layer of the plot over the map's own: on screen and onto any painter the
-// plot paints itself on. Its labels keep clear of what the map layer placed.
+// plot paints itself on. The map layer places its labels with the map's own,
+// clear of every line of both.
 class ConstraintLayer : public MapLayerBase {
     Q_OBJECT
 public:
-    ConstraintLayer(QCustomPlot* plot, QCPAxisRect* rect, const MapLayer* under);
+    ConstraintLayer(QCustomPlot* plot, QCPAxisRect* rect, MapLayer* under);
 
-    void SetScene(LessonScene scene) { scene_ = std::move(scene); }
+    void SetScene(LessonScene scene);
     const LessonScene& Scene() const { return scene_; }
     // The dots' look, for the legend's entry too.
     static QCPScatterStyle DotStyle();
@@ -45,14 +47,17 @@ protected:
     void draw(QCPPainter* painter) override;
 
 private:
+    // Where the map's labels are, the efficiency's too.
+    std::vector<map::Box> AllLabels() const;
     void DrawDots(QCPPainter& painter, const map::MapMapping& m) const;
-    // The lines, and the screen x of each efficiency line.
-    std::vector<double> DrawLines(QCPPainter& painter, const map::MapMapping& m) const;
+    // The constraint's line and the efficiency lines.
+    void DrawLines(QCPPainter& painter, const map::MapMapping& m) const;
     void DrawOpen(QCPPainter& painter, QPointF a, QPointF b, const QPen& pen) const;
-    void PlaceEfficiencyLabels(QCPPainter& painter, const std::vector<double>& xs);
+    void PaintEfficiencyLabels(QCPPainter& painter);
 
-    const MapLayer* under_;
+    MapLayer* under_;
     LessonScene scene_;
+    std::vector<QString> efficiencyTexts_;
     std::vector<QRectF> labels_;
 };
 

@@ -37,7 +37,8 @@ QImage TakeSpare(QSize pixels, int& slot) {
     return QImage(pixels, QImage::Format_RGB32);
 }
 
-QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleTop, bool reuse) {
+QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleBottom,
+                   double scaleTop, bool reuse) {
     int slot = -1;
     QImage image = reuse ? TakeSpare(pixels, slot)
                          : QImage(pixels, QImage::Format_RGB32); // opaque: the fastest to draw
@@ -45,8 +46,8 @@ QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleT
         throw std::bad_alloc(); // no pixels to colour: as any allocation that fails
     // The image is nobody else's meanwhile, so bits() copies nothing.
     map::ColourFieldRows(field.data(), static_cast<std::size_t>(pixels.width()),
-                         static_cast<std::size_t>(pixels.height()), scaleTop, image.bits(),
-                         static_cast<std::size_t>(image.bytesPerLine()));
+                         static_cast<std::size_t>(pixels.height()), scaleBottom, scaleTop,
+                         image.bits(), static_cast<std::size_t>(image.bytesPerLine()));
     if (slot >= 0)
         Spares()[slot] = image; // shared from here on, until the frame lets it go
     return image;
@@ -55,7 +56,8 @@ QImage ColourImage(const std::vector<double>& field, QSize pixels, double scaleT
 } // namespace
 
 MapFrame RenderMapFrame(const Generator& c, const map::MapArea& area, QSize pixels,
-                        std::optional<double> pmax, std::optional<double> colourTop) {
+                        std::optional<double> pmax, std::optional<double> colourTop,
+                        bool fromSmallest) {
     MapFrame frame;
     frame.area = area;
     if (pixels.isEmpty())
@@ -71,7 +73,14 @@ MapFrame RenderMapFrame(const Generator& c, const map::MapArea& area, QSize pixe
     frame.top = top;
 
     frame.scaleTop = colourTop && *colourTop > 0.0 ? *colourTop : top > 0.0 ? top : 1.0;
-    frame.image = ColourImage(field, pixels, frame.scaleTop, true);
+    // The least power in view at the bottom, so that a deep zoom, where the
+    // powers differ in their last digits, still shows them apart; a view of
+    // one power alone keeps 0 there.
+    if (fromSmallest && !colourTop) {
+        const double least = map::SmallestPower(field);
+        frame.scaleBottom = least < frame.scaleTop ? least : 0.0;
+    }
+    frame.image = ColourImage(field, pixels, frame.scaleBottom, frame.scaleTop, true);
 
     if (!pmax)
         return frame;
@@ -101,7 +110,8 @@ MapFrame RenderMapFrame(const Generator& c, const map::MapArea& area, QSize pixe
     return frame;
 }
 
-QImage RenderMapImage(const Generator& c, const map::MapArea& area, QSize pixels, double scaleTop) {
+QImage RenderMapImage(const Generator& c, const map::MapArea& area, QSize pixels, double scaleTop,
+                      double scaleBottom) {
     if (pixels.isEmpty())
         return {};
     // A buffer of its own: a picture's field can be many times the screen's,
@@ -109,7 +119,7 @@ QImage RenderMapImage(const Generator& c, const map::MapArea& area, QSize pixels
     std::vector<double> field;
     map::ComputePowerField(c, area, static_cast<std::size_t>(pixels.width()),
                            static_cast<std::size_t>(pixels.height()), field);
-    return ColourImage(field, pixels, scaleTop, false);
+    return ColourImage(field, pixels, scaleBottom, scaleTop, false);
 }
 
 } // namespace potmax

@@ -29,18 +29,23 @@ struct MapFrame {
     map::MapArea area;              // the loads the image covers, edge to edge
     QImage image;                   // one pixel per device pixel, row 0 on top
     double top = 0.0;               // largest power in the image (0: none)
+    double scaleBottom = 0.0;       // the power of the bottom colour
     double scaleTop = 1.0;          // the power of the top colour
     std::vector<PercentLine> lines; // 10 % .. 90 % of pmax, when it exists
 };
 
 // Power, colours and lines of equal power for area on pixels device pixels;
 // pmax is the theoretical maximum the percentages refer to. The colours run
-// from 0 to colourTop, or to the largest power in the image without one.
+// from 0 to colourTop, or to the largest power in the image without one;
+// fromSmallest, from the smallest power in the image to the largest.
 MapFrame RenderMapFrame(const Generator& c, const map::MapArea& area, QSize pixels,
-                        std::optional<double> pmax, std::optional<double> colourTop = std::nullopt);
+                        std::optional<double> pmax, std::optional<double> colourTop = std::nullopt,
+                        bool fromSmallest = false);
 
-// The colours alone for area on pixels device pixels, spread over 0 .. scaleTop
-// (> 0): a picture finer than the screen, with the screen's colour scale.
-QImage RenderMapImage(const Generator& c, const map::MapArea& area, QSize pixels, double scaleTop);
+// The colours alone for area on pixels device pixels, spread over
+// scaleBottom .. scaleTop (> scaleBottom): a picture finer than the screen,
+// with the screen's colour scale.
+QImage RenderMapImage(const Generator& c, const map::MapArea& area, QSize pixels, double scaleTop,
+                      double scaleBottom = 0.0);
 
 } // namespace potmax

@@ -11,4 +11,9 @@ namespace potmax {
 // plot's least size makes room for.
 int PlaceLegendBelow(QCustomPlot& plot, const QPalette& palette, const QFontMetrics& metrics);
 
+// The legend's entries in as many columns as the width under the map holds,
+// each entry whole, in as many rows as that takes, the legend as tall as
+// they are. Whether that changed it (the plot is then laid out again).
+bool FitLegendRows(QCustomPlot& plot);
+
 } // namespace potmax

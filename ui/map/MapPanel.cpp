@@ -16,8 +16,8 @@ namespace {
 
 // A unit never left alone at the start of a wrapped line.
 QString KeepUnitsWithNumbers(QString text) {
-    static const QRegularExpression beforeUnit(
-        QStringLiteral(" (?=(Ω|W|%|Veff|Hz|[pnµm]?[HF])(\\W|$))"));
+    const QRegularExpression beforeUnit(QStringLiteral(" (?=(Ω|W|%|%1|Hz|[pnµm]?[HF])(\\W|$))")
+                                            .arg(QRegularExpression::escape(VoltUnit())));
     return text.replace(beforeUnit, QStringLiteral("\u00a0"));
 }
 

@@ -74,7 +74,8 @@ Picture MapPlotPicture(QCustomPlot& plot, MapLayer& layer,
         // are computed for its pixels, not enlarged from the screen's.
         if (c && !pixels.isEmpty()) {
             MapFrame fine = screen;
-            fine.image = RenderMapImage(*c, screen.area, pixels, screen.scaleTop);
+            fine.image =
+                RenderMapImage(*c, screen.area, pixels, screen.scaleTop, screen.scaleBottom);
             layer.SetFrame(std::move(fine));
         }
         layer.SetSmooth(svg);

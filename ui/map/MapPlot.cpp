@@ -6,6 +6,7 @@
 
 #include "core/optimum/Optimum.h"
 #include "ui/common/NumberText.h"
+#include "ui/map/MapTexts.h"
 #include "ui/map/MapTicker.h"
 #include "ui/map/PlotStyle.h"
 
@@ -56,7 +57,7 @@ QCustomPlot* NewPlot(const QWidget& window) {
     UseMapTicker(*plot);
     plot->xAxis->setLabel(QStringLiteral("RL [Ω]"));
     plot->yAxis->setLabel(QStringLiteral("XL [Ω]"));
-    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    plot->setInteractions(QCP::iRangeDrag); // the wheel: MapViewKeeper
     plot->setNoAntialiasingOnDrag(true);
     // Above, room for half of the top tick label.
     const int line = window.fontMetrics().height();
@@ -165,13 +166,27 @@ bool PowersOnScale(double top, std::optional<double> pmax) {
            (!pmax || QCPRange::validRange(0.0, *pmax * 1.25));
 }
 
-void ShowScale(const MapPlot& p, double top, bool toPmax) {
-    p.scale->setDataRange(QCPRange(0.0, top));
-    p.scale->setLabel(toPmax ? QStringLiteral("P [W]")
-                             : QCoreApplication::translate("potmax::PowerMapWindow",
-                                                           "P [W], fino al massimo visibile"));
+ColourSpan ColourSpanOf(bool pmaxExists, int choice) {
+    if (choice == 1)
+        return ColourSpan::InView;
+    return pmaxExists ? ColourSpan::ToPmax : ColourSpan::ToLargest;
+}
+
+void ShowScale(const MapPlot& p, double bottom, double top, ColourSpan span) {
+    p.scale->setDataRange(QCPRange(bottom, top));
+    QString title = QStringLiteral("P [W]");
+    if (span == ColourSpan::ToLargest)
+        title = QCoreApplication::translate("potmax::PowerMapWindow",
+                                            "P [W], fino al massimo visibile");
+    else if (span == ColourSpan::InView)
+        title = QCoreApplication::translate("potmax::PowerMapWindow",
+                                            "P [W], dal minimo al massimo visibile");
+    p.scale->setLabel(title);
+    // The ends with the digits that tell them apart.
+    const int digits = DigitsFor(top, top - bottom, 6);
     p.scaleWidget->setAccessibleDescription(
-        QCoreApplication::translate("potmax::PowerMapWindow", "da 0 a %1 W").arg(ShortText(top)));
+        QCoreApplication::translate("potmax::PowerMapWindow", "da %1 a %2 W")
+            .arg(ShortText(bottom, digits), ShortText(top, digits)));
 }
 
 } // namespace potmax

@@ -45,9 +45,15 @@ void ShowMarkers(const MapPlot& p, const Circuit& c, const std::optional<GridRun
 std::vector<MarkerSpot> MarkerSpots(const Circuit& c, const std::optional<GridRun>& run,
                                     std::optional<QPointF> constrained);
 
+// What the colours span: 0 to Pmax (one colour, one power wherever the view
+// goes); 0 to the largest power in view (there is no Pmax); the smallest
+// power in view to the largest, as the teacher may choose.
+enum class ColourSpan { ToPmax, ToLargest, InView };
+ColourSpan ColourSpanOf(bool pmaxExists, int choice);
+
 // Whether powers up to top, and Pmax, can be put on an axis.
 bool PowersOnScale(double top, std::optional<double> pmax);
-// The colour scale from 0 to top: "P [W]" when its top is Pmax.
-void ShowScale(const MapPlot& p, double top, bool toPmax);
+// The colour scale from bottom to top, its title saying which span it is.
+void ShowScale(const MapPlot& p, double bottom, double top, ColourSpan span);
 
 } // namespace potmax

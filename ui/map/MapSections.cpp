@@ -12,6 +12,7 @@
 #include "ui/common/NumberText.h"
 #include "ui/map/MapTicker.h"
 #include "ui/map/PlotStyle.h"
+#include "ui/map/SectionLabels.h"
 #include "ui/map/SourceSection.h"
 
 namespace potmax {
@@ -111,6 +112,8 @@ void ShowSection(QCustomPlot& plot, const Generator& c, SectionAxis along, const
     }
     label->setVisible(inView);
     plot.yAxis->setRange(0.0, top > 0.0 ? top * 1.25 : 1.0);
+    // By the rule of every label of the map's figure.
+    PlaceSectionLabels(plot);
     plot.replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -59,7 +59,7 @@ QComboBox* NewColours(const QSettings& settings) {
     colours->setAccessibleName(QCoreApplication::translate("potmax::PowerMapWindow", "Colori"));
     colours->addItem(QCoreApplication::translate("potmax::PowerMapWindow", "fino a Pmax"));
     colours->addItem(
-        QCoreApplication::translate("potmax::PowerMapWindow", "fino al massimo visibile"));
+        QCoreApplication::translate("potmax::PowerMapWindow", "dal minimo al massimo visibile"));
     colours->setCurrentIndex(std::clamp(settings.value(kColoursKey, 0).toInt(), 0, 1));
     // Narrower than its longest choice, which it shows whole when open.
     colours->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

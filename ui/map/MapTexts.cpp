@@ -17,11 +17,16 @@ namespace {
 QString Ohm(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" Ω"); }
 QString Watt(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" W"); }
 QString Percent(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" %"); }
-QString Volt(double v, int digits) { return ShortText(v, digits) + QStringLiteral(" Veff"); }
+QString Volt(double v, int digits) { return ShortText(v, digits) + QLatin1Char(' ') + VoltUnit(); }
 
 const QString kIndent = QStringLiteral("  ");
 
 } // namespace
+
+QString VoltUnit() {
+    // The main window's unit of E, without its brackets.
+    return QCoreApplication::translate("MapTexts", "Veff");
+}
 
 QString WithComponent(const QString& line, double reactance, double frequency, int digits) {
     if (!(frequency > 0))
@@ -80,9 +85,11 @@ PanelBlock GridBlock(const PanelInput& in) {
     b.lines
         << QStringLiteral("E = %1, Re = %2, Xe = %3").arg(Volt(g.E, d), Ohm(g.Re, d), Ohm(g.Xe, d))
         << QStringLiteral("N = %1, k = %2").arg(run->grid.N).arg(ShortText(run->grid.k, d))
-        << QStringLiteral("RLott = ") + Ohm(run->optimum.RL, d)
-        << WithComponent(QStringLiteral("XLott = ") + Ohm(run->optimum.XL, d), run->optimum.XL,
-                         in.frequency, d)
+        << QCoreApplication::translate("MapTexts", "RLott") + QStringLiteral(" = ") +
+               Ohm(run->optimum.RL, d)
+        << WithComponent(QCoreApplication::translate("MapTexts", "XLott") + QStringLiteral(" = ") +
+                             Ohm(run->optimum.XL, d),
+                         run->optimum.XL, in.frequency, d)
         << QStringLiteral("Pmax = ") + Watt(run->Pmax, d);
     if (!here && in.figures.gridTheory)
         b.lines << QCoreApplication::translate("MapTexts", "Pmax teorico di quel circuito = ") +

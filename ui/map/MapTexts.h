@@ -14,6 +14,9 @@
 // the pictures' caption, every figure through ShortText.
 namespace potmax {
 
+// The unit of an rms voltage, as the main window says it: Veff, Vrms.
+QString VoltUnit();
+
 // The sentence that stands for the theoretical optimum when it cannot be
 // given: Re = 0, Re < 0 (a generator that is not passive), numbers too large.
 QString NoMaximumSentence(map::Theory why);

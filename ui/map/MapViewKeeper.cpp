@@ -2,9 +2,16 @@
 
 #include <qcustomplot.h>
 
+#include <QWheelEvent>
+
+#include "ui/map/PlotMapping.h"
+
 namespace potmax {
 
 MapViewKeeper::MapViewKeeper(QCustomPlot& plot, QObject* parent) : QObject(parent), plot_(plot) {
+    // The wheel zooms the view itself, not the axes: the load under the
+    // pointer is kept, not recomputed from the pixels at every notch.
+    plot_.installEventFilter(this);
     connect(plot_.xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             &MapViewKeeper::RLRangeChanged);
     connect(plot_.yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
@@ -18,7 +25,7 @@ bool MapViewKeeper::GoHome(const Circuit& c, bool equalScale) {
         view_.set = false;
         return false;
     }
-    view_ = {home, true, true};
+    view_ = {home, true, true, {}};
     ShowView();
     return true;
 }
@@ -27,12 +34,34 @@ bool MapViewKeeper::Refit(const Circuit& c, bool equalScale) {
     const QRect r = plot_.axisRect()->rect();
     if (r.isEmpty())
         return false;
-    const auto fitted = map::Refitted(view_, c, equalScale, r.width(), r.height());
+    const auto fitted = map::Refitted(view_, c, equalScale, MapMappingOf(plot_).box);
     if (!fitted)
         return false;
     view_.area = *fitted;
     ShowView();
     return true;
+}
+
+bool MapViewKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &plot_ || event->type() != QEvent::Wheel)
+        return QObject::eventFilter(watched, event);
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPointF at = wheel->position();
+    if (view_.set && plot_.axisRect()->rect().contains(at.toPoint()))
+        Zoom(FromQt(at), wheel->angleDelta().y() / 120.0);
+    return true;
+}
+
+void MapViewKeeper::Zoom(map::ScreenPoint at, double notches) {
+    const map::ViewState zoomed = map::ZoomedAbout(view_, MapMappingOf(plot_), at, notches);
+    const bool moved =
+        !map::Shows(zoomed.area, map::ViewAxis::RL, view_.area.rlMin, view_.area.rlMax) ||
+        !map::Shows(zoomed.area, map::ViewAxis::XL, view_.area.xlMin, view_.area.xlMax);
+    view_ = zoomed;
+    if (!moved)
+        return; // at the limit
+    ShowView();
+    emit MovedByUser();
 }
 
 void MapViewKeeper::ShowView() {

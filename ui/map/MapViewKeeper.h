@@ -28,7 +28,11 @@ signals:
     // The user dragged or zoomed to a view that can be drawn.
     void MovedByUser();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void Zoom(map::ScreenPoint at, double notches);
     void ShowView();
     void RLRangeChanged(const QCPRange& range);
     void XLRangeChanged(const QCPRange& range);

@@ -162,7 +162,7 @@ const QString PowerMapWindow::kPowersOutOfScale = QString::fromUtf8(
 
 void PowerMapWindow::Refresh() {
     refresh_.stop();
-    const LiveResult live = ReadLiveCircuit(session_.Entries());
+    const LiveResult live = ReadMapCircuit(session_.Entries());
     if (!live.circuit) {
         // No figure of the text before: the panel says what the map says.
         const QString text = MessageText(live.message);
@@ -231,17 +231,16 @@ void PowerMapWindow::RenderVisible() {
         return;
     }
     const auto pmax = optimum::TheoreticalMaximum(c);
-    // One colour, one power: up to Pmax wherever the view goes, unless the
-    // teacher asks for the largest power in view, or there is no Pmax.
-    const bool toPmax = pmax && side_.colours->currentIndex() == 0;
-    const FrameKey key{c, m.area, m.columns, m.rows, toPmax};
+    const ColourSpan span = ColourSpanOf(pmax.has_value(), side_.colours->currentIndex());
+    const FrameKey key{c, m.area, m.columns, m.rows, span};
     if (FrameIsCurrent()) {
         // The colours and lines are those on screen: only what is drawn over them moved.
         map_.plot->replot(QCustomPlot::rpQueuedRefresh);
         return;
     }
     MapFrame frame = RenderMapFrame(c, m.area, QSize(int(m.columns), int(m.rows)), pmax,
-                                    toPmax ? pmax : std::optional<double>());
+                                    span == ColourSpan::ToPmax ? pmax : std::optional<double>(),
+                                    span == ColourSpan::InView);
     // Powers beyond what the plot can put on an axis (E = 1e130, or 1e-160)
     // would leave the scale and the sections of the last circuit on screen.
     if (!PowersOnScale(frame.scaleTop, pmax)) {
@@ -249,7 +248,7 @@ void PowerMapWindow::RenderVisible() {
         return;
     }
     FitTickCount(*map_.plot->xAxis);
-    ShowScale(map_, frame.scaleTop, toPmax);
+    ShowScale(map_, frame.scaleBottom, frame.scaleTop, span);
     map_.layer->SetFrame(std::move(frame));
     framed_ = key;
     map_.plot->replot(QCustomPlot::rpQueuedRefresh);
@@ -259,10 +258,11 @@ bool PowerMapWindow::FrameIsCurrent() const {
     if (!circuit_ || !framed_)
         return false;
     const map::MapMapping m = MapMappingOf(*map_.plot);
-    const bool toPmax =
-        optimum::TheoreticalMaximum(circuit_->generator) && side_.colours->currentIndex() == 0;
+    const ColourSpan span =
+        ColourSpanOf(optimum::TheoreticalMaximum(circuit_->generator).has_value(),
+                     side_.colours->currentIndex());
     return framed_->generator == circuit_->generator && SameArea(framed_->area, m.area) &&
-           framed_->columns == m.columns && framed_->rows == m.rows && framed_->toPmax == toPmax;
+           framed_->columns == m.columns && framed_->rows == m.rows && framed_->span == span;
 }
 
 void PowerMapWindow::UpdateMarkers() {
@@ -280,7 +280,7 @@ void PowerMapWindow::UpdatePanel() {
 
 void PowerMapWindow::CopyExactValues() {
     QGuiApplication::clipboard()->setText(
-        ExactValuesText(ReadLiveCircuit(session_.Entries()), session_.LastRun()));
+        ExactValuesText(ReadMapCircuit(session_.Entries()), session_.LastRun()));
 }
 
 void PowerMapWindow::UpdateSections() {
@@ -336,6 +336,8 @@ void PowerMapWindow::ColoursChosen(int index) {
 }
 
 void PowerMapWindow::LaidOut() {
+    if (FitLegendRows(*map_.plot))
+        map_.plot->replot(QCustomPlot::rpQueuedReplot); // laid out again with its rows
     PlaceScaleWidget(map_);
     KeepLeastMapSize(*map_.plot);
     FitView();
@@ -381,7 +383,7 @@ Picture PowerMapWindow::MapPicture() const {
 
 Picture PowerMapWindow::FigurePicture() const {
     Picture whole = WholeFigurePicture(MapPicture(), *sections_.rl, *sections_.xl, palette());
-    whole.baseName = QStringLiteral("figura-della-potenza");
+    whole.baseName = tr("figura-della-potenza");
     return whole;
 }
 

@@ -91,7 +91,7 @@ private:
         Generator generator;
         map::MapArea area;
         std::size_t columns = 0, rows = 0;
-        bool toPmax = false;
+        ColourSpan span = ColourSpan::ToPmax;
     };
     std::optional<FrameKey> framed_;
     SectionPlots sections_;

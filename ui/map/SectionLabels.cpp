@@ -3,6 +3,7 @@
 #include <qcustomplot.h>
 
 #include <QFontMetrics>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -36,10 +37,56 @@ std::vector<map::Box> MarksOf(QCustomPlot& plot) {
     return marks;
 }
 
+// The curves and the straight lines as drawn, which no label may cross but
+// the one that names it (the dashed line's own).
+constexpr int kStraightLine = 1000;
+
+std::vector<map::Segment> LinesOf(QCustomPlot& plot) {
+    std::vector<map::Segment> lines;
+    for (int n = 0; n < plot.graphCount(); ++n) {
+        QCPGraph* g = plot.graph(n);
+        if (g->lineStyle() == QCPGraph::lsNone || !g->visible())
+            continue;
+        std::vector<map::Anchor> points;
+        for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it)
+            points.push_back(
+                {g->keyAxis()->coordToPixel(it->key), g->valueAxis()->coordToPixel(it->value)});
+        map::AddPolyline(lines, points, -1);
+    }
+    for (int n = 0; n < plot.itemCount(); ++n) {
+        auto* line = qobject_cast<QCPItemStraightLine*>(plot.item(n));
+        if (!line || !line->visible())
+            continue;
+        // Through its two points, past both edges of the plot.
+        const QPointF a = line->point1->pixelPosition(), b = line->point2->pixelPosition();
+        const QPointF d = b - a;
+        const double length = std::hypot(d.x(), d.y());
+        if (!(length > 0.0))
+            continue;
+        const QPointF far = d * (1e5 / length);
+        lines.push_back({{a.x() - far.x(), a.y() - far.y()},
+                         {a.x() + far.x(), a.y() + far.y()},
+                         kStraightLine + n});
+    }
+    return lines;
+}
+
+// The straight line a label names (its "alongLine"), or -1.
+int OwnerOf(QCustomPlot& plot, QCPItemText& label) {
+    if (!label.property("alongLine").toBool())
+        return -1;
+    for (int n = 0; n < plot.itemCount(); ++n)
+        if (qobject_cast<QCPItemStraightLine*>(plot.item(n)))
+            return kStraightLine + n;
+    return -1;
+}
+
 std::vector<QCPItemText*> ShownLabels(QCustomPlot& plot) {
     std::vector<QCPItemText*> labels;
+    // The section against Re: the largest power, the generator's, Re = RL.
     for (const char* name :
-         {"LocusMaximumLabel", "MaximumLabel", "EfficiencyLabel", "FreeMaximumLabel"}) {
+         {"LocusMaximumLabel", "MaximumLabel", "EfficiencyLabel", "FreeMaximumLabel",
+          "SweepLargestLabel", "SweepGeneratorLabel", "SweepMatchedLabel"}) {
         auto* label = Named(plot, name);
         if (label && label->visible() && !label->text().isEmpty())
             labels.push_back(label);
@@ -47,10 +94,7 @@ std::vector<QCPItemText*> ShownLabels(QCustomPlot& plot) {
     return labels;
 }
 
-map::LabelRequest RequestFor(QCPItemText& label, const QRectF& area) {
-    static const Qt::Alignment corners[] = {
-        Qt::AlignLeft | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop,
-        Qt::AlignRight | Qt::AlignBottom, Qt::AlignRight | Qt::AlignTop};
+map::LabelRequest RequestFor(QCustomPlot& plot, QCPItemText& label, const QRectF& area) {
     // The text a few pixels off its point, clear of the point's mark.
     label.setPadding(QMargins(kLabelOffset, kLabelOffset, kLabelOffset, kLabelOffset));
     // Measured as the item measures the text it draws: in whole pixels, which
@@ -61,19 +105,24 @@ map::LabelRequest RequestFor(QCPItemText& label, const QRectF& area) {
     const double w = text.width();
     const double h = text.height();
     const QPointF at = label.position->pixelPosition();
-    map::LabelRequest request{w, h, {}};
+    map::LabelRequest request{w, h, {}, OwnerOf(plot, label)};
     if (label.property("alongLine").toBool()) {
         // A horizontal line's label may sit anywhere along it, the right end first.
         for (double x = area.right(); x - w > area.left(); x -= w / 4)
             for (double side : {-1.0, 1.0})
                 request.anchors.push_back(
                     {x - kLabelOffset - w / 2, at.y() + side * (kLabelOffset + h / 2)});
-    } else {
-        for (Qt::Alignment corner : corners)
-            request.anchors.push_back(
-                {at.x() + (corner & Qt::AlignLeft ? 1 : -1) * (kLabelOffset + w / 2),
-                 at.y() + (corner & Qt::AlignTop ? 1 : -1) * (kLabelOffset + h / 2)});
+        return request;
     }
+    // The four corners round the point, above first; then further off it,
+    // sideways by half the label and up or down by half a line at a time,
+    // where curves and lines pass close.
+    for (double aside = 0.0; aside <= 1.5 * w; aside += w / 2)
+        for (double off = 0.0; off <= 4 * h; off += h / 2)
+            for (double up : {-1.0, 1.0})
+                for (double right : {1.0, -1.0})
+                    request.anchors.push_back({at.x() + right * (kLabelOffset + aside + w / 2),
+                                               at.y() + up * (kLabelOffset + off + h / 2)});
     return request;
 }
 
@@ -91,8 +140,14 @@ void PutLabel(QCPItemText& label, const std::optional<map::Box>& placed, const Q
     const QPointF at = label.position->pixelPosition();
     const double cx = (placed->left + placed->right) / 2;
     const double cy = (placed->top + placed->bottom) / 2;
-    label.setPositionAlignment((cx >= at.x() ? Qt::AlignLeft : Qt::AlignRight) |
-                               (cy >= at.y() ? Qt::AlignTop : Qt::AlignBottom));
+    const bool right = cx >= at.x(), below = cy >= at.y();
+    label.setPositionAlignment((right ? Qt::AlignLeft : Qt::AlignRight) |
+                               (below ? Qt::AlignTop : Qt::AlignBottom));
+    // Further off the point than the corner: the padding on those sides takes it.
+    const int across = int(std::lround(right ? placed->left - at.x() : at.x() - placed->right));
+    const int down = int(std::lround(below ? placed->top - at.y() : at.y() - placed->bottom));
+    label.setPadding(QMargins(right ? across : kLabelOffset, below ? down : kLabelOffset,
+                              right ? kLabelOffset : across, below ? kLabelOffset : down));
 }
 
 } // namespace
@@ -103,12 +158,13 @@ void PlaceSectionLabels(QCustomPlot& plot) {
     const QRectF area(plot.axisRect()->rect());
     const map::Box bounds{area.left(), area.top(), area.right(), area.bottom()};
     const std::vector<map::Box> marks = MarksOf(plot);
+    const std::vector<map::Segment> lines = LinesOf(plot);
     const std::vector<QCPItemText*> labels = ShownLabels(plot);
     const auto place = [&] {
         std::vector<map::LabelRequest> requests;
         for (QCPItemText* label : labels)
-            requests.push_back(RequestFor(*label, area));
-        return map::PlaceLabels(requests, marks, bounds, 0.0);
+            requests.push_back(RequestFor(plot, *label, area));
+        return map::PlaceLabels(requests, marks, lines, bounds, 1.0);
     };
     auto placed = place();
     // A label with a shorter form tries that where the long one found no room.

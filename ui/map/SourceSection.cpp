@@ -3,6 +3,8 @@
 #include <qcustomplot.h>
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <cmath>
 
 #include "core/LoadPower.h"
 #include "core/map/AxisTop.h"
@@ -11,6 +13,7 @@
 #include "ui/common/QtFreeText.h"
 #include "ui/map/MapTicker.h"
 #include "ui/map/PlotStyle.h"
+#include "ui/map/SectionLabels.h"
 
 namespace potmax {
 
@@ -66,9 +69,13 @@ QCustomPlot* NewSourceSection(const QPalette& palette) {
     marks->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle,
                                            QPen(palette.color(QPalette::WindowText), 1.5),
                                            palette.brush(QPalette::Base), 8));
-    // The largest power, the generator's own Re, Re = RL, and the refusal.
+    // The largest power, the generator's own Re, Re = RL, and the refusal;
+    // the first three placed by the rule of the other sections' labels.
+    const char* names[] = {"SweepLargestLabel", "SweepGeneratorLabel", "SweepMatchedLabel",
+                           "SweepRefusal"};
     for (int n = 0; n < 4; ++n) {
         auto* label = new QCPItemText(plot);
+        label->setObjectName(QLatin1String(names[n]));
         label->setColor(palette.color(QPalette::Text));
         label->setPadding(QMargins(6, 0, 6, 2));
         label->position->setType(QCPItemPosition::ptPlotCoords);
@@ -101,8 +108,10 @@ void ShowSourceSection(QCustomPlot& plot, const Circuit& c, int digits) {
     const map::SourceSweep s = map::SweepSourceResistance(c, kSamples);
     plot.setAccessibleDescription(SourceSectionDescription(c, s, digits));
     const auto N = [digits](double v) { return ShortText(v, digits); };
-    for (int n = 0; n < 4; ++n)
+    for (int n = 0; n < 4; ++n) {
         Label(plot, n)->setVisible(false);
+        Label(plot, n)->setProperty("shortText", QVariant());
+    }
     if (!s.Exists()) {
         for (int g : {kPower, kEfficiency, kMarks})
             plot.graph(g)->data()->clear();
@@ -148,6 +157,20 @@ void ShowSourceSection(QCustomPlot& plot, const Circuit& c, int digits) {
     FitTickCount(*plot.xAxis);
     // A round top: the axis keeps still while the load is dragged.
     plot.yAxis->setRange(0.0, map::AxisTop(s.largest * 1.15));
+    // A generator's Re small beside the reach (the audio amplifier's 0.1 Ω of
+    // 10) puts its point on that of Re = 0: one label tells both.
+    const QPointF zero(plot.xAxis->coordToPixel(0.0), plot.yAxis->coordToPixel(s.largest));
+    const QPointF own(plot.xAxis->coordToPixel(c.generator.Re),
+                      plot.yAxis->coordToPixel(s.atGenerator));
+    const double near = QFontMetricsF(Label(plot, 0)->font()).height();
+    if (!plot.axisRect()->rect().isEmpty() && Label(plot, 1)->visible() &&
+        std::hypot(own.x() - zero.x(), own.y() - zero.y()) < near) {
+        QCPItemText* both = Label(plot, 0);
+        both->setProperty("shortText", both->text());
+        both->setText(both->text() + QLatin1Char('\n') + Label(plot, 1)->text());
+        Label(plot, 1)->setVisible(false);
+    }
+    PlaceSectionLabels(plot);
     plot.replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -10,12 +10,15 @@
 
 namespace potmax {
 
+struct DiagramOnScreen;
+
 // What the diagram shows, kept as data: the laid-out arrows with their
 // labels and colours, painted afresh onto any QPainter (the screen at any
 // pixel ratio, an image, SVG, PDF, a printer page).
 struct DiagramScene {
     phasors::DiagramLayout layout;
-    std::vector<QString> labels; // one an arrow
+    std::vector<QString> labels;      // one an arrow
+    std::vector<QString> shortLabels; // the same by name alone, where room is short
     QString phiLabel;
     QString scaleNote; // the two scales, in a corner
     QPalette palette;
@@ -41,6 +44,8 @@ public:
     void SetScene(DiagramScene scene);
     void Clear();
     const DiagramScene& Scene() const { return scene_; }
+    // Where its arrows and labels are as painted now.
+    DiagramOnScreen LaidOut() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

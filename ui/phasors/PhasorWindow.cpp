@@ -303,7 +303,7 @@ void PhasorWindow::ShowFigures(const phasors::PhasorView& view) {
 Picture PhasorWindow::PhasorPicture() const {
     Picture picture;
     picture.size = pictures_->size();
-    picture.baseName = QStringLiteral("fasori-e-forme-d-onda");
+    picture.baseName = tr("fasori-e-forme-d-onda");
     if (circuit_ && shown_)
         picture.caption = PhasorCaption(*circuit_, *shown_, DisplaySettings::Shared().Digits());
     picture.paint = [this](QPainter& painter, const QRect& target) {

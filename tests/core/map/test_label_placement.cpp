@@ -41,6 +41,45 @@ TEST(PlaceLabels, TakesTheFirstFreePlaceInOrder) {
     }
 }
 
+// Lines are obstacles too, but for the one a label names: a label moves off
+// the lines it would cover, and sits on its own.
+TEST(PlaceLabels, LinesOtherThanTheirOwnAreObstacles) {
+    std::vector<Segment> lines;
+    AddPolyline(lines, {{0, 100}, {200, 100}, {400, 120}}, 0); // through the first place
+    lines.push_back({{300, 0}, {300, 300}, 1});                // a vertical line
+    lines.push_back({{50, 250}, {50, 250}, -1});               // a point: crosses nothing
+    struct Case {
+        const char* what;
+        int owner;
+        std::vector<Anchor> anchors;
+        std::optional<Box> expected;
+    };
+    const std::vector<Case> cases = {
+        {"another's line", 1, {{100, 100}, {100, 60}}, Box{80, 52, 120, 68}},
+        {"within the gap of it", 1, {{100, 109}, {100, 160}}, Box{80, 152, 120, 168}},
+        {"its own line", 0, {{100, 100}, {100, 60}}, Box{80, 92, 120, 108}},
+        {"no line named", -1, {{100, 100}, {100, 60}}, Box{80, 52, 120, 68}},
+        {"a vertical one", 0, {{310, 50}, {330, 50}}, Box{310, 42, 350, 58}},
+        {"its own, slanting", 0, {{300, 110}, {250, 200}}, Box{230, 192, 270, 208}},
+    };
+    for (const Case& c : cases) {
+        const auto placed = PlaceLabels({{40, 16, c.anchors, c.owner}}, {}, lines, kPlot, 2.0);
+        ASSERT_EQ(placed[0].has_value(), c.expected.has_value()) << c.what;
+        if (!c.expected)
+            continue;
+        EXPECT_EQ(placed[0]->left, c.expected->left) << c.what;
+        EXPECT_EQ(placed[0]->top, c.expected->top) << c.what;
+        EXPECT_EQ(CountCrossings({*placed[0]}, {c.owner}, lines), 0u) << c.what;
+    }
+    // What the placing avoids, the count sees: one for each line crossed.
+    EXPECT_EQ(CountCrossings({{280, 90, 320, 130}}, {-1}, lines), 2u);
+    EXPECT_EQ(CountCrossings({{280, 90, 320, 130}}, {1}, lines), 1u);
+    EXPECT_EQ(CountCrossings({{0, 0, 10, 10}}, {-1}, lines), 0u);
+    EXPECT_TRUE(Crosses({0, 0, 10, 10}, {{-5, 5}, {15, 5}, -1}));
+    EXPECT_FALSE(Crosses({0, 0, 10, 10}, {{-5, 0}, {15, 0}, -1})); // along an edge
+    EXPECT_FALSE(Crosses({0, 0, 10, 10}, {{-5, 5}, {-1, 5}, -1})); // short of it
+}
+
 // Nine labels all wanting the same spot, as the lines of equal power of a
 // far zoom do: each finds another place along its line or none, and no two
 // boxes overlap.

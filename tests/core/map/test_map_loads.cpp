@@ -149,3 +149,29 @@ TEST(LineGaps, PartsOutsideTheBoxes) {
     EXPECT_DOUBLE_EQ(vertical[0].from, 0.5);
     EXPECT_TRUE(PartsOutside({5, 0}, {5, 10}, {{0, -1, 10, 11}}).empty());
 }
+
+// A polyline under labels that break it: the pieces between them, each with
+// the points it keeps, and none of a single point.
+TEST(LineGaps, PolylineOutsideTheBoxes) {
+    const std::vector<Anchor> line = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const auto whole = PolylineOutside(line, {});
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0].size(), 4u);
+    // A box over the first corner: the line starts again down the second side.
+    const auto cut = PolylineOutside(line, {{8, -1, 12, 2}});
+    ASSERT_EQ(cut.size(), 2u);
+    ASSERT_EQ(cut[0].size(), 2u);
+    EXPECT_DOUBLE_EQ(cut[0][1].x, 8.0);
+    EXPECT_DOUBLE_EQ(cut[1][0].x, 10.0);
+    EXPECT_DOUBLE_EQ(cut[1][0].y, 2.0);
+    EXPECT_EQ(cut[1].size(), 3u);
+    // Two boxes on the last side, one over the start.
+    const auto three = PolylineOutside(line, {{-1, -1, 1, 1}, {2, 9, 3, 11}, {6, 9, 7, 11}});
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_DOUBLE_EQ(three[0].front().x, 1.0);
+    EXPECT_DOUBLE_EQ(three[1].front().x, 6.0);
+    EXPECT_DOUBLE_EQ(three[1].back().x, 3.0);
+    EXPECT_DOUBLE_EQ(three[2].back().x, 0.0);
+    // A box over all of it leaves nothing.
+    EXPECT_TRUE(PolylineOutside(line, {{-1, -1, 11, 11}}).empty());
+}

@@ -273,3 +273,16 @@ TEST(MapFigures, CausesNamedTruly) {
         EXPECT_EQ(f.efficiency.has_value(), c.efficiency) << c.what;
     }
 }
+
+// The smallest power of a field, past its NaNs; 0 for a field of none.
+TEST(PowerField, SmallestPowerPassesOverNaN) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> field(200000, 7.0);
+    field[0] = nan;
+    field[123456] = 2.5;
+    field[199999] = nan;
+    EXPECT_EQ(SmallestPower(field), 2.5);
+    EXPECT_EQ(SmallestPower(std::vector<double>(10, nan)), 0.0);
+    EXPECT_EQ(SmallestPower({}), 0.0);
+    EXPECT_EQ(SmallestPower({nan, 0.0, 3.0}), 0.0);
+}

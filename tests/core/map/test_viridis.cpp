@@ -1,6 +1,7 @@
 // Colour steps of the map: 256 steps over 0 .. top, whatever the size of top.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -88,4 +89,40 @@ TEST(Viridis, FieldRowsColouredIntoAnImage) {
         EXPECT_EQ(wrongRows, 0u);
         EXPECT_EQ(touchedPadding, 0u);
     }
+}
+
+// From the smallest power in view to the largest: powers that agree in all
+// but their last digits still take the whole table, and the same values as
+// from 0 when the bottom is 0.
+TEST(Viridis, StepsOverAViewsOwnRange) {
+    const double bottom = 49.999999999, top = 49.999999999 + 4e-10;
+    EXPECT_EQ(ColourStep(bottom, bottom, top), 0);
+    EXPECT_EQ(ColourStep(top, bottom, top), 255);
+    EXPECT_NEAR(ColourStep(bottom + 2e-10, bottom, top), 128, 1);
+    EXPECT_EQ(ColourStep(bottom - 1.0, bottom, top), 0); // below: the first step
+    EXPECT_EQ(ColourStep(std::numeric_limits<double>::quiet_NaN(), bottom, top), -1);
+    std::vector<double> values;
+    for (int n = 0; n < 256; ++n) // the middle of each step
+        values.push_back(bottom + (top - bottom) * (n + 0.5) / 256.0);
+    values.push_back(std::numeric_limits<double>::quiet_NaN());
+    std::vector<Argb> out(values.size());
+    ColourField(values.data(), values.size(), bottom, top, out.data());
+    // Every colour of the table (some of its neighbouring steps round alike).
+    const auto distinct = [](std::vector<Argb> colours) {
+        std::sort(colours.begin(), colours.end());
+        return std::unique(colours.begin(), colours.end()) - colours.begin();
+    };
+    EXPECT_EQ(distinct({out.begin(), out.end() - 1}),
+              distinct({ViridisTable().begin(), ViridisTable().end()}));
+    EXPECT_EQ(out.back(), kNoPowerColour);
+    // The rows' colouring takes the same range.
+    std::vector<unsigned char> image(values.size() * sizeof(Argb));
+    ColourFieldRows(values.data(), values.size(), 1, bottom, top, image.data(), image.size());
+    EXPECT_EQ(std::memcmp(image.data(), out.data(), image.size()), 0);
+    // From 0, the bits of the colouring from 0.
+    std::vector<Argb> fromZero(values.size()), plain(values.size());
+    ColourFieldRows(values.data(), values.size(), 1, 0.0, 60.0,
+                    reinterpret_cast<unsigned char*>(fromZero.data()), image.size());
+    ColourField(values.data(), values.size(), 60.0, plain.data());
+    EXPECT_EQ(fromZero, plain);
 }

@@ -208,7 +208,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("k 0") << "Text7"
                              << "0"
-                             << "k must be greater than 0";
+                             << "k must be greater than 1!";
         QTest::newRow("RL empty") << "Text4"
                                   << "" << Forgot("the load resistance RL in ohms");
         QTest::newRow("E huge") << "Text1"

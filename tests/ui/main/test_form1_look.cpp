@@ -16,6 +16,7 @@
 
 #include "FormDriver.h"
 #include "core/CircuitState.h"
+#include "tests/support/TestLanguage.h"
 #include "ui/common/Language.h"
 #include "ui/main/Form1.h"
 
@@ -438,14 +439,8 @@ private slots:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    english = qEnvironmentVariable("POTMAX_TEST_LANGUAGE") == QLatin1String("en");
-    std::optional<Translations> translations;
-    if (english) {
-        translations.emplace(Language::English);
-        if (!translations->ProgramLoaded())
-            qFatal("the English translation is not in the program");
-        translations->Install();
-    }
+    const TestLanguage language(false);
+    english = language.English();
     Form1Look test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <qcustomplot.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -80,6 +81,35 @@ protected:
                        (TableStep(image.pixel(at)) >= 0 || IsGrey(image.pixel(at)));
             },
             30000);
+    }
+
+    // Until the map layer holds a frame for the plot's whole area; bounded,
+    // as WaitForMap, only against a frame that never comes.
+    bool WaitForFrame() {
+        auto* layer = plot_->findChild<MapLayer*>();
+        return QTest::qWaitFor(
+            [&] {
+                return layer->Frame().image.size() ==
+                       plot_->axisRect()->rect().size() * plot_->bufferDevicePixelRatio();
+            },
+            30000);
+    }
+
+    // The constraint and the efficiency lines as the window starts.
+    static void ForgetChoices() {
+        QSettings settings;
+        settings.remove(QStringLiteral("MappaDellaPotenza/vincolo"));
+        settings.remove(QStringLiteral("MappaDellaPotenza/lineeDiRendimento"));
+    }
+
+    // Picks the constraint from the keyboard, as a user does.
+    void Choose(int index) {
+        auto* combo = Child<QComboBox>(map_, "ConstraintChoice");
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        for (int n = 0; n < index; ++n)
+            QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentIndex(), index);
     }
 
     QImage Grab() const { return plot_->grab().toImage().convertToFormat(QImage::Format_RGB32); }

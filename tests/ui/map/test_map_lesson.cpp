@@ -167,8 +167,9 @@ private slots:
         for (QCPItemText* text : section->findChildren<QCPItemText*>())
             if (text->visible()) {
                 const QRectF r(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition());
-                // The text inside the padding.
-                const QRectF inner = r.adjusted(5, 5, -5, -5);
+                // The text inside the padding, which holds it off its point.
+                const QMargins p = text->padding();
+                const QRectF inner = r.adjusted(p.left(), p.top(), -p.right(), -p.bottom());
                 boxes.push_back({inner.left(), inner.top(), inner.right(), inner.bottom()});
                 QVERIFY(QRectF(section->axisRect()->rect()).adjusted(-1, -1, 1, 1).contains(inner));
             }
@@ -450,34 +451,6 @@ private slots:
     }
 
 private:
-    static void ForgetChoices() {
-        QSettings settings;
-        settings.remove(QStringLiteral("MappaDellaPotenza/vincolo"));
-        settings.remove(QStringLiteral("MappaDellaPotenza/lineeDiRendimento"));
-    }
-
-    // Until the map layer holds a frame for the plot's whole area; bounded,
-    // as WaitForMap, only against a frame that never comes.
-    bool WaitForFrame() {
-        auto* layer = plot_->findChild<MapLayer*>();
-        return QTest::qWaitFor(
-            [&] {
-                return layer->Frame().image.size() ==
-                       plot_->axisRect()->rect().size() * plot_->bufferDevicePixelRatio();
-            },
-            30000);
-    }
-
-    // Picks the item from the keyboard, as a user does.
-    void Choose(int index) {
-        auto* combo = Child<QComboBox>(map_, "ConstraintChoice");
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Home);
-        for (int n = 0; n < index; ++n)
-            QTest::keyClick(combo, Qt::Key_Down);
-        QCOMPARE(combo->currentIndex(), index);
-    }
-
     Circuit Shown() const {
         const LiveResult live = ReadLiveCircuit(form_->SharedSession().Entries());
         return *live.circuit;

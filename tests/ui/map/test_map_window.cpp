@@ -137,27 +137,39 @@ private slots:
         QVERIFY2(mapShare() > 0.8, qPrintable(QString::number(mapShare())));
     }
 
-    // With "fino al massimo visibile", zoomed in far from the optimum, the
-    // colours span what is visible: the scale ends at the largest power in
-    // view and the top colour is there.
+    // With "dal minimo al massimo visibile", zoomed in far from the optimum,
+    // the colours span what is visible: the scale runs from the smallest
+    // power in view to the largest, and the top colour is there.
     void zoomRecomputesForTheVisibleLoads() {
         auto* colours = Child<QComboBox>(map_, "Colours");
-        QCOMPARE(colours->itemText(1), QStringLiteral("fino al massimo visibile"));
+        QCOMPARE(colours->itemText(1), QStringLiteral("dal minimo al massimo visibile"));
         colours->setCurrentIndex(1);
         const QPoint at = Pixel(400, 150).toPoint();
         for (int n = 0; n < 20; ++n)
             Wheel(at, 1);
         auto* scale = Child<QWidget>(map_, "ColourScale");
         QTRY_VERIFY(!scale->accessibleDescription().contains(QStringLiteral("a 49,9")) &&
-                    scale->accessibleDescription() != QStringLiteral("da 0 a 50 W"));
-        const auto top = QRegularExpression(QStringLiteral("^da 0 a (\\S+) W$"))
-                             .match(scale->accessibleDescription());
-        const double shown = QLocale().toDouble(top.captured(1));
-        // The largest power in view lies at its corner nearest the optimum.
-        const double RL = plot_->xAxis->range().lower, XL = plot_->yAxis->range().lower;
-        const double corner = *map::LoadPower({100, 50, 20}, {RL, XL});
+                    !scale->accessibleDescription().startsWith(QStringLiteral("da 0 a")));
+        // Once the map is drawn for the view the plot settled on.
+        auto* layer = plot_->findChild<MapLayer*>();
+        QTRY_VERIFY(layer->Frame().area.rlMax == plot_->xAxis->range().upper &&
+                    layer->Frame().area.xlMax == plot_->yAxis->range().upper);
+        const auto ends = QRegularExpression(QStringLiteral("^da (\\S+) a (\\S+) W$"))
+                              .match(scale->accessibleDescription());
+        QVERIFY2(ends.hasMatch(), qPrintable(scale->accessibleDescription()));
+        const double bottom = QLocale().toDouble(ends.captured(1));
+        const double shown = QLocale().toDouble(ends.captured(2));
+        // The largest power in view lies at its corner nearest the optimum,
+        // the smallest at one of the others (far off the optimum the lines of
+        // equal power are hardly bent).
+        const QCPRange rl = plot_->xAxis->range(), xl = plot_->yAxis->range();
+        const double corner = *map::LoadPower({100, 50, 20}, {rl.lower, xl.lower});
+        const double far = std::min({*map::LoadPower({100, 50, 20}, {rl.upper, xl.upper}),
+                                     *map::LoadPower({100, 50, 20}, {rl.upper, xl.lower}),
+                                     *map::LoadPower({100, 50, 20}, {rl.lower, xl.upper})});
         QVERIFY2(shown < corner && shown > corner * 0.99,
                  qPrintable(scale->accessibleDescription()));
+        QVERIFY2(bottom > far && bottom < far * 1.01, qPrintable(scale->accessibleDescription()));
         QTRY_COMPARE(FindBrightest(Grab()).step, 255);
         QVERIFY(FindBrightest(Grab()).at.x() < Pixel(400, 150).x());
     }

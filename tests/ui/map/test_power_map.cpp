@@ -195,15 +195,15 @@ private slots:
         QFETCH(QByteArray, entry);
         QFETCH(QString, text);
         Type(*form_, entry.constData(), text);
-        const LiveResult expected = ReadLiveCircuit(form_->SharedSession().Entries());
+        const LiveResult expected = ReadMapCircuit(form_->SharedSession().Entries());
         QVERIFY(!expected.circuit);
         auto* message = Child<QLabel>(map_, "MapMessage");
         QTRY_VERIFY(message->isVisible());
         QCOMPARE(message->text(), QString::fromStdString(expected.message));
         QVERIFY(!plot_->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
-        if (entry == "Text7")
-            QCOMPARE(message->text(), QStringLiteral("k deve essere maggiore di 0"));
+        if (entry == "Text7") // the main window's rule, k > 1
+            QCOMPARE(message->text(), QStringLiteral("k deve essere maggiore di 1!"));
 
         Type(*form_, entry.constData(), entry == "Text1" ? "100" : entry == "Text3" ? "20" : "10");
         QTRY_VERIFY(plot_->isVisible());

@@ -17,6 +17,7 @@
 #include "WorkedCircuit.h"
 #include "core/CircuitState.h"
 #include "tests/support/MessageTexts.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/WindowDriver.h"
 #include "ui/common/DisplaySettings.h"
 #include "ui/common/Language.h"
@@ -364,17 +365,8 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    english = qEnvironmentVariable("POTMAX_TEST_LANGUAGE") == QLatin1String("en");
-    std::optional<Translations> translations;
-    if (english) {
-        translations.emplace(Language::English);
-        if (!translations->ProgramLoaded())
-            qFatal("the English translation is not in the program");
-        translations->Install();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    } else {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    }
+    const TestLanguage language;
+    english = language.English();
     PhasorTexts test;
     return QTest::qExec(&test, argc, argv);
 }

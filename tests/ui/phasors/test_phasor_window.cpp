@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "commands/CommandFront.h"
+#include "core/map/LabelPlacement.h"
 #include "core/phasors/CircuitPhasors.h"
 #include "core/phasors/PowerTriangle.h"
 #include "core/units/Components.h"
@@ -25,6 +26,9 @@
 #include "tests/ui/export/DialogDriver.h"
 #include "tests/ui/main/FormDriver.h"
 #include "ui/common/DisplaySettings.h"
+#include "ui/files/CircuitExamples.h"
+#include "ui/phasors/DiagramLabels.h"
+#include "ui/phasors/PhasorDiagram.h"
 #include "ui/phasors/PhasorStyle.h"
 #include "ui/phasors/PhasorTexts.h"
 #include "ui/phasors/PhasorWindow.h"
@@ -422,6 +426,62 @@ private slots:
         QTest::mouseClick(Child<QCheckBox>(window_, "CompareOptimum"), Qt::LeftButton);
         QTRY_VERIFY(!Child<QLabel>(window_, "FigurePOptimum")->isVisible());
         QCOMPARE(Child<QCustomPlot>(window_, "PowerPlot")->axisRectCount(), 1);
+    }
+
+    // The labels of both triangles by the map's rule, in every example and
+    // at two sizes: none covers another, none is crossed by an arrow or the
+    // arc of phi, all inside the diagram.
+    void compareModeLabelsKeepClear_data() {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QSize>("size");
+        const char* entries[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
+        for (const QSize& size : {QSize(1300, 800), QSize(760, 580)})
+            for (const CircuitExample& example : CircuitExamples()) {
+                const EntryTexts& t = example.circuit.entries;
+                const std::string* values[] = {&t.E, &t.Re, &t.Xe, &t.RL, &t.XL, &t.N, &t.k};
+                QStringList edits;
+                for (std::size_t n = 0; n < 7; ++n)
+                    edits << QStringLiteral("%1=%2").arg(QLatin1String(entries[n]),
+                                                         QString::fromStdString(*values[n]));
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 x %3")
+                                             .arg(example.name)
+                                             .arg(size.width())
+                                             .arg(size.height())))
+                    << edits << size;
+            }
+        QTest::newRow("200 + j100")
+            << QStringList{QStringLiteral("Text4=200"), QStringLiteral("Text5=100")}
+            << QSize(760, 580);
+    }
+    void compareModeLabelsKeepClear() {
+        QFETCH(QStringList, edits);
+        QFETCH(QSize, size);
+        window_->resize(size);
+        Apply(*form_, edits);
+        auto* check = Child<QCheckBox>(window_, "CompareOptimum");
+        QTest::mouseClick(check, Qt::LeftButton);
+        QVERIFY(check->isChecked());
+        auto* diagram = qobject_cast<PhasorDiagram*>(Child<QWidget>(window_, "PhasorDiagram"));
+        QVERIFY(diagram);
+        QTRY_VERIFY(!diagram->Scene().empty && diagram->Scene().layout.arrows.size() == 8);
+        QApplication::processEvents();
+        const DiagramOnScreen on = diagram->LaidOut();
+        std::vector<map::Box> boxes;
+        QStringList texts;
+        for (const DiagramLabel& label : on.labels) {
+            boxes.push_back(
+                {label.box.left(), label.box.top(), label.box.right(), label.box.bottom()});
+            texts << label.text;
+        }
+        qInfo("%s", qPrintable(texts.join(QStringLiteral(" | "))));
+        QCOMPARE(boxes.size(), std::size_t(8)); // phi, 4 of the load, 3 of the optimum
+        QCOMPARE(map::CountOverlaps(boxes, {}), std::size_t(0));
+        const std::vector<int> none(boxes.size(), -1);
+        QCOMPARE(map::CountCrossings(boxes, none, DiagramLines(diagram->Scene(), on.frame)),
+                 std::size_t(0));
+        const QRectF inside(diagram->rect());
+        for (const DiagramLabel& label : on.labels)
+            QVERIFY2(inside.contains(label.box), qPrintable(label.text));
     }
 
     // "Salva immagine…" as SVG: the labels are there as text; as PNG 2x the
