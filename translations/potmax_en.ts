@@ -297,6 +297,10 @@
         <source>Circuito: generatore %1, %2, carico %3</source>
         <translation>Circuit: generator %1, %2, load %3</translation>
     </message>
+    <message>
+        <source>Circuito: %1 collegata al carico %2</source>
+        <translation>Circuit: %1 connected to the load %2</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseSheets</name>
@@ -367,6 +371,18 @@
         <source>✗ %1 Il valore giusto è %2 %3.</source>
         <translation>✗ %1 The right value is %2 %3.</translation>
     </message>
+    <message>
+        <source>Una rete, da ridurre prima al suo equivalente di Thevenin ai morsetti A e B, formata da una sorgente sinusoidale E0 = %1 V (valore efficace), un&apos;impedenza Z1 = %2 in serie, un&apos;impedenza Z2 = %3 in parallelo e un&apos;impedenza Z3 = %4 in serie fino ai morsetti,</source>
+        <translation>A network, to be reduced first to its Thevenin equivalent at the terminals A and B, made of a sinusoidal source E0 = %1 V (rms value), an impedance Z1 = %2 in series, an impedance Z2 = %3 in parallel and an impedance Z3 = %4 in series up to the terminals,</translation>
+    </message>
+    <message>
+        <source>Una rete, da ridurre prima al suo equivalente di Thevenin ai morsetti A e B, formata da due rami in parallelo sui morsetti: una sorgente sinusoidale E1 = %1 V con l&apos;impedenza Z1 = %2 e una sorgente E2 = %3 V, in fase con E1, con l&apos;impedenza Z2 = %4 (valori efficaci),</source>
+        <translation>A network, to be reduced first to its Thevenin equivalent at the terminals A and B, made of two branches in parallel on the terminals: a sinusoidal source E1 = %1 V with the impedance Z1 = %2 and a source E2 = %3 V, in phase with E1, with the impedance Z2 = %4 (rms values),</translation>
+    </message>
+    <message>
+        <source>Una rete, da ridurre prima al suo equivalente di Thevenin ai morsetti A e B, formata da una sorgente sinusoidale E0 = %1 V (valore efficace), un&apos;impedenza Z1 = %2 in serie e un&apos;impedenza Z2 = %3 in parallelo ai morsetti,</source>
+        <translation>A network, to be reduced first to its Thevenin equivalent at the terminals A and B, made of a sinusoidal source E0 = %1 V (rms value), an impedance Z1 = %2 in series and an impedance Z2 = %3 in parallel across the terminals,</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -424,6 +440,10 @@
     <message>
         <source>Esci</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Equivalente di Thevenin…</source>
+        <translation>Thevenin equivalent…</translation>
     </message>
 </context>
 <context>
@@ -643,6 +663,107 @@
     </message>
 </context>
 <context>
+    <name>PowerTriangleView</name>
+    <message>
+        <source>induttivo</source>
+        <translation>inductive</translation>
+    </message>
+    <message>
+        <source>capacitivo</source>
+        <translation>capacitive</translation>
+    </message>
+    <message>
+        <source>resistivo</source>
+        <translation>resistive</translation>
+    </message>
+    <message>
+        <source>Carico ottimo</source>
+        <translation>Optimum load</translation>
+    </message>
+    <message>
+        <source>Carico</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 (%4), %5, %6</source>
+        <translation>%1: %2, %3 (%4), %5, %6</translation>
+    </message>
+    <message>
+        <source>Triangolo delle potenze</source>
+        <translation>Power triangle</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSection</name>
+    <message>
+        <source>Sezione: P ed η al variare di Re, carico fisso</source>
+        <translation>Section: P and η as Re changes, load fixed</translation>
+    </message>
+    <message>
+        <source>Re [Ω]  (carico fisso)</source>
+        <translation>Re [Ω]  (load fixed)</translation>
+    </message>
+    <message>
+        <source>P [W]</source>
+        <translation>P [W]</translation>
+    </message>
+    <message>
+        <source>η [%]</source>
+        <translation>η [%]</translation>
+    </message>
+    <message>
+        <source>Carico fisso RL = %1 Ω, XL = %2 Ω, Re da 0 a %3 Ω: a Re = 0 P = %4 W (η = 100 %), al Re del generatore, %5 Ω, P = %6 W (η = %7)</source>
+        <translation>Load fixed at RL = %1 Ω, XL = %2 Ω, Re from 0 to %3 Ω: at Re = 0 P = %4 W (η = 100 %), at the generator&apos;s Re, %5 Ω, P = %6 W (η = %7)</translation>
+    </message>
+    <message>
+        <source>, a Re = RL = %1 Ω P = %2 W (η = 50 %)</source>
+        <translation>, at Re = RL = %1 Ω P = %2 W (η = 50 %)</translation>
+    </message>
+    <message>
+        <source>Re = 0: %1 W</source>
+        <translation>Re = 0: %1 W</translation>
+    </message>
+    <message>
+        <source>Re = RL: %1 W</source>
+        <translation>Re = RL: %1 W</translation>
+    </message>
+    <message>
+        <source>Re = RL, il generatore: %1 W</source>
+        <translation>Re = RL, the generator: %1 W</translation>
+    </message>
+    <message>
+        <source>il generatore: %1 W</source>
+        <translation>the generator: %1 W</translation>
+    </message>
+</context>
+<context>
+    <name>TheveninTexts</name>
+    <message>
+        <source>E0 con Z1 in serie, Z2 in parallelo e Z3 in serie</source>
+        <translation>E0 with Z1 in series, Z2 in parallel and Z3 in series</translation>
+    </message>
+    <message>
+        <source>E1 ed E2 con Z1 e Z2 in parallelo</source>
+        <translation>E1 and E2 with Z1 and Z2 in parallel</translation>
+    </message>
+    <message>
+        <source>E0 con Z1 in serie e Z2 in parallelo</source>
+        <translation>E0 with Z1 in series and Z2 in parallel</translation>
+    </message>
+    <message>
+        <source>Schema: la sorgente E0, Z1 in serie, Z2 in parallelo, poi Z3 in serie fino ai morsetti A e B.</source>
+        <translation>Schematic: the source E0, Z1 in series, Z2 in parallel, then Z3 in series up to the terminals A and B.</translation>
+    </message>
+    <message>
+        <source>Schema: due rami in parallelo sui morsetti A e B, la sorgente E1 con Z1 e la sorgente E2 con Z2.</source>
+        <translation>Schematic: two branches in parallel on the terminals A and B, the source E1 with Z1 and the source E2 with Z2.</translation>
+    </message>
+    <message>
+        <source>Schema: la sorgente E0, Z1 in serie e Z2 in parallelo ai morsetti A e B.</source>
+        <translation>Schematic: the source E0, Z1 in series and Z2 in parallel across the terminals A and B.</translation>
+    </message>
+</context>
+<context>
     <name>WaveformPlots</name>
     <message>
         <source>tensione [V]</source>
@@ -687,6 +808,18 @@
     <message>
         <source>e(t)·i(t) ottimo</source>
         <translation>e(t)·i(t) optimum</translation>
+    </message>
+    <message>
+        <source>tensione, ottimo [V]</source>
+        <translation>voltage, optimum [V]</translation>
+    </message>
+    <message>
+        <source>corrente, ottimo [A]</source>
+        <translation>current, optimum [A]</translation>
+    </message>
+    <message>
+        <source>potenza, ottimo [W]</source>
+        <translation>power, optimum [W]</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1138,50 @@ The full manual: man potmax
         <source>ω = f</source>
         <translation>ω = f</translation>
     </message>
+    <message>
+        <source>trova prima l&apos;equivalente</source>
+        <translation>find the equivalent first</translation>
+    </message>
+    <message>
+        <source>Hai usato E1 al posto di Eth: con due sorgenti, a vuoto ai morsetti c&apos;è Eth = (E1·Z2 + E2·Z1) / (Z1 + Z2).</source>
+        <translation>You used E1 in place of Eth: with two sources, the open-circuit voltage at the terminals is Eth = (E1·Z2 + E2·Z1) / (Z1 + Z2).</translation>
+    </message>
+    <message>
+        <source>Hai usato E0 al posto di Eth: a vuoto ai morsetti c&apos;è la tensione su Z2, quella del partitore, Eth = E0·Z2 / (Z1 + Z2).</source>
+        <translation>You used E0 in place of Eth: with no load the terminals carry the voltage across Z2, the divider&apos;s, Eth = E0·Z2 / (Z1 + Z2).</translation>
+    </message>
+    <message>
+        <source>Hai messo Z1 e Z2 in serie: con le sorgenti spente, visti dai morsetti, Z1 e Z2 sono in parallelo, Z1·Z2 / (Z1 + Z2).</source>
+        <translation>You put Z1 and Z2 in series: with the sources switched off, seen from the terminals, Z1 and Z2 are in parallel, Z1·Z2 / (Z1 + Z2).</translation>
+    </message>
+    <message>
+        <source>Hai preso soltanto Z1 per Zth: con le sorgenti spente i due rami sono in parallelo, Zth = Z1·Z2 / (Z1 + Z2).</source>
+        <translation>You took only Z1 for Zth: with the sources switched off the two branches are in parallel, Zth = Z1·Z2 / (Z1 + Z2).</translation>
+    </message>
+    <message>
+        <source>Hai dimenticato Z2 in Zth: con la sorgente spenta Z2 è in parallelo a Z1, visti dai morsetti.</source>
+        <translation>You forgot Z2 in Zth: with the source switched off Z2 is in parallel with Z1, seen from the terminals.</translation>
+    </message>
+    <message>
+        <source>Hai dimenticato E2: con due sorgenti Eth = (E1·Z2 + E2·Z1) / (Z1 + Z2), non la tensione di E1 sola.</source>
+        <translation>You forgot E2: with two sources Eth = (E1·Z2 + E2·Z1) / (Z1 + Z2), not the voltage of E1 alone.</translation>
+    </message>
+    <message>
+        <source>la sorgente per Eth</source>
+        <translation>the source for Eth</translation>
+    </message>
+    <message>
+        <source>Z1 + Z2 per Z1 ∥ Z2</source>
+        <translation>Z1 + Z2 for Z1 ∥ Z2</translation>
+    </message>
+    <message>
+        <source>Zth senza Z2</source>
+        <translation>Zth without Z2</translation>
+    </message>
+    <message>
+        <source>una sola sorgente</source>
+        <translation>one source only</translation>
+    </message>
 </context>
 <context>
     <name>potmax::ExercisesWindow</name>
@@ -1111,6 +1288,10 @@ The full manual: man potmax
     <message>
         <source>Esito del salvataggio</source>
         <translation>Outcome of the saving</translation>
+    </message>
+    <message>
+        <source>Negli esercizi con la rete le impedenze sono in ohm</source>
+        <translation>In the exercises with a network the impedances are in ohms</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1575,49 @@ The full manual: man potmax
     <message>
         <source>Chiudi</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::ImpedanceEntries</name>
+    <message>
+        <source>Impedenza %1</source>
+        <translation>Impedance %1</translation>
+    </message>
+    <message>
+        <source>Come è data %1</source>
+        <translation>How %1 is given</translation>
+    </message>
+    <message>
+        <source>R + jX</source>
+        <translation>R + jX</translation>
+    </message>
+    <message>
+        <source>R, L, C in serie</source>
+        <translation>R, L, C in series</translation>
+    </message>
+    <message>
+        <source>Resistenza di %1 [Ω]</source>
+        <translation>Resistance of %1 [Ω]</translation>
+    </message>
+    <message>
+        <source>Reattanza di %1 [Ω]</source>
+        <translation>Reactance of %1 [Ω]</translation>
+    </message>
+    <message>
+        <source>Induttanza di %1 [mH]</source>
+        <translation>Inductance of %1 [mH]</translation>
+    </message>
+    <message>
+        <source>Capacità di %1 [µF], vuota se non c&apos;è un condensatore</source>
+        <translation>Capacitance of %1 [µF], empty when there is no capacitor</translation>
+    </message>
+    <message>
+        <source>nessuno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Vuota se nel ramo non c&apos;è un condensatore</source>
+        <translation>Empty when the branch has no capacitor</translation>
     </message>
 </context>
 <context>
@@ -1938,6 +2162,18 @@ The full manual: man potmax
         <translation>P [W], up to the largest in view</translation>
     </message>
     <message>
+        <source>P al variare di Re</source>
+        <translation>P as Re changes</translation>
+    </message>
+    <message>
+        <source>Sezione di P al variare di Re, con il carico fisso</source>
+        <translation>Section of P as Re changes, with the load fixed</translation>
+    </message>
+    <message>
+        <source>Perché non Re = RL? Il carico scritto resta fisso e la resistenza del generatore va da 0 a k·Re: il carico riceve di più quando Re è più piccola</source>
+        <translation>Why not Re = RL? The load entered stays fixed and the generator&apos;s resistance goes from 0 to k·Re: the load receives the most when Re is smallest</translation>
+    </message>
+    <message>
         <source>figura-della-potenza</source>
         <translation>power-figure</translation>
     </message>
@@ -1996,6 +2232,13 @@ The full manual: man potmax
     <message>
         <source>Annulla</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::SchematicView</name>
+    <message>
+        <source>Schema della rete</source>
+        <translation>Schematic of the network</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2428,21 @@ The full manual: man potmax
     </message>
 </context>
 <context>
+    <name>potmax::SourceSweep</name>
+    <message>
+        <source>Con Re ≤ 0 non c&apos;è un intervallo da 0 a k·Re da percorrere.</source>
+        <translation>With Re ≤ 0 there is no range from 0 to k·Re to sweep.</translation>
+    </message>
+    <message>
+        <source>Con RL ≤ 0 il carico non assorbe potenza attiva: non c&apos;è una potenza da seguire al variare di Re.</source>
+        <translation>With RL ≤ 0 the load takes no active power: there is no power to follow as Re changes.</translation>
+    </message>
+    <message>
+        <source>Con questi valori le potenze escono dall&apos;intervallo dei numeri che il programma sa calcolare.</source>
+        <translation>With these values the powers leave the range of numbers the program can compute.</translation>
+    </message>
+</context>
+<context>
     <name>potmax::StartUp</name>
     <message>
         <source>potmax: nessun display disponibile (DISPLAY e WAYLAND_DISPLAY non sono impostati)
@@ -2201,6 +2459,192 @@ The full manual: man potmax
 </source>
         <translation>potmax: the window system cannot be reached (%1): the program cannot open its windows
 </translation>
+    </message>
+</context>
+<context>
+    <name>potmax::Thevenin</name>
+    <message>
+        <source>%1: manca il valore.</source>
+        <translation>%1: the value is missing.</translation>
+    </message>
+    <message>
+        <source>%1: scrivi un numero, con la virgola o il punto (per esempio 4,7 o 4.7e-3).</source>
+        <translation>%1: type a number, with the comma or the point (for example 4,7 or 4.7e-3).</translation>
+    </message>
+    <message>
+        <source>%1: il numero è troppo grande per essere calcolato.</source>
+        <translation>%1: the number is too large to be computed.</translation>
+    </message>
+    <message>
+        <source>A morsetti aperti Z1 e Z2 sono in serie: Z1 + Z2 = %1 + %2 = %3.</source>
+        <translation>With the terminals open Z1 and Z2 are in series: Z1 + Z2 = %1 + %2 = %3.</translation>
+    </message>
+    <message>
+        <source>In Z3 a vuoto non passa corrente: su Z3 non cade tensione, e Eth è la tensione su Z2.</source>
+        <translation>With no load no current flows in Z3: there is no voltage across Z3, and Eth is the voltage across Z2.</translation>
+    </message>
+    <message>
+        <source>Eth è la tensione su Z2, il partitore: Eth = E0 · Z2 / (Z1 + Z2) = %1 · %2 / %3 = %4 = %5.</source>
+        <translation>Eth is the voltage across Z2, the divider: Eth = E0 · Z2 / (Z1 + Z2) = %1 · %2 / %3 = %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Zth si vede dai morsetti con E0 spenta (un cortocircuito): Zth = Z1 ∥ Z2 = Z1 · Z2 / (Z1 + Z2) = %1 · %2 / %3 = %4.</source>
+        <translation>Zth is seen from the terminals with E0 switched off (a short circuit): Zth = Z1 ∥ Z2 = Z1 · Z2 / (Z1 + Z2) = %1 · %2 / %3 = %4.</translation>
+    </message>
+    <message>
+        <source>Con E0 spenta (un cortocircuito) Z1 e Z2 sono in parallelo: Z1 ∥ Z2 = Z1 · Z2 / (Z1 + Z2) = %1 · %2 / %3 = %4.</source>
+        <translation>With E0 switched off (a short circuit) Z1 and Z2 are in parallel: Z1 ∥ Z2 = Z1 · Z2 / (Z1 + Z2) = %1 · %2 / %3 = %4.</translation>
+    </message>
+    <message>
+        <source>Dai morsetti Z3 è in serie al parallelo: Zth = Z1 ∥ Z2 + Z3 = %1 + %2 = %3.</source>
+        <translation>From the terminals Z3 is in series with the parallel: Zth = Z1 ∥ Z2 + Z3 = %1 + %2 = %3.</translation>
+    </message>
+    <message>
+        <source>A morsetti aperti E1, Z1, Z2 ed E2 formano una sola maglia: Z1 + Z2 = %1 + %2 = %3.</source>
+        <translation>With the terminals open E1, Z1, Z2 and E2 form a single loop: Z1 + Z2 = %1 + %2 = %3.</translation>
+    </message>
+    <message>
+        <source>E1 è il riferimento, E2 = %1 = %2.</source>
+        <translation>E1 is the reference, E2 = %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Eth dal teorema di Millman: Eth = (E1 · Z2 + E2 · Z1) / (Z1 + Z2) = (%1 · %2 + %3 · %4) / %5 = %6 = %7.</source>
+        <translation>Eth by Millman&apos;s theorem: Eth = (E1 · Z2 + E2 · Z1) / (Z1 + Z2) = (%1 · %2 + %3 · %4) / %5 = %6 = %7.</translation>
+    </message>
+    <message>
+        <source>Con le sorgenti spente (due cortocircuiti) Z1 e Z2 sono in parallelo: Zth = Z1 · Z2 / (Z1 + Z2) = %1 · %2 / %3 = %4.</source>
+        <translation>With the sources switched off (two short circuits) Z1 and Z2 are in parallel: Zth = Z1 · Z2 / (Z1 + Z2) = %1 · %2 / %3 = %4.</translation>
+    </message>
+    <message>
+        <source>Z%1 = R%1 + j(ω·L%1 − 1/(ω·C%1)) = %2 + j(%3 · %4 − 1/(%3 · %5)) = %6.</source>
+        <translation>Z%1 = R%1 + j(ω·L%1 − 1/(ω·C%1)) = %2 + j(%3 · %4 − 1/(%3 · %5)) = %6.</translation>
+    </message>
+    <message>
+        <source>Z%1 = R%1 + jω·L%1 = %2 + j%3 · %4 = %5.</source>
+        <translation>Z%1 = R%1 + jω·L%1 = %2 + j%3 · %4 = %5.</translation>
+    </message>
+    <message>
+        <source>La frequenza f deve essere maggiore di 0 Hz: senza di essa induttanze e condensatori non hanno un&apos;impedenza.</source>
+        <translation>The frequency f must be greater than 0 Hz: without it inductors and capacitors have no impedance.</translation>
+    </message>
+    <message>
+        <source>%1: R, L e C non possono essere negativi.</source>
+        <translation>%1: R, L and C cannot be negative.</translation>
+    </message>
+    <message>
+        <source>%1: C = 0 è un ramo aperto, non un condensatore. Lascia vuota la casella C se nel ramo non c&apos;è un condensatore.</source>
+        <translation>%1: C = 0 is an open branch, not a capacitor. Leave the C box empty when the branch has no capacitor.</translation>
+    </message>
+    <message>
+        <source>Z1 + Z2 = 0: la maglia di Z1 e Z2 ha impedenza nulla (una risonanza serie), la sua corrente non è definita e non c&apos;è un equivalente di Thevenin.</source>
+        <translation>Z1 + Z2 = 0: the loop of Z1 and Z2 has zero impedance (a series resonance), its current is not defined and there is no Thevenin equivalent.</translation>
+    </message>
+    <message>
+        <source>Z2 = 0 cortocircuita la sorgente: la tensione a vuoto Eth è 0 e al carico non arriva potenza.</source>
+        <translation>Z2 = 0 short-circuits the source: the open-circuit voltage Eth is 0 and no power reaches the load.</translation>
+    </message>
+    <message>
+        <source>Z1 = Z2 = 0: due generatori ideali in parallelo impongono due tensioni allo stesso nodo; il circuito non ha soluzione.</source>
+        <translation>Z1 = Z2 = 0: two ideal sources in parallel impose two voltages on the same node; the circuit has no solution.</translation>
+    </message>
+    <message>
+        <source>Con questi valori le grandezze della rete escono dall&apos;intervallo dei numeri che il programma sa calcolare.</source>
+        <translation>With these values the quantities of the network leave the range of numbers the program can compute.</translation>
+    </message>
+    <message>
+        <source>ω = 2π·f = 2π · %1 = %2 rad/s.</source>
+        <translation>ω = 2π·f = 2π · %1 = %2 rad/s.</translation>
+    </message>
+    <message>
+        <source>Il generatore equivalente: E = |Eth| = %1 V, Re = Re(Zth) = %2 Ω, Xe = Im(Zth) = %3 Ω.</source>
+        <translation>The equivalent generator: E = |Eth| = %1 V, Re = Re(Zth) = %2 Ω, Xe = Im(Zth) = %3 Ω.</translation>
+    </message>
+    <message>
+        <source>Con Re = 0 la potenza sul carico non ha un massimo finito: il generatore equivalente è ideale.</source>
+        <translation>With Re = 0 the power on the load has no finite maximum: the equivalent generator is ideal.</translation>
+    </message>
+    <message>
+        <source>Con Re &lt; 0 il generatore equivalente non è passivo: la potenza sul carico non ha un massimo finito.</source>
+        <translation>With Re &lt; 0 the equivalent generator is not passive: the power on the load has no finite maximum.</translation>
+    </message>
+</context>
+<context>
+    <name>potmax::TheveninWindow</name>
+    <message>
+        <source>Equivalente di Thevenin</source>
+        <translation>Thevenin equivalent</translation>
+    </message>
+    <message>
+        <source>Rete</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>&amp;Rete:</source>
+        <translation>&amp;Network:</translation>
+    </message>
+    <message>
+        <source>Tensione della prima sorgente [V]</source>
+        <translation>Voltage of the first source [V]</translation>
+    </message>
+    <message>
+        <source>Tensione della seconda sorgente E2 [V]</source>
+        <translation>Voltage of the second source E2 [V]</translation>
+    </message>
+    <message>
+        <source>Fase di E2 [°]</source>
+        <translation>Phase of E2 [°]</translation>
+    </message>
+    <message>
+        <source>Dati (la virgola o il punto per i decimali)</source>
+        <translation>Data (the comma or the point for decimals)</translation>
+    </message>
+    <message>
+        <source>Dati della rete</source>
+        <translation>Data of the network</translation>
+    </message>
+    <message>
+        <source>Tensione equivalente Eth</source>
+        <translation>Equivalent voltage Eth</translation>
+    </message>
+    <message>
+        <source>Impedenza equivalente Zth</source>
+        <translation>Equivalent impedance Zth</translation>
+    </message>
+    <message>
+        <source>Messaggio</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Passaggi</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Equivalente di Thevenin ai morsetti A e B</source>
+        <translation>Thevenin equivalent at the terminals A and B</translation>
+    </message>
+    <message>
+        <source>&amp;Usa questo generatore</source>
+        <translation>&amp;Use this generator</translation>
+    </message>
+    <message>
+        <source>Usa questo generatore</source>
+        <translation>Use this generator</translation>
+    </message>
+    <message>
+        <source>Mette |Eth|, Re(Zth) e Im(Zth) in E, Re e Xe della finestra principale, senza eseguire nulla</source>
+        <translation>Puts |Eth|, Re(Zth) and Im(Zth) into E, Re and Xe of the main window, running nothing</translation>
+    </message>
+    <message>
+        <source>&amp;Chiudi</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tensione della sorgente %1 [V]</source>
+        <translation>Voltage of the source %1 [V]</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "core/exercises/Exercise.h"
 
 #include "core/exercises/AnswerCheck.h"
+#include "core/exercises/ExerciseNetwork.h"
 #include "core/exercises/ExerciseRandom.h"
 #include "core/exercises/ExerciseSolution.h"
 #include "core/exercises/WrongAnswers.h"
@@ -11,8 +12,9 @@ namespace potmax::exercises {
 namespace {
 
 // A mixed series's seed, after the cases' own: kept when cases are added, so
-// that its numbers keep their exercises.
+// that its numbers keep their exercises; the networks' after it.
 constexpr std::uint64_t kMixedSeed = 4;
+constexpr std::uint64_t kNetworkSeed = 5;
 
 // Draws of a circuit before the draw gives up on the rule of the wrong
 // answers and keeps the last: no number at any frequency tried comes near.
@@ -24,7 +26,9 @@ double DrawValue(ExerciseRandom& random, int decade) {
 
 double DrawSign(ExerciseRandom& random) { return random.Below(2) == 0 ? 1.0 : -1.0; }
 
-std::uint64_t SeedOf(KindChoice choice) {
+std::uint64_t SeedOf(KindChoice choice, const ExerciseForm& form) {
+    if (form.network)
+        return kNetworkSeed;
     return choice ? static_cast<std::uint64_t>(*choice) : kMixedSeed;
 }
 
@@ -86,18 +90,30 @@ void DrawCircuit(ExerciseRandom& random, Exercise& x) {
 
 Exercise DrawExercise(KindChoice choice, std::uint32_t number, const ExerciseForm& form) {
     Exercise x;
-    x.chosen = choice;
     x.number = number;
     x.form = form;
-    ExerciseRandom random((SeedOf(choice) << 32) | number);
-    const auto cases = optimum::Cases();
-    x.kind = choice ? *choice : cases[random.Below(4)]->constraint;
+    ExerciseRandom random((SeedOf(choice, form) << 32) | number);
+    if (form.network) {
+        // The free kind on the network's equivalent, its impedances in ohm.
+        x.chosen = Constraint::None;
+        x.kind = Constraint::None;
+        x.form.components = false;
+    } else {
+        x.chosen = choice;
+        const auto cases = optimum::Cases();
+        x.kind = choice ? *choice : cases[random.Below(4)]->constraint;
+    }
 
     // A circuit where a known wrong method would pass, or come near, is
     // drawn again from the same stream: the numbers whose first circuit keeps
     // the rule keep their exercise.
     for (int n = 0; n < kMostCircuits; ++n) {
-        DrawCircuit(random, x);
+        if (x.form.network) {
+            DrawNetwork(random, x);
+            x.optimum = optimum::OptimumOf(x.kind, x.generator, x.given);
+        } else {
+            DrawCircuit(random, x);
+        }
         Solve(x);
         if (WrongAnswersClear(x, kCheckTolerance))
             break;
@@ -107,7 +123,7 @@ Exercise DrawExercise(KindChoice choice, std::uint32_t number, const ExerciseFor
 
 bool SameQuestion(const Exercise& a, const Exercise& b) {
     return a.kind == b.kind && a.generator == b.generator && a.given == b.given &&
-           a.form.components == b.form.components &&
+           a.form.components == b.form.components && a.form.network == b.form.network &&
            (!a.form.components || a.form.frequency == b.form.frequency);
 }
 

@@ -8,6 +8,7 @@
 #include "core/exercises/E12Series.h"
 #include "core/exercises/WrongAnswer.h"
 #include "core/optimum/Constraint.h"
+#include "core/thevenin/Thevenin.h"
 #include "core/units/Components.h"
 
 namespace potmax::exercises {
@@ -26,6 +27,9 @@ inline constexpr std::uint32_t kLastExerciseNumber = 999999;
 struct ExerciseForm {
     bool components = false;
     double frequency = units::kDefaultFrequency; // Hz, read where components
+    // "Trova prima l'equivalente": the generator is a network to reduce to
+    // its Thevenin equivalent first, the load free, the impedances in ohm.
+    bool network = false;
     friend bool operator==(const ExerciseForm&, const ExerciseForm&) = default;
 };
 
@@ -72,12 +76,18 @@ struct Exercise {
     // Every known wrong method's answers, each at least kWrongAnswerMargin
     // tolerances (of 1 %) from the right one.
     std::vector<WrongAnswer> wrongAnswers;
+    // With the network form: the network, whose equivalent the generator
+    // is (E = |Eth|, Re + jXe = Zth, to the bit), and the steps to it, which
+    // the solution gives before the optimum's.
+    std::optional<thevenin::NetworkInput> network;
+    std::vector<thevenin::Phrase> networkSteps;
 };
 
 // number in 1..kLastExerciseNumber; the form's frequency valid where it names
 // components. With components a number draws the circuit it draws in ohm,
 // each reactance turned into the nearest E12 component, unless that one
-// must be drawn again.
+// must be drawn again. With the network form the kind is the free one and
+// the numbers are a stream of their own.
 Exercise DrawExercise(KindChoice choice, std::uint32_t number, const ExerciseForm& form = {});
 
 // Two exercises that set the same circuit and the same question.

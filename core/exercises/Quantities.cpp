@@ -35,13 +35,37 @@ std::string AnswerUnit(const ExpectedAnswer& a) {
     return a.quantity == Quantity::P ? "W" : "\u03a9";
 }
 
-MarkedText KindChoiceName(KindChoice kind) {
+MarkedText KindChoiceName(KindChoice kind, const ExerciseForm& form) {
+    if (form.network)
+        return {kExerciseTextContext,
+                POTMAX_TR_NOOP("potmax::Exercises", "trova prima l'equivalente")};
     if (kind)
         return {optimum::kTextContext, optimum::CaseOf(*kind).kindName};
     return {kExerciseTextContext, POTMAX_TR_NOOP("potmax::Exercises", "misto")};
 }
 
+namespace {
+
+// A network's figures: its sources, then each impedance's parts.
+std::vector<GivenFigure> NetworkFigures(const thevenin::NetworkInput& n) {
+    static constexpr std::string_view kR[] = {"R1", "R2", "R3"}, kX[] = {"X1", "X2", "X3"};
+    std::vector<GivenFigure> figures;
+    const bool two = n.network == thevenin::Network::TwoSources;
+    figures.push_back({two ? "E1" : "E0", n.E1, "V"});
+    if (two)
+        figures.push_back({"E2", n.E2, "V"});
+    for (int z = 0; z < thevenin::ImpedanceCount(n.network); ++z) {
+        figures.push_back({kR[z], n.Z[z].R, "\u03a9"});
+        figures.push_back({kX[z], n.Z[z].X, "\u03a9"});
+    }
+    return figures;
+}
+
+} // namespace
+
 std::vector<GivenFigure> GivenFigures(const Exercise& x) {
+    if (x.network)
+        return NetworkFigures(*x.network);
     std::vector<GivenFigure> figures;
     const auto part = [](const ExercisePart& p, std::string_view inductor,
                          std::string_view capacitor) {

@@ -27,7 +27,8 @@ struct GivenFigure {
     std::string_view unit; // "V", "Ω", "H", "F", "Hz"
 };
 
-// The figures x gives, in the order its statement names them.
+// The figures x gives, in the order its statement names them (a network's:
+// its sources and each impedance's R and X).
 std::vector<GivenFigure> GivenFigures(const Exercise& x);
 
 // A text born here with the context it is marked in, for the translation.
@@ -36,7 +37,8 @@ struct MarkedText {
     std::string_view text;
 };
 
-// "libero", "reattanza fissa", ..., "misto": a series's choice.
-MarkedText KindChoiceName(KindChoice kind);
+// "libero", "reattanza fissa", ..., "misto": a series's choice; "trova prima
+// l'equivalente" for the network form.
+MarkedText KindChoiceName(KindChoice kind, const ExerciseForm& form = {});
 
 } // namespace potmax::exercises

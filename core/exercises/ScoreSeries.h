@@ -19,8 +19,11 @@ constexpr std::uint64_t SeriesKey(KindChoice kind, std::uint32_t number) {
 }
 
 // The same with the form: an exercise in components, at each frequency, is
-// another exercise than the one of its number in ohm.
+// another exercise than the one of its number in ohm, and so is a network.
 inline std::uint64_t SeriesKey(KindChoice kind, std::uint32_t number, const ExerciseForm& form) {
+    // A network to reduce first is another exercise than the free one.
+    if (form.network)
+        return SeriesKey(kind, number) | std::uint64_t{1} << 39;
     if (!form.components)
         return SeriesKey(kind, number);
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(form.frequency);

@@ -63,7 +63,7 @@ std::string Numbered(std::string text, int n) {
 }
 
 std::string KindText(const ScoredExercise& e, const Translate& tr) {
-    const MarkedText chosen = KindChoiceName(e.chosen);
+    const MarkedText chosen = KindChoiceName(e.chosen, e.form);
     std::string text = tr(chosen.context, chosen.text);
     if (!e.chosen) {
         const MarkedText drawn = KindChoiceName(e.kind);

@@ -21,6 +21,10 @@ enum class WrongMethod : std::uint8_t {
     PeakForRms,          // E sqrt 2 used for the rms E: P doubled
     RmsForPeak,          // E / sqrt 2 used, as if E were the peak: P halved
     OmegaIsF,            // omega = f, 2 pi forgotten, where components are named
+    SourceForEth,        // the network's source taken for Eth: the divider forgotten
+    SeriesForParallel,   // Zth = Z1 + Z2, the parallel taken for a series
+    ShuntForgotten,      // Zth without Z2, the impedance across the terminals
+    OneSource,           // Eth from E1 alone, E2 forgotten
 };
 
 // What an answer of an exercise comes to by a wrong method, in the answer's

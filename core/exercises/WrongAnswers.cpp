@@ -60,6 +60,68 @@ std::vector<WrongFigures> FixedAngleMethods(const Generator& g, const Load& give
     };
 }
 
+// The mistakes of reducing a network: the source for Eth, the parallel taken
+// for a series or Z2 forgotten in Zth, and with two sources the second one
+// forgotten. The rest of the solution right: the free optimum of what was
+// found, in its closed forms.
+std::vector<WrongFigures> NetworkMethods(const Exercise& x) {
+    const thevenin::NetworkInput& n = *x.network;
+    const thevenin::Equivalent e = thevenin::EquivalentOf(n);
+    const Generator& g = x.generator;
+    const auto conjugateOf = [&](WrongMethod method, const ComplexValue& z) {
+        return WrongFigures{method, z.real, -z.imag, (g.E * g.E) / (4.0 * z.real)};
+    };
+    const ComplexValue z1 = e.Z[0], z2 = e.Z[1];
+    const bool third = n.network == thevenin::Network::DividerSeries;
+    const ComplexValue after = third ? e.Z[2] : ComplexValue{};
+    std::vector<WrongFigures> out = {
+        {WrongMethod::SourceForEth, {}, {}, (n.E1 * n.E1) / (4.0 * g.Re)},
+        conjugateOf(WrongMethod::SeriesForParallel,
+                    {z1.real + z2.real + after.real, z1.imag + z2.imag + after.imag}),
+        conjugateOf(WrongMethod::ShuntForgotten, {z1.real + after.real, z1.imag + after.imag}),
+    };
+    if (n.network == thevenin::Network::TwoSources) {
+        // E1 Z2 / (Z1 + Z2), as the divider of E1 alone.
+        thevenin::NetworkInput alone = n;
+        alone.network = thevenin::Network::Divider;
+        const double eth = thevenin::EquivalentOf(alone).EthMagnitude;
+        out.push_back({WrongMethod::OneSource, {}, {}, (eth * eth) / (4.0 * g.Re)});
+    }
+    return out;
+}
+
+// The network's mistakes named for its network.
+std::string_view NetworkSentence(thevenin::Network network, WrongMethod method) {
+    const bool two = network == thevenin::Network::TwoSources;
+    switch (method) {
+        case WrongMethod::SourceForEth:
+            if (two)
+                return POTMAX_TR_NOOP("potmax::Exercises",
+                                      "Hai usato E1 al posto di Eth: con due sorgenti, a vuoto ai "
+                                      "morsetti c'è Eth = (E1·Z2 + E2·Z1) / (Z1 + Z2).");
+            return POTMAX_TR_NOOP("potmax::Exercises",
+                                  "Hai usato E0 al posto di Eth: a vuoto ai morsetti c'è la "
+                                  "tensione su Z2, quella del partitore, Eth = E0·Z2 / (Z1 + Z2).");
+        case WrongMethod::SeriesForParallel:
+            return POTMAX_TR_NOOP("potmax::Exercises",
+                                  "Hai messo Z1 e Z2 in serie: con le sorgenti spente, visti dai "
+                                  "morsetti, Z1 e Z2 sono in parallelo, Z1·Z2 / (Z1 + Z2).");
+        case WrongMethod::ShuntForgotten:
+            if (two)
+                return POTMAX_TR_NOOP("potmax::Exercises",
+                                      "Hai preso soltanto Z1 per Zth: con le sorgenti spente i due "
+                                      "rami sono in parallelo, Zth = Z1·Z2 / (Z1 + Z2).");
+            return POTMAX_TR_NOOP("potmax::Exercises",
+                                  "Hai dimenticato Z2 in Zth: con la sorgente spenta Z2 è in "
+                                  "parallelo a Z1, visti dai morsetti.");
+        default:
+            break;
+    }
+    return POTMAX_TR_NOOP("potmax::Exercises",
+                          "Hai dimenticato E2: con due sorgenti Eth = (E1·Z2 + E2·Z1) / (Z1 + "
+                          "Z2), non la tensione di E1 sola.");
+}
+
 using KindMethods = std::vector<WrongFigures> (*)(const Generator&, const Load&,
                                                   const optimum::Optimum&);
 
@@ -139,6 +201,12 @@ std::string_view SentenceOf(Constraint kind, WrongMethod method) {
             return POTMAX_TR_NOOP("potmax::Exercises",
                                   "Hai diviso E per √2 come se fosse un valore di picco: E è già "
                                   "il valore efficace, e così la potenza risulta la metà.");
+        case WrongMethod::SourceForEth:
+        case WrongMethod::SeriesForParallel:
+        case WrongMethod::ShuntForgotten:
+        case WrongMethod::OneSource:
+            // Named for the network (NetworkSentence); the divider's words.
+            return NetworkSentence(thevenin::Network::Divider, method);
         case WrongMethod::OmegaIsF:
             break;
     }
@@ -160,8 +228,8 @@ WrongFigures OmegaIsF(const Exercise& x, double slippedFrequency) {
 // Appends the figures of a method as answers of x, each in its answer's
 // unit. Where a method happens to give the right value it is still a wrong
 // answer there: the draw keeps no such circuit.
-void Append(std::vector<WrongAnswer>& out, const Exercise& x, const WrongFigures& w, double f) {
-    const std::string_view sentence = SentenceOf(x.kind, w.method);
+void Append(std::vector<WrongAnswer>& out, const Exercise& x, const WrongFigures& w, double f,
+            std::string_view sentence) {
     for (std::size_t n = 0; n < x.answers.size(); ++n) {
         const ExpectedAnswer& a = x.answers[n];
         std::optional<double> value;
@@ -183,6 +251,10 @@ void Append(std::vector<WrongAnswer>& out, const Exercise& x, const WrongFigures
     }
 }
 
+void Append(std::vector<WrongAnswer>& out, const Exercise& x, const WrongFigures& w, double f) {
+    Append(out, x, w, f, SentenceOf(x.kind, w.method));
+}
+
 } // namespace
 
 std::vector<WrongAnswer> WrongAnswersOf(const Exercise& x) {
@@ -192,6 +264,9 @@ std::vector<WrongAnswer> WrongAnswersOf(const Exercise& x) {
     const double f = x.form.frequency;
     for (const WrongFigures& w : MethodsOf(x.kind)(x.generator, x.given, x.optimum))
         Append(out, x, w, f);
+    if (x.network)
+        for (const WrongFigures& w : NetworkMethods(x))
+            Append(out, x, w, f, NetworkSentence(x.network->network, w.method));
     const double P = x.optimum.power;
     Append(out, x, {WrongMethod::PeakForRms, {}, {}, 2.0 * P}, f);
     Append(out, x, {WrongMethod::RmsForPeak, {}, {}, P / 2.0}, f);
@@ -247,6 +322,14 @@ std::string_view WrongMethodLabel(WrongMethod method) {
             return POTMAX_TR_NOOP("potmax::Exercises", "E di picco per efficace");
         case WrongMethod::RmsForPeak:
             return POTMAX_TR_NOOP("potmax::Exercises", "E efficace per picco");
+        case WrongMethod::SourceForEth:
+            return POTMAX_TR_NOOP("potmax::Exercises", "la sorgente per Eth");
+        case WrongMethod::SeriesForParallel:
+            return POTMAX_TR_NOOP("potmax::Exercises", "Z1 + Z2 per Z1 ∥ Z2");
+        case WrongMethod::ShuntForgotten:
+            return POTMAX_TR_NOOP("potmax::Exercises", "Zth senza Z2");
+        case WrongMethod::OneSource:
+            return POTMAX_TR_NOOP("potmax::Exercises", "una sola sorgente");
         case WrongMethod::OmegaIsF:
             break;
     }

@@ -4,30 +4,62 @@
 
 namespace potmax::kernel {
 
+namespace {
+
+// The running largest value, which a NaN takes over for good.
+double Larger(double value, double largest) {
+    return value > largest || std::isnan(value) ? value : largest;
+}
+
+} // namespace
+
 void ColumnTables::Build(std::size_t side, double E, double Xe, double xStep, double half) {
+    Allocate(side, Xe);
+    const Largest all = BuildRange(side, E, Xe, xStep, half, 0, Length(side));
+    Finish(side, &all, 1);
+}
+
+void ColumnTables::Allocate(std::size_t side, double Xe) {
     xe = Xe;
-    const std::size_t len = side + 2 * kPad;
-    storage.reset(new double[4 * len]);
+    storage.reset(new double[4 * Length(side)]);
+}
+
+ColumnTables::Largest ColumnTables::BuildRange(std::size_t side, double E, double Xe, double xStep,
+                                               double half, std::size_t first, std::size_t last) {
+    const std::size_t len = Length(side);
     double* x = storage.get();
     double* b2 = x + len;
     double* zb = b2 + len;
     double* eb = zb + len;
-    for (std::size_t p = 0; p < len; ++p) {
+    Largest largest;
+    for (std::size_t p = first; p < last; ++p) {
         std::size_t j = p < kPad ? 0 : p - kPad;
         if (j >= side)
             j = side - 1;
         const ColumnPart<double> c = ColumnPartOf(xStep * (static_cast<double>(j) - half), E, Xe);
         x[p] = c.xl;
         b2[p] = c.bI2;
-        maxAbsXl = std::fabs(c.xl) > maxAbsXl || std::isnan(c.xl) ? std::fabs(c.xl) : maxAbsXl;
-        maxBI2 = b2[p] > maxBI2 || std::isnan(b2[p]) ? b2[p] : maxBI2;
+        largest.absXl = Larger(std::fabs(c.xl), largest.absXl);
+        largest.bI2 = Larger(b2[p], largest.bI2);
         zb[p] = c.zbI;
         eb[p] = c.EbI;
     }
+    return largest;
+}
+
+void ColumnTables::Finish(std::size_t side, const Largest* parts, std::size_t count) {
+    const std::size_t len = Length(side);
+    maxAbsXl = 0.0;
+    maxBI2 = 0.0;
+    for (std::size_t n = 0; n < count; ++n) {
+        maxAbsXl = Larger(parts[n].absXl, maxAbsXl);
+        maxBI2 = Larger(parts[n].bI2, maxBI2);
+    }
+    double* x = storage.get();
     xl = x + kPad;
-    bI2 = b2 + kPad;
-    zbI = zb + kPad;
-    EbI = eb + kPad;
+    bI2 = x + len + kPad;
+    zbI = x + 2 * len + kPad;
+    EbI = x + 3 * len + kPad;
 }
 
 RowTerms::RowTerms(double rStep, std::size_t i, double E, double Re) :

@@ -81,6 +81,20 @@ struct ColumnTables {
     // XL(j) = xStep * (j - half) for j in [0, side).
     void Build(std::size_t side, double E, double Xe, double xStep, double half);
 
+    // Build in parts that threads share: Allocate, then BuildRange for
+    // ranges that cover [0, Length(side)) of the padded positions, each
+    // giving its largest values, then Finish with all of them. The same
+    // tables, to the bit, as Build.
+    struct Largest {
+        double absXl = 0.0;
+        double bI2 = 0.0;
+    };
+    static std::size_t Length(std::size_t side) { return side + 2 * kPad; }
+    void Allocate(std::size_t side, double Xe);
+    Largest BuildRange(std::size_t side, double E, double Xe, double xStep, double half,
+                       std::size_t first, std::size_t last);
+    void Finish(std::size_t side, const Largest* parts, std::size_t count);
+
     ColumnPart<double> At(std::size_t j) const { return {xl[j], bI2[j], zbI[j], EbI[j]}; }
 };
 

@@ -25,9 +25,12 @@
 //    maximum, which FindMaximumPower copies.
 // 6. Threads: from kThreadedCellCount cells (about N = 447) the rows are
 //    dealt out in chunks of about kChunkCells cells, eight or more a thread,
-//    on the shared pool. N = 300 runs on the calling thread.
+//    on the shared pool, after the column terms, which the same job builds
+//    in slices first: the caller starts on them while the workers wake, and
+//    no thread waits for another's table. N = 300 runs on the calling thread.
 // 7. The record: IL, VL and the scratch slots are left as the sequence of
 //    cell (N, N) leaves them, and i = j = N, as after the reference fill.
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -125,6 +128,50 @@ void LeaveLastCellInRecord(CircuitState& s, const Generator& g, std::size_t side
     sequence(side - 1, side - 1);
 }
 
+// The whole threaded pass as one job of the pool: the first tasks build the
+// column terms in slices, the rest search chunks of rows once every slice is
+// there. Tasks are handed out in order, so a thread that waits for the
+// columns waits only for slices that running threads hold.
+struct FillJob {
+    ColumnTables* tables;
+    std::size_t side;
+    Generator generator;
+    double xStep, half;
+    std::size_t columnTasks, columnsPerTask;
+    ColumnTables::Largest* largest; // one for each slice
+    std::atomic<std::size_t> slicesLeft;
+    std::atomic<bool> columnsReady{false};
+    SearchJob* search;
+
+    static void Task(void* context, std::size_t t) {
+        auto& job = *static_cast<FillJob*>(context);
+        if (t < job.columnTasks) {
+            job.Slice(t);
+            return;
+        }
+        // A slice takes microseconds: spin for it, then sleep.
+        for (int spin = 0; !job.columnsReady.load(std::memory_order_acquire); ++spin)
+            if (spin > 4096)
+                job.columnsReady.wait(false, std::memory_order_acquire);
+        const std::size_t chunk = t - job.columnTasks;
+        const std::size_t first = chunk * job.search->rowsPerChunk;
+        const std::size_t last = std::min(first + job.search->rowsPerChunk, job.side);
+        job.search->SearchRows(first, last);
+    }
+
+    void Slice(std::size_t t) {
+        const std::size_t first = t * columnsPerTask;
+        const std::size_t last = std::min(first + columnsPerTask, ColumnTables::Length(side));
+        largest[t] = tables->BuildRange(side, generator.E, generator.Xe, xStep, half, first, last);
+        // The last slice done makes the tables whole.
+        if (slicesLeft.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            tables->Finish(side, largest, columnTasks);
+            columnsReady.store(true, std::memory_order_release);
+            columnsReady.notify_all();
+        }
+    }
+};
+
 } // namespace
 
 // The fill's own way to describe the grid it has just gone through.
@@ -154,7 +201,6 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads,
     const GridSteps steps = StepsOf(g, GridSpecOf(s));
     const double rStep = steps.rStep;
     auto tables = std::make_shared<ColumnTables>();
-    tables->Build(side, g.E, g.Xe, steps.xStep, steps.half);
     const ColumnTables& t = *tables;
 
     const std::size_t cells = side * side;
@@ -178,9 +224,20 @@ ComputeStatus FillPowerGrid(CircuitState& s, Variant variant, unsigned threads,
     const std::size_t chunks = (side + job.rowsPerChunk - 1) / job.rowsPerChunk;
     const std::unique_ptr<Found[]> found(new Found[chunks]);
     job.found = found.get();
-    ParallelRows(
-        side, [&job](std::size_t first, std::size_t last) { job.SearchRows(first, last); },
-        job.rowsPerChunk, threads);
+    if (chunks == 1) {
+        tables->Build(side, g.E, g.Xe, steps.xStep, steps.half);
+        job.SearchRows(0, side);
+    } else {
+        // A slice of columns for each thread.
+        const std::size_t length = ColumnTables::Length(side);
+        const std::size_t perTask = (length + threads - 1) / threads;
+        const std::size_t slices = (length + perTask - 1) / perTask;
+        const std::unique_ptr<ColumnTables::Largest[]> largest(new ColumnTables::Largest[slices]);
+        tables->Allocate(side, g.Xe);
+        FillJob fill{tables.get(), side,          g,        steps.xStep, steps.half, slices,
+                     perTask,      largest.get(), {slices}, {false},     &job};
+        WorkerPool::Shared().Run(slices + chunks, threads, &FillJob::Task, &fill);
+    }
     if (job.cancelled.load()) {
         s.PowerGrid.Release(); // it would describe a grid not gone through
         return ComputeStatus::Cancelled;

@@ -134,6 +134,7 @@ void WorkerPool::Run(std::size_t tasks, unsigned maxThreads, TaskFn fn, void* co
     }
     finished_.store(0, std::memory_order_relaxed);
     slots_.store(helpers, std::memory_order_release);
+    jobsOffered_.fetch_add(1, std::memory_order_relaxed);
     generation_.fetch_add(1, std::memory_order_release);
     generation_.notify_all();
     Drain();

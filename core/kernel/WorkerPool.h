@@ -48,6 +48,10 @@ public:
     // caller can wait for that rather than for a guessed time.
     unsigned Asleep() const { return static_cast<unsigned>(asleep_.load()); }
 
+    // Jobs handed to the workers so far (a job its caller did alone is not
+    // one): what a benchmark counts to see that no worker was woken.
+    std::uint64_t JobsOffered() const { return jobsOffered_.load(std::memory_order_relaxed); }
+
 private:
     void Start();
     void WorkerLoop(std::uint32_t seen);
@@ -67,6 +71,7 @@ private:
     std::atomic<std::uint32_t> generation_{0}; // a new job, or the end
     std::atomic<bool> stop_{false};
     std::atomic<int> asleep_{0};
+    std::atomic<std::uint64_t> jobsOffered_{0};
 };
 
 // Calls fn(first, last) for consecutive chunks [first, last) that cover

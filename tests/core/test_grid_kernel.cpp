@@ -14,6 +14,7 @@
 #include "CircuitFixtures.h"
 #include "core/MaximumSearch.h"
 #include "core/PowerGrid.h"
+#include "core/kernel/CellTerms.h"
 #include "core/kernel/GridKernel.h"
 #include "tests/oracle/LiteralScan.h"
 #include "tests/oracle/ReferenceFill.h"
@@ -301,6 +302,50 @@ TEST(GridKernel, ThreadedAndSingleThreadedFillsAgree) {
                              std::to_string(threads) + " threads, N = " + std::to_string(N));
             EXPECT_EQ(many.PowerGrid.RecordedMaximum()->i, one.PowerGrid.RecordedMaximum()->i);
             EXPECT_EQ(many.PowerGrid.RecordedMaximum()->j, one.PowerGrid.RecordedMaximum()->j);
+        }
+    }
+}
+
+// The column terms built in slices, as the threaded fill builds them, are the
+// whole tables, their largest values too: a NaN or an infinity in any slice
+// wins as it does in one pass.
+TEST(GridKernel, ColumnTablesInSlicesAreTheWholeTables) {
+    const struct {
+        const char* what;
+        double E, Xe, xStep, half;
+    } cases[] = {
+        {"defaults", 100, 20, 4.0 / 3.0, 150},
+        {"an infinite step", 100, 20, HUGE_VAL, 150},
+        {"NaN reactance", 100, std::nan(""), 4.0 / 3.0, 150},
+        {"a NaN column", 1e308, 20, 1e306, 150},
+    };
+    const std::size_t side = 301;
+    for (const auto& c : cases) {
+        kernel::ColumnTables whole;
+        whole.Build(side, c.E, c.Xe, c.xStep, c.half);
+        for (std::size_t slices : {1u, 2u, 7u, 16u, 317u}) {
+            kernel::ColumnTables parts;
+            parts.Allocate(side, c.Xe);
+            const std::size_t length = kernel::ColumnTables::Length(side);
+            const std::size_t per = (length + slices - 1) / slices;
+            std::vector<kernel::ColumnTables::Largest> largest;
+            // In any order, as threads take them.
+            for (std::size_t first = (length - 1) / per * per;; first -= per) {
+                largest.push_back(parts.BuildRange(side, c.E, c.Xe, c.xStep, c.half, first,
+                                                   std::min(first + per, length)));
+                if (first == 0)
+                    break;
+            }
+            parts.Finish(side, largest.data(), largest.size());
+            const std::string what =
+                std::string(c.what) + ", " + std::to_string(slices) + " slices";
+            EXPECT_EQ(Bits(parts.maxAbsXl), Bits(whole.maxAbsXl)) << what;
+            EXPECT_EQ(Bits(parts.maxBI2), Bits(whole.maxBI2)) << what;
+            EXPECT_EQ(Bits(parts.xe), Bits(whole.xe)) << what;
+            const std::size_t bytes = 4 * length * sizeof(double);
+            EXPECT_EQ(std::memcmp(parts.storage.get(), whole.storage.get(), bytes), 0) << what;
+            EXPECT_EQ(parts.xl - parts.storage.get(), whole.xl - whole.storage.get()) << what;
+            EXPECT_EQ(parts.EbI - parts.storage.get(), whole.EbI - whole.storage.get()) << what;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "commands/DragTexts.h"
 #include "commands/EntryTexts.h"
 #include "core/CircuitState.h"
 #include "core/GridRun.h"
@@ -26,6 +27,11 @@ public:
     // Called by the main window whenever an entry text changes.
     void NotifyEntriesChanged();
 
+    // Where a load moved on the map goes: the main window's RL and XL
+    // entries, as typed; nothing runs.
+    void SetLoadSink(std::function<void(const LoadTexts&)> sink);
+    void PutLoadTexts(const LoadTexts& texts);
+
     // The grid that PowerGrid holds, empty until a grid command has finished.
     const std::optional<GridRun>& LastRun() const { return lastRun_; }
     void SetLastRun(std::optional<GridRun> run);
@@ -41,6 +47,7 @@ signals:
 private:
     CircuitState& state_;
     std::function<EntryTexts()> entries_;
+    std::function<void(const LoadTexts&)> loadSink_;
     std::optional<GridRun> lastRun_;
 };
 

@@ -75,7 +75,8 @@ void ClassTestPages::PaintSheets(QPainter& painter, QPagedPaintDevice& device,
         w.Text(tr("Compito in classe · codice %1").arg(QString::fromStdString(sheet.code)), 18,
                true, 2);
         w.Text(tr("%1 · %n esercizi · tolleranza %2 del valore giusto", nullptr, count)
-                   .arg(ExerciseTexts::KindName(request.kind), ToleranceText(request.tolerance)),
+                   .arg(ExerciseTexts::KindName(request.kind, request.form),
+                        ToleranceText(request.tolerance)),
                11, false, 14);
         w.Text(tr("Nome e cognome: ______________________________   Classe: ________"), 11, false,
                18);
@@ -102,7 +103,8 @@ void ClassTestPages::PaintKey(QPainter& painter, QPagedPaintDevice& device,
     PageWriter w(painter, device, InPoints(painter, device));
     const int count = static_cast<int>(sheets.size());
     w.Text(KeyTitle(), 18, true, 4);
-    QStringList about{ExerciseTexts::KindName(request.kind), tr("%n schede", nullptr, count),
+    QStringList about{ExerciseTexts::KindName(request.kind, request.form),
+                      tr("%n schede", nullptr, count),
                       tr("%n esercizi per scheda", nullptr, request.perSheet),
                       tr("tolleranza %1").arg(ToleranceText(request.tolerance)),
                       tr("%n cifre significative", nullptr, digits)};

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/thevenin/Schematic.h"
 #include "ui/common/NumberText.h"
 #include "ui/common/OptimumText.h"
 #include "ui/exercises/ExerciseTexts.h"
+#include "ui/thevenin/SchematicPainter.h"
 
 namespace potmax {
 
@@ -51,6 +53,9 @@ void Source(QPainter& p, QPointF centre, double radius, const FigureColours& c) 
 } // namespace
 
 QString FigureLabels::Description() const {
+    if (network)
+        return QCoreApplication::translate("ExerciseFigure", "Circuito: %1 collegata al carico %2")
+            .arg(source, load);
     QString text =
         QCoreApplication::translate("ExerciseFigure", "Circuito: generatore %1, %2, carico %3")
             .arg(source, generator, load);
@@ -66,6 +71,11 @@ FigureLabels FigureLabelsOf(const exercises::Exercise& x) {
     const optimum::ConstraintCase& c = optimum::CaseOf(x.kind);
     labels.load =
         QString::fromUtf8(c.figureLoad.data(), static_cast<qsizetype>(c.figureLoad.size()));
+    if (x.network) {
+        labels.network = x.network->network;
+        labels.source = ExerciseTexts::Network(*x.network);
+        return labels;
+    }
     if (!x.form.components) {
         labels.source = QStringLiteral("E = %1 V").arg(ShortText(x.generator.E));
         labels.generator =
@@ -111,6 +121,30 @@ QByteArray FigurePng(const FigureLabels& labels, double scale) {
     return bytes;
 }
 
+namespace {
+
+// The network's schematic on the left, the load on its terminals at the right.
+void PaintNetworkFigure(QPainter& p, const FigureLabels& labels, const FigureColours& c) {
+    const QRectF drawing(0, 0, 400, kFigureSize.height());
+    PaintSchematic(p, drawing, *labels.network, {c.ground, c.ink, c.wire});
+    const QPointF a = SchematicPoint(drawing, {thevenin::kSchematicEnds, thevenin::kSchematicTop});
+    const QPointF b =
+        SchematicPoint(drawing, {thevenin::kSchematicEnds, thevenin::kSchematicBottom});
+    const double x = 450;
+    const QRectF load(x - 12, (a.y() + b.y()) / 2 - 22, 24, 44);
+    p.setPen(QPen(c.wire, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({a, QPointF(x, a.y()), QPointF(x, load.top())}));
+    p.drawPolyline(QPolygonF({b, QPointF(x, b.y()), QPointF(x, load.bottom())}));
+    Box(p, load, c);
+    p.setPen(c.ink);
+    p.drawText(
+        QRectF(load.right() + 6, load.top(), kFigureSize.width() - load.right() - 6, load.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, labels.load);
+}
+
+} // namespace
+
 void PaintFigure(QPainter& p, const QRectF& target, const FigureLabels& labels,
                  const FigureColours& c) {
     p.save();
@@ -121,6 +155,11 @@ void PaintFigure(QPainter& p, const QRectF& target, const FigureLabels& labels,
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(QPointF(0, 0), kFigureSize), c.ground);
+    if (labels.network) {
+        PaintNetworkFigure(p, labels, c);
+        p.restore();
+        return;
+    }
 
     p.setPen(QPen(c.wire, 2));
     p.setBrush(Qt::NoBrush);

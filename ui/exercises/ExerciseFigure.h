@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 #include "core/exercises/Exercise.h"
 
 namespace potmax {
@@ -19,6 +21,9 @@ struct FigureLabels {
     QString load;      // "ZL = ?"
     QString loadNote;  // "XL = 22 Ω", or empty
     QString frequency; // "f = 50 Hz" where the exercise names components
+    // The network before the terminals, drawn as its schematic in place of
+    // the generator, where the exercise gives one.
+    std::optional<thevenin::Network> network;
     // The figure in words, for a screen reader.
     QString Description() const;
 };

@@ -13,8 +13,8 @@ namespace potmax {
 
 using exercises::Exercise;
 
-QString ExerciseSheets::Title(exercises::KindChoice kind) {
-    return tr("Schede degli esercizi (%1)").arg(ExerciseTexts::KindName(kind));
+QString ExerciseSheets::Title(exercises::KindChoice kind, const exercises::ExerciseForm& form) {
+    return tr("Schede degli esercizi (%1)").arg(ExerciseTexts::KindName(kind, form));
 }
 
 void ExerciseSheets::Paint(QPainter& painter, QPagedPaintDevice& device,
@@ -58,7 +58,7 @@ void ExerciseSheets::Paint(QPainter& painter, QPagedPaintDevice& device,
 }
 
 QString ExerciseSheets::KindLine(const Exercise& x) {
-    return ExerciseTexts::KindName(x.chosen) +
+    return ExerciseTexts::KindName(x.chosen, x.form) +
            (!x.chosen ? QStringLiteral(" (%1)").arg(ExerciseTexts::KindName(x.kind)) : QString());
 }
 
@@ -87,7 +87,7 @@ QByteArray ExerciseSheets::PdfOf(const QString& title,
 
 QByteArray ExerciseSheets::Pdf(const std::vector<Exercise>& sheets, int digits) {
     return PdfOf(
-        sheets.empty() ? QString() : Title(sheets.front().chosen),
+        sheets.empty() ? QString() : Title(sheets.front().chosen, sheets.front().form),
         [&](QPainter& painter, QPdfWriter& writer) { Paint(painter, writer, sheets, digits); });
 }
 

@@ -29,7 +29,7 @@ public:
                           int digits = units::kDefaultDigits);
 
     // "Schede degli esercizi (libero)", the document's title.
-    static QString Title(exercises::KindChoice kind);
+    static QString Title(exercises::KindChoice kind, const exercises::ExerciseForm& form = {});
 
     // "misto (angolo fisso)": the choice, and the kind drawn where mixed.
     static QString KindLine(const exercises::Exercise& x);

@@ -6,6 +6,7 @@
 #include "ui/common/NumberText.h"
 #include "ui/common/OptimumText.h"
 #include "ui/common/QtFreeText.h"
+#include "ui/thevenin/TheveninTexts.h"
 
 namespace potmax {
 
@@ -28,8 +29,8 @@ optimum::Figure PartFigure(const exercises::ExercisePart& part) {
 
 } // namespace
 
-QString ExerciseTexts::KindName(exercises::KindChoice kind) {
-    const exercises::MarkedText name = exercises::KindChoiceName(kind);
+QString ExerciseTexts::KindName(exercises::KindChoice kind, const exercises::ExerciseForm& form) {
+    const exercises::MarkedText name = exercises::KindChoiceName(kind, form);
     return QtFreeText(name.context, name.text);
 }
 
@@ -46,6 +47,8 @@ QString ExerciseTexts::Impedance(double R, double X) {
 }
 
 QString ExerciseTexts::Generator(const Exercise& x) {
+    if (x.network)
+        return Network(*x.network);
     const potmax::Generator& g = x.generator;
     if (!x.sourcePart.Given())
         return tr("Un generatore sinusoidale con f.e.m. E = %1 V (valore efficace) e impedenza "
@@ -71,8 +74,35 @@ QString ExerciseTexts::Statement(const Exercise& x) {
     return PhraseText(c.componentStatement(x.generator, x.given, part), 6, source);
 }
 
+QString ExerciseTexts::Network(const thevenin::NetworkInput& n) {
+    const auto z = [&](int k) { return Impedance(n.Z[k].R, n.Z[k].X); };
+    switch (n.network) {
+        case thevenin::Network::DividerSeries:
+            return tr("Una rete, da ridurre prima al suo equivalente di Thevenin ai morsetti A e "
+                      "B, formata da una sorgente sinusoidale E0 = %1 V (valore efficace), "
+                      "un'impedenza Z1 = %2 in serie, un'impedenza Z2 = %3 in parallelo e "
+                      "un'impedenza Z3 = %4 in serie fino ai morsetti,")
+                .arg(ShortText(n.E1), z(0), z(1), z(2));
+        case thevenin::Network::TwoSources:
+            return tr("Una rete, da ridurre prima al suo equivalente di Thevenin ai morsetti A e "
+                      "B, formata da due rami in parallelo sui morsetti: una sorgente sinusoidale "
+                      "E1 = %1 V con l'impedenza Z1 = %2 e una sorgente E2 = %3 V, in fase con "
+                      "E1, con l'impedenza Z2 = %4 (valori efficaci),")
+                .arg(ShortText(n.E1), z(0), ShortText(n.E2), z(1));
+        case thevenin::Network::Divider:
+            break;
+    }
+    return tr("Una rete, da ridurre prima al suo equivalente di Thevenin ai morsetti A e B, "
+              "formata da una sorgente sinusoidale E0 = %1 V (valore efficace), un'impedenza "
+              "Z1 = %2 in serie e un'impedenza Z2 = %3 in parallelo ai morsetti,")
+        .arg(ShortText(n.E1), z(0), z(1));
+}
+
 QStringList ExerciseTexts::SolutionSteps(const Exercise& x, int digits) {
     QStringList steps;
+    // The network first, to its equivalent.
+    for (const thevenin::Phrase& step : x.networkSteps)
+        steps << TheveninPhraseText(step, digits);
     for (const optimum::Phrase& step : x.steps)
         steps << PhraseText(step, digits);
     return steps;

@@ -16,8 +16,9 @@ namespace potmax {
 class ExerciseTexts {
     Q_DECLARE_TR_FUNCTIONS(ExerciseTexts)
 public:
-    // "libero", "reattanza fissa", …, "misto"
-    static QString KindName(exercises::KindChoice kind);
+    // "libero", "reattanza fissa", …, "misto"; "trova prima l'equivalente"
+    // for the network form.
+    static QString KindName(exercises::KindChoice kind, const exercises::ExerciseForm& form = {});
     // "RLott" for the free case, "RL" for a constrained one, "Cott", "L", …
     static QString QuantityName(exercises::Constraint kind, const exercises::ExpectedAnswer& a);
     static QString QuantityName(exercises::Constraint kind, exercises::Quantity quantity) {
@@ -30,9 +31,12 @@ public:
     static QString Impedance(double R, double X);
 
     // "Un generatore sinusoidale con f.e.m. E = 100 V (valore efficace) e
-    // impedenza interna Ze = 47 + j33 Ω", or its components at the frequency.
+    // impedenza interna Ze = 47 + j33 Ω", or its components at the
+    // frequency, or the network to reduce first.
     static QString Generator(const exercises::Exercise& exercise);
     static QString Statement(const exercises::Exercise& exercise);
+    // The network of an exercise that gives one, as its statement's subject.
+    static QString Network(const thevenin::NetworkInput& network);
     // The solution, a line a step, the numbers put into the guide's formulas.
     static QStringList SolutionSteps(const exercises::Exercise& exercise,
                                      int digits = units::kDefaultDigits);

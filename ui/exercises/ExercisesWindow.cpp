@@ -76,11 +76,15 @@ void ExercisesWindow::closeEvent(QCloseEvent* event) {
 }
 
 exercises::KindChoice ExercisesWindow::ChosenKind() const {
+    if (kind_->currentData().toInt() == kNetworkData)
+        return optimum::Constraint::None;
     return optimum::StoredConstraint(kind_->currentData().toInt());
 }
 
 exercises::ExerciseForm ExercisesWindow::ChosenForm() const {
-    return {components_->isChecked(), DisplaySettings::Shared().Frequency()};
+    // A network's impedances are given in ohm.
+    const bool network = kind_->currentData().toInt() == kNetworkData;
+    return {components_->isChecked() && !network, DisplaySettings::Shared().Frequency(), network};
 }
 
 void ExercisesWindow::Show(exercises::KindChoice kind, std::uint32_t number) {
@@ -119,7 +123,13 @@ void ExercisesWindow::NumberEntered() {
     Show(ChosenKind(), *number);
 }
 
-void ExercisesWindow::KindChosen() { Show(ChosenKind(), exercise_.number); }
+void ExercisesWindow::KindChosen() {
+    const bool network = kind_->currentData().toInt() == kNetworkData;
+    components_->setEnabled(!network);
+    components_->setToolTip(network ? tr("Negli esercizi con la rete le impedenze sono in ohm")
+                                    : QString());
+    Show(ChosenKind(), exercise_.number);
+}
 
 void ExercisesWindow::Check() {
     const ExerciseCheck check = CheckAnswers(exercise_, answers_->Typed());

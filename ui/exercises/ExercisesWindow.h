@@ -53,6 +53,8 @@ private:
     QHBoxLayout* AddSolutionAndScore(); // the steps; the score and its files
     void LayOut(QHBoxLayout* chooser, QHBoxLayout* form, QHBoxLayout* commands, QHBoxLayout* score);
 
+    // The kind choice's item data of "trova prima l'equivalente".
+    static constexpr int kNetworkData = -2;
     exercises::KindChoice ChosenKind() const;
     exercises::ExerciseForm ChosenForm() const;
     void Show(exercises::KindChoice kind, std::uint32_t number);

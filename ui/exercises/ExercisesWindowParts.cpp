@@ -48,6 +48,8 @@ QHBoxLayout* ExercisesWindow::AddChooser() {
     for (const optimum::ConstraintCase* c : optimum::Cases())
         kind_->addItem(ExerciseTexts::KindName(c->constraint), c->stored);
     kind_->addItem(ExerciseTexts::KindName(std::nullopt), kMixedData);
+    kind_->addItem(ExerciseTexts::KindName(optimum::Constraint::None, {false, 50, true}),
+                   kNetworkData);
     auto* kindLabel = new QLabel(tr("&Tipo:"));
     kindLabel->setBuddy(kind_);
 

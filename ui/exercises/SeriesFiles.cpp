@@ -36,7 +36,7 @@ bool Write(QWidget* parent, const QString& path, const QByteArray& bytes) {
 exercises::ExerciseHtml HtmlOf(const exercises::Exercise& x, int digits) {
     exercises::ExerciseHtml h;
     h.name = QCoreApplication::translate("potmax::SeriesFiles", "potmax, %1 n. %2")
-                 .arg(ExerciseTexts::KindName(x.chosen))
+                 .arg(ExerciseTexts::KindName(x.chosen, x.form))
                  .arg(x.number)
                  .toStdString();
     h.statementHtml = "<p>" + Html(ExerciseTexts::Statement(x)) + "</p>";

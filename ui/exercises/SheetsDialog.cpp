@@ -149,10 +149,10 @@ void SheetsDialog::ModeChosen() {
     about_->setText(test ? tr("Esercizi «%1», diversi per ogni studente: ogni scheda porta un "
                               "codice al posto del numero dell'esercizio e la tolleranza; la "
                               "chiave, a parte, ha per ogni codice i dati e le risposte.")
-                               .arg(ExerciseTexts::KindName(kind_))
+                               .arg(ExerciseTexts::KindName(kind_, form_))
                          : tr("Esercizi «%1», diversi per ogni studente, a partire "
                               "dall'esercizio n. %2; le soluzioni seguono su pagine a parte.")
-                               .arg(ExerciseTexts::KindName(kind_))
+                               .arg(ExerciseTexts::KindName(kind_, form_))
                                .arg(first_));
     about_->setAccessibleDescription(about_->text());
     adjustSize();
@@ -182,7 +182,7 @@ void SheetsDialog::Print() {
     }
     const std::vector<exercises::Exercise> sheets =
         exercises::SheetExercises(kind_, first_, count_->value(), form_);
-    Preview(ExerciseSheets::Title(kind_), [&](QPrinter& printer) {
+    Preview(ExerciseSheets::Title(kind_, form_), [&](QPrinter& printer) {
         QPainter painter(&printer);
         ExerciseSheets::Paint(painter, printer, sheets, digits);
     });

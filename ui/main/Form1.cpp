@@ -48,6 +48,7 @@ Form1::Form1(CircuitState& state, QWidget* parent) :
     controls_.picture->setFocus();
 
     session_.SetEntrySource([this] { return Texts(); });
+    session_.SetLoadSink([this](const LoadTexts& texts) { SetLoadTexts(texts); });
     for (QLineEdit* entry : controls_.entries) {
         connect(entry, &QLineEdit::textChanged, &session_, &Session::NotifyEntriesChanged);
         connect(entry, &QLineEdit::textChanged, this, &Form1::CheckResultsCircuit);
@@ -99,6 +100,7 @@ void Form1::AddMenu() {
     connect(menu_.open, &QAction::triggered, this, &Form1::OpenCircuitClick);
     connect(menu_.save, &QAction::triggered, this, &Form1::SaveCircuitClick);
     connect(menu_.exercises, &QAction::triggered, this, &Form1::OpenExercises);
+    connect(menu_.thevenin, &QAction::triggered, this, &Form1::OpenThevenin);
     connect(menu_.help, &QAction::triggered, this, &Form1::ShowHelpPage);
     connect(menu_.about, &QAction::triggered, this, &Form1::ShowAboutBox);
     connect(menu_.quit, &QAction::triggered, this, &QWidget::close);
@@ -118,6 +120,21 @@ void Form1::SetEntryTexts(const EntryTexts& texts) {
     circuitTitle_.clear();
     circuitNote_.clear();
     notes_->ShowCircuit(circuitTitle_, circuitNote_);
+}
+
+void Form1::SetLoadTexts(const LoadTexts& texts) {
+    // Only what changed: each entry that changes tells the windows once.
+    const std::pair<QLineEdit*, const std::string*> parts[] = {{controls_.entries[3], &texts.RL},
+                                                               {controls_.entries[4], &texts.XL}};
+    for (const auto& [entry, text] : parts)
+        if (const QString t = ExactUtf8(*text); entry->text() != t)
+            entry->setText(t);
+}
+
+void Form1::SetGeneratorTexts(const GeneratorTexts& texts) {
+    const std::string* parts[] = {&texts.E, &texts.Re, &texts.Xe};
+    for (std::size_t n = 0; n < std::size(parts); ++n)
+        controls_.entries[n]->setText(ExactUtf8(*parts[n]));
 }
 
 void Form1::PutCircuit(const CircuitDocument& circuit) {
@@ -166,6 +183,8 @@ void Form1::ExampleChosen(QAction* item) {
 
 void Form1::OpenExercises() { exercises_.Open(); }
 
+void Form1::OpenThevenin() { thevenin_.Open(); }
+
 void Form1::ShowAboutBox() { ShowAbout(this); }
 
 void Form1::ShowHelpPage() { ShowHelp(); }
@@ -177,6 +196,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     plane_.Close();
     map_.Close();
     exercises_.Close();
+    thevenin_.Close();
     phasors_.Close();
     QWidget::closeEvent(event);
 }

@@ -23,6 +23,7 @@
 #include "ui/map/PowerMapOwner.h"
 #include "ui/phasors/PhasorWindowOwner.h"
 #include "ui/plane/PlaneWindow.h"
+#include "ui/thevenin/TheveninOwner.h"
 
 class QAction;
 
@@ -57,6 +58,15 @@ public:
     // "Esercizi…" of the menu: the one exercises window, whose "Apri nella
     // mappa" puts its circuit into the entries and opens the map.
     void OpenExercises();
+
+    // "Equivalente di Thevenin…" of the menu: the one Thevenin window, whose
+    // "Usa questo generatore" puts E, Re and Xe into the entries.
+    void OpenThevenin();
+
+    // Puts the generator's three texts into E, Re and Xe and runs nothing.
+    void SetGeneratorTexts(const GeneratorTexts& texts);
+    // The same for the load's RL and XL (a load dragged on the map).
+    void SetLoadTexts(const LoadTexts& texts);
 
 protected:
     // The program ends with its main window, the plane window included.
@@ -112,6 +122,7 @@ private:
         map_.Open();
     }};
     PhasorWindowOwner phasors_{session_};
+    TheveninOwner thevenin_{[this](const GeneratorTexts& texts) { SetGeneratorTexts(texts); }};
 };
 
 } // namespace potmax

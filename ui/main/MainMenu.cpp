@@ -64,6 +64,8 @@ MainMenu AddMainMenu(QWidget& window, QRect place) {
     m.exercises =
         AddItem(*m.menu, b, "Exercises", QCoreApplication::translate("MainMenu", "Esercizi…"),
                 QKeySequence(Qt::CTRL | Qt::Key_E));
+    m.thevenin = AddItem(*m.menu, b, "Thevenin",
+                         QCoreApplication::translate("MainMenu", "Equivalente di Thevenin…"), {});
     m.menu->addSeparator();
     m.language = m.menu->addMenu(QCoreApplication::translate("MainMenu", "Lingua"));
     m.language->setObjectName(QStringLiteral("LanguageMenu"));

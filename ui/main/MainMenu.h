@@ -19,6 +19,7 @@ struct MainMenu {
     QAction* save = nullptr;      // "Salva circuito…", Ctrl+S
     QMenu* examples = nullptr;    // "Esempi", filled by the caller
     QAction* exercises = nullptr; // "Esercizi…", Ctrl+E
+    QAction* thevenin = nullptr;  // "Equivalente di Thevenin…"
     QMenu* language = nullptr;    // "Lingua", "Italiano" and "English"
     QAction* help = nullptr;      // "Guida", F1
     QAction* about = nullptr;     // "Informazioni su potmax"

@@ -13,6 +13,7 @@
 #include "ui/map/MapTicker.h"
 #include "ui/map/PlotStyle.h"
 #include "ui/map/SectionLabels.h"
+#include "ui/map/SourceSection.h"
 
 namespace potmax {
 
@@ -56,11 +57,14 @@ SectionPlots NewSectionPlots(const QPalette& palette) {
     s.xl = NewSectionPlot(palette, QCoreApplication::translate("potmax::PowerMapWindow",
                                                                "Sezione: P in funzione di XL"));
     s.xl->setObjectName(QStringLiteral("SectionXL"));
+    s.re = NewSourceSection(palette);
+    s.re->hide();
     s.row = new QWidget;
     auto* row = new QHBoxLayout(s.row);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(s.rl);
     row->addWidget(s.xl);
+    row->addWidget(s.re);
     return s;
 }
 

@@ -17,10 +17,12 @@ enum class SectionAxis { RL, XL };
 
 QCustomPlot* NewSectionPlot(const QPalette& palette, const QString& accessibleName);
 
-// The two sections side by side, in a row of their own under the map.
+// The two sections side by side, in a row of their own under the map, and a
+// third beside them when asked for: P against the generator's Re.
 struct SectionPlots {
     QCustomPlot* rl = nullptr;
     QCustomPlot* xl = nullptr;
+    QCustomPlot* re = nullptr;
     QWidget* row = nullptr;
 };
 SectionPlots NewSectionPlots(const QPalette& palette);

@@ -22,6 +22,7 @@ namespace {
 
 const QString kSameScaleKey = QStringLiteral("MappaDellaPotenza/stessaScala");
 const QString kColoursKey = QStringLiteral("MappaDellaPotenza/colori");
+const QString kSourceSweepKey = QStringLiteral("MappaDellaPotenza/sezioneRe");
 
 QString Tr(const char* text) { return QCoreApplication::translate("potmax::PowerMapWindow", text); }
 
@@ -35,6 +36,20 @@ QCheckBox* NewSameScale(const QSettings& settings) {
         "potmax::PowerMapWindow", "Un ohm ha la stessa lunghezza sui due assi: le linee di uguale "
                                   "potenza sono cerchi"));
     box->setChecked(settings.value(kSameScaleKey, true).toBool());
+    return box;
+}
+
+QCheckBox* NewSourceSweep(const QSettings& settings) {
+    auto* box =
+        new QCheckBox(QCoreApplication::translate("potmax::PowerMapWindow", "P al variare di Re"));
+    box->setObjectName(QStringLiteral("SourceSweep"));
+    box->setAccessibleName(QCoreApplication::translate(
+        "potmax::PowerMapWindow", "Sezione di P al variare di Re, con il carico fisso"));
+    box->setToolTip(QCoreApplication::translate(
+        "potmax::PowerMapWindow",
+        "Perché non Re = RL? Il carico scritto resta fisso e la resistenza del generatore va da 0 "
+        "a k·Re: il carico riceve di più quando Re è più piccola"));
+    box->setChecked(settings.value(kSourceSweepKey, false).toBool());
     return box;
 }
 
@@ -87,6 +102,7 @@ MapSide NewMapSide(QWidget& window, Session& session, QWidget* lessonControls) {
     const QSettings settings;
     s.sameScale = NewSameScale(settings);
     s.colours = NewColours(settings);
+    s.sourceSweep = NewSourceSweep(settings);
     auto* coloursLabel =
         new QLabel(QCoreApplication::translate("potmax::PowerMapWindow", "Colori:"));
     coloursLabel->setBuddy(s.colours);
@@ -109,6 +125,7 @@ MapSide NewMapSide(QWidget& window, Session& session, QWidget* lessonControls) {
     side->addLayout(coloursRow);
     side->addWidget(new FrequencyDigits(FrequencyDigits::Shape::Column));
     side->addWidget(lessonControls);
+    side->addWidget(s.sourceSweep);
     side->addWidget(s.home);
     side->addWidget(s.exportData);
     side->addWidget(NewPhasorsButton(window, session));
@@ -119,5 +136,7 @@ MapSide NewMapSide(QWidget& window, Session& session, QWidget* lessonControls) {
 void KeepSameScale(bool on) { QSettings().setValue(kSameScaleKey, on); }
 
 void KeepColours(int index) { QSettings().setValue(kColoursKey, index); }
+
+void KeepSourceSweep(bool on) { QSettings().setValue(kSourceSweepKey, on); }
 
 } // namespace potmax

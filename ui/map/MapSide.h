@@ -18,7 +18,8 @@ struct MapSide {
     QWidget* column = nullptr;
     MapPanel panel;
     QCheckBox* sameScale = nullptr;
-    QComboBox* colours = nullptr; // 0: up to Pmax, 1: up to the largest power in view
+    QComboBox* colours = nullptr;     // 0: up to Pmax, 1: up to the largest power in view
+    QCheckBox* sourceSweep = nullptr; // the section of P against the generator's Re
     QPushButton* home = nullptr;
     QPushButton* exportData = nullptr;
 };
@@ -30,5 +31,6 @@ MapSide NewMapSide(QWidget& window, Session& session, QWidget* lessonControls);
 // The choices kept for the next window.
 void KeepSameScale(bool on);
 void KeepColours(int index);
+void KeepSourceSweep(bool on);
 
 } // namespace potmax

@@ -22,7 +22,9 @@
 #include "ui/common/QtFreeText.h"
 #include "ui/common/WindowGeometry.h"
 #include "ui/help/HelpShortcut.h"
+#include "ui/map/DragMarker.h"
 #include "ui/map/LessonOverlay.h"
+#include "ui/map/LoadDragger.h"
 #include "ui/map/MapLayout.h"
 #include "ui/map/MapLegend.h"
 #include "ui/map/MapPictures.h"
@@ -30,12 +32,17 @@
 #include "ui/map/MapTicker.h"
 #include "ui/map/PictureChoice.h"
 #include "ui/map/PlotMapping.h"
+#include "ui/map/SourceSection.h"
 
 namespace potmax {
 
 namespace {
 
 const QString kSettingsKey = QStringLiteral("MappaDellaPotenza/geometria");
+
+bool SameArea(const map::MapArea& a, const map::MapArea& b) {
+    return a.rlMin == b.rlMin && a.rlMax == b.rlMax && a.xlMin == b.xlMin && a.xlMax == b.xlMax;
+}
 
 } // namespace
 
@@ -50,6 +57,9 @@ PowerMapWindow::PowerMapWindow(Session& session, QWidget* parent) :
     map_.plot->installEventFilter(this);
     view_ = new MapViewKeeper(*map_.plot, this);
     lesson_ = new LessonOverlay(map_.plot, map_.layer, this);
+    dragger_ = new LoadDragger(
+        *map_.plot, session_, [this] { return lesson_->Chosen(); }, this);
+    dragMarker_ = new DragMarker(*map_.plot, *map_.load);
     map_.grid->removeFromLegend(); // until a grid is on the map
     SetFirstLeastSize(*map_.plot, fontMetrics(),
                       PlaceLegendBelow(*map_.plot, palette(), fontMetrics()));
@@ -83,6 +93,8 @@ void PowerMapWindow::Connect() {
     connect(&session_, &Session::EntriesChanged, this, &PowerMapWindow::ScheduleRefresh);
     connect(&session_, &Session::GridChanged, this, &PowerMapWindow::ScheduleRefresh);
     connect(view_, &MapViewKeeper::MovedByUser, this, &PowerMapWindow::ViewMoved);
+    connect(dragger_, &LoadDragger::MousePressed, this, &PowerMapWindow::BeginDragView);
+    connect(dragger_, &LoadDragger::MouseReleased, this, &PowerMapWindow::ScheduleRefresh);
     QCustomPlot* plot = map_.plot;
     connect(plot, &QCustomPlot::afterLayout, this, &PowerMapWindow::LaidOut);
     connect(plot, &QCustomPlot::mouseMove, this, &PowerMapWindow::PointerMoved);
@@ -92,13 +104,14 @@ void PowerMapWindow::Connect() {
     connect(side_.exportData, &QPushButton::clicked, this, &PowerMapWindow::ExportData);
     connect(side_.sameScale, &QCheckBox::toggled, this, &PowerMapWindow::SameScaleToggled);
     connect(side_.colours, &QComboBox::currentIndexChanged, this, &PowerMapWindow::ColoursChosen);
+    connect(side_.sourceSweep, &QCheckBox::toggled, this, &PowerMapWindow::SourceSweepToggled);
     connect(side_.panel.copyExact, &QAction::triggered, this, &PowerMapWindow::CopyExactValues);
     // The frequency or the digits chosen here or in another window.
     const DisplaySettings& settings = DisplaySettings::Shared();
     connect(&settings, &DisplaySettings::FrequencyChanged, this, &PowerMapWindow::ScheduleRefresh);
     connect(&settings, &DisplaySettings::DigitsChanged, this, &PowerMapWindow::ScheduleRefresh);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, &PowerMapWindow::EscapePressed);
     InstallHelpShortcut(*this, QStringLiteral("mappa"));
 }
 
@@ -108,17 +121,33 @@ void PowerMapWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool PowerMapWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == map_.plot && event->type() == QEvent::Leave) {
+    if (watched != map_.plot)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Leave) {
         pointer_.reset();
         UpdateStatus();
     }
+    // The plot's children come while the window is still building the dragger.
+    if (dragger_ != nullptr && dragger_->Handle(event)) {
+        // Under the hand the status line goes on telling the pointer's load.
+        if (event->type() == QEvent::MouseMove)
+            PointerMoved(static_cast<QMouseEvent*>(event));
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void PowerMapWindow::EscapePressed() {
+    if (!dragger_->Cancel())
+        close();
 }
 
 void PowerMapWindow::ScheduleRefresh() { refresh_.start(); }
 
 void PowerMapWindow::ShowMessage(const QString& text) {
+    EndDragView();
     circuit_.reset();
+    framed_.reset();
     map_.layer->Clear();
     message_->setText(text);
     message_->setAccessibleName(text);
@@ -155,10 +184,38 @@ void PowerMapWindow::Refresh() {
         return;
     }
     stack_->setCurrentIndex(0);
-    UpdateMarkers();
-    UpdateSections();
-    RenderVisible();
+    if (newPlane || !dragger_->MouseMoving() || !FrameIsCurrent()) {
+        EndDragView();
+        UpdateMarkers();
+        UpdateSections();
+        RenderVisible();
+    } else {
+        ShowDragStep();
+    }
     UpdateStatus();
+}
+
+void PowerMapWindow::BeginDragView() {
+    if (!circuit_ || !FrameIsCurrent() || dragMarker_->Shown())
+        return;
+    // Once, as the drag begins: the map without the graph's marker.
+    map_.load->data()->clear();
+    map_.plot->replot(QCustomPlot::rpQueuedRefresh);
+    dragMarker_->ShowAt(ToQt(MapMappingOf(*map_.plot).ToScreen(circuit_->load)));
+}
+
+void PowerMapWindow::ShowDragStep() {
+    BeginDragView();
+    dragMarker_->ShowAt(ToQt(MapMappingOf(*map_.plot).ToScreen(circuit_->load)));
+    // P(RL) and P(XL) are the generator's, and a constraint's line is the
+    // one the drag slides on: only the section against Re follows the load.
+    if (side_.sourceSweep->isChecked())
+        ShowSourceSection(*sections_.re, *circuit_, DisplaySettings::Shared().Digits());
+}
+
+void PowerMapWindow::EndDragView() {
+    if (dragMarker_->Shown())
+        dragMarker_->Hide();
 }
 
 void PowerMapWindow::RenderVisible() {
@@ -175,6 +232,12 @@ void PowerMapWindow::RenderVisible() {
     }
     const auto pmax = optimum::TheoreticalMaximum(c);
     const ColourSpan span = ColourSpanOf(pmax.has_value(), side_.colours->currentIndex());
+    const FrameKey key{c, m.area, m.columns, m.rows, span};
+    if (FrameIsCurrent()) {
+        // The colours and lines are those on screen: only what is drawn over them moved.
+        map_.plot->replot(QCustomPlot::rpQueuedRefresh);
+        return;
+    }
     MapFrame frame = RenderMapFrame(c, m.area, QSize(int(m.columns), int(m.rows)), pmax,
                                     span == ColourSpan::ToPmax ? pmax : std::optional<double>(),
                                     span == ColourSpan::InView);
@@ -187,7 +250,19 @@ void PowerMapWindow::RenderVisible() {
     FitTickCount(*map_.plot->xAxis);
     ShowScale(map_, frame.scaleBottom, frame.scaleTop, span);
     map_.layer->SetFrame(std::move(frame));
+    framed_ = key;
     map_.plot->replot(QCustomPlot::rpQueuedRefresh);
+}
+
+bool PowerMapWindow::FrameIsCurrent() const {
+    if (!circuit_ || !framed_)
+        return false;
+    const map::MapMapping m = MapMappingOf(*map_.plot);
+    const ColourSpan span =
+        ColourSpanOf(optimum::TheoreticalMaximum(circuit_->generator).has_value(),
+                     side_.colours->currentIndex());
+    return framed_->generator == circuit_->generator && SameArea(framed_->area, m.area) &&
+           framed_->columns == m.columns && framed_->rows == m.rows && framed_->span == span;
 }
 
 void PowerMapWindow::UpdateMarkers() {
@@ -213,6 +288,9 @@ void PowerMapWindow::UpdateSections() {
     ShowSection(*sections_.rl, c, SectionAxis::RL, map_.plot->xAxis->range());
     ShowSection(*sections_.xl, c, SectionAxis::XL, map_.plot->yAxis->range());
     lesson_->ShowOnSection(*circuit_);
+    sections_.re->setVisible(side_.sourceSweep->isChecked());
+    if (side_.sourceSweep->isChecked())
+        ShowSourceSection(*sections_.re, *circuit_, DisplaySettings::Shared().Digits());
 }
 
 void PowerMapWindow::UpdateStatus() {
@@ -247,6 +325,11 @@ void PowerMapWindow::SameScaleToggled(bool on) {
     ResetView();
 }
 
+void PowerMapWindow::SourceSweepToggled(bool on) {
+    KeepSourceSweep(on);
+    ScheduleRefresh();
+}
+
 void PowerMapWindow::ColoursChosen(int index) {
     KeepColours(index);
     ScheduleRefresh();
@@ -270,6 +353,12 @@ void PowerMapWindow::PointerMoved(QMouseEvent* event) {
 void PowerMapWindow::ExportData() { ExportGridData(this, session_.State(), session_.LastRun()); }
 
 std::optional<Picture> PowerMapWindow::PictureFor(PictureCommand command) {
+    // The picture's marker is the graph's: back in place if a drag holds it.
+    if (dragMarker_->Shown() && circuit_) {
+        EndDragView();
+        UpdateMarkers();
+        map_.plot->replot(QCustomPlot::rpImmediateRefresh);
+    }
     if (command == PictureCommand::Copy)
         return MapPicture();
     const bool print = command == PictureCommand::Print;

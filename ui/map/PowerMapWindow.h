@@ -19,7 +19,9 @@ class QStackedWidget;
 
 namespace potmax {
 
+class DragMarker;
 class LessonOverlay;
+class LoadDragger;
 
 // "Mappa della potenza": follows the session's entries as they are typed and
 // its last grid run.
@@ -51,14 +53,25 @@ private:
     void UpdateSections();
     void UpdateStatus();
     void RenderVisible();
+    // Whether the frame on the map is the one RenderVisible would draw now.
+    bool FrameIsCurrent() const;
+    // A step of a mouse drag: the marker and what follows it, not the map.
+    void ShowDragStep();
+    // As the mouse takes the marker: the drag's marker in place of the graph's.
+    void BeginDragView();
+    // The graph's marker back in place of the drag's.
+    void EndDragView();
     void ResetView();
     void FitView();
     void ViewMoved();
     void LaidOut();
     void PointerMoved(QMouseEvent* event);
+    // Esc: a move of the load undone, or the window closed.
+    void EscapePressed();
     void ExportData();
     void SameScaleToggled(bool on);
     void ColoursChosen(int index);
+    void SourceSweepToggled(bool on);
     void CopyExactValues();
     std::optional<Picture> PictureFor(PictureCommand command);
 
@@ -70,6 +83,17 @@ private:
     MapPlot map_;
     MapViewKeeper* view_ = nullptr;
     LessonOverlay* lesson_ = nullptr; // constraints, efficiency, the grid's loads
+    LoadDragger* dragger_ = nullptr;
+    DragMarker* dragMarker_ = nullptr;
+    // What the frame on the map was computed for: a new load alone, as in a
+    // drag, needs no new frame.
+    struct FrameKey {
+        Generator generator;
+        map::MapArea area;
+        std::size_t columns = 0, rows = 0;
+        ColourSpan span = ColourSpan::ToPmax;
+    };
+    std::optional<FrameKey> framed_;
     SectionPlots sections_;
     MapSide side_;
     QStackedWidget* stack_ = nullptr; // the map and its sections, or a message

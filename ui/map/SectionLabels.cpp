@@ -83,8 +83,10 @@ int OwnerOf(QCustomPlot& plot, QCPItemText& label) {
 
 std::vector<QCPItemText*> ShownLabels(QCustomPlot& plot) {
     std::vector<QCPItemText*> labels;
+    // The section against Re: the largest power, the generator's, Re = RL.
     for (const char* name :
-         {"LocusMaximumLabel", "MaximumLabel", "EfficiencyLabel", "FreeMaximumLabel"}) {
+         {"LocusMaximumLabel", "MaximumLabel", "EfficiencyLabel", "FreeMaximumLabel",
+          "SweepLargestLabel", "SweepGeneratorLabel", "SweepMatchedLabel"}) {
         auto* label = Named(plot, name);
         if (label && label->visible() && !label->text().isEmpty())
             labels.push_back(label);

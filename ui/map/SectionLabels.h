@@ -8,8 +8,9 @@ namespace potmax {
 // corners round its point that is inside the plot and clear of the marks and
 // of the labels placed before it (the constrained maximum's first, then the
 // free maximum's, the efficiency's and the dashed line's, which may sit
-// anywhere along it); a label with a "shortText" property tries that where
-// it found no room, and a label with no room is not drawn.
+// anywhere along it; in the section against Re the largest power's, the
+// generator's and that at Re = RL); a label with a "shortText" property
+// tries that where it found no room, and a label with no room is not drawn.
 void PlaceSectionLabels(QCustomPlot& plot);
 
 } // namespace potmax

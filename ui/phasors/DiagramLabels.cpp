@@ -1,8 +1,10 @@
 #include "ui/phasors/DiagramLabels.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "ui/phasors/PhasorStyle.h"
 
@@ -19,11 +21,29 @@ constexpr int kArcPoints = 24; // the arc of phi as a polyline
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
+// The font's measures, each text's width taken once: a layout places the
+// labels some sixty times over, each in some thirty places, and shaping a
+// text is what costs (a drag lays the diagram out at every move).
+class Measures {
+public:
+    explicit Measures(const QFontMetricsF& m) : m_(m) {}
+    double height() const { return m_.height(); }
+    double horizontalAdvance(const QString& text) const {
+        const auto found = widths_.constFind(text);
+        if (found != widths_.constEnd())
+            return *found;
+        return *widths_.insert(text, m_.horizontalAdvance(text));
+    }
+
+private:
+    const QFontMetricsF& m_;
+    mutable QHash<QString, double> widths_;
+};
+
 // The box of a label beside point, on the side that direction points to:
 // its corner or edge nearest the point sits a little away from it.
-QRectF LabelBox(QPointF point, QPointF direction, const QString& text, const QFontMetricsF& m) {
-    const QSizeF size(m.horizontalAdvance(text) + 2.0, m.height());
-    const double gap = 0.4 * m.height();
+QRectF LabelBox(QPointF point, QPointF direction, QSizeF size) {
+    const double gap = 0.4 * size.height();
     const double len = std::hypot(direction.x(), direction.y());
     const QPointF d = len > 0.0 ? direction / len : QPointF(0.0, 1.0);
     QPointF topLeft = point + d * gap;
@@ -42,20 +62,21 @@ struct Wanted {
 // The places of a label at `at`, on the side out points to (and, when it may
 // flip, the other), then square to it either way, each a little further out.
 Wanted Places(QPointF at, QPointF out, bool mayFlip, const QString& text, const QColor& colour,
-              const QFontMetricsF& m) {
+              const Measures& m) {
     const double len = std::hypot(out.x(), out.y());
     const QPointF unit = len > 0.0 ? out / len : QPointF(0.0, -1.0);
-    Wanted w{LabelBox(at, unit, text, m), {}, text, colour};
+    const QSizeF size(m.horizontalAdvance(text) + 2.0, m.height());
+    Wanted w{LabelBox(at, unit, size), {}, text, colour};
     w.request.width = w.first.width();
     w.request.height = w.first.height();
-    std::vector<QPointF> sides = {unit};
-    if (mayFlip)
-        sides.push_back(-unit);
-    sides.push_back(QPointF(-unit.y(), unit.x()));
-    sides.push_back(QPointF(unit.y(), -unit.x()));
+    const QPointF sides[] = {unit, -unit, QPointF(-unit.y(), unit.x()),
+                             QPointF(unit.y(), -unit.x())};
+    w.request.anchors.reserve(4 * kSteps);
     for (const QPointF& d : sides) {
+        if (!mayFlip && &d == &sides[1])
+            continue;
         for (int step = 0; step < kSteps; ++step) {
-            const QRectF box = LabelBox(at + d * (step * 0.8 * m.height()), d, text, m);
+            const QRectF box = LabelBox(at + d * (step * 0.8 * size.height()), d, size);
             w.request.anchors.push_back({box.center().x(), box.center().y()});
         }
     }
@@ -63,7 +84,7 @@ Wanted Places(QPointF at, QPointF out, bool mayFlip, const QString& text, const 
 }
 
 std::vector<Wanted> WantedLabels(const DiagramScene& scene, const DiagramFrame& f,
-                                 const QFontMetricsF& m) {
+                                 const Measures& m) {
     const phasors::DiagramLayout& d = scene.layout;
     std::vector<Wanted> wanted;
     // phi first, in the crowd about the origin; the arrows' labels make way.
@@ -128,12 +149,15 @@ std::vector<map::Segment> DiagramLines(const DiagramScene& scene, const DiagramF
     return lines;
 }
 
-std::vector<DiagramLabel> PlaceDiagramLabels(const DiagramScene& scene, const DiagramFrame& f,
-                                             const QFontMetricsF& metrics, const QRectF& bounds) {
-    const std::vector<Wanted> wanted = WantedLabels(scene, f, metrics);
+namespace {
+
+std::vector<DiagramLabel> PlaceLabels(const DiagramScene& scene, const DiagramFrame& f,
+                                      const Measures& metrics, const QRectF& bounds) {
+    std::vector<Wanted> wanted = WantedLabels(scene, f, metrics);
     std::vector<map::LabelRequest> requests;
-    for (const Wanted& w : wanted)
-        requests.push_back(w.request);
+    requests.reserve(wanted.size());
+    for (Wanted& w : wanted)
+        requests.push_back(std::move(w.request)); // its places are read no more
     const auto placed =
         map::PlaceLabels(requests, {}, DiagramLines(scene, f),
                          {bounds.left(), bounds.top(), bounds.right(), bounds.bottom()}, kGap);
@@ -147,16 +171,23 @@ std::vector<DiagramLabel> PlaceDiagramLabels(const DiagramScene& scene, const Di
     return labels;
 }
 
+} // namespace
+
+std::vector<DiagramLabel> PlaceDiagramLabels(const DiagramScene& scene, const DiagramFrame& f,
+                                             const QFontMetricsF& metrics, const QRectF& bounds) {
+    return PlaceLabels(scene, f, Measures(metrics), bounds);
+}
+
 namespace {
 
 // What the arrows and labels cover at a scale, the origin at (0, 0).
-QRectF Covered(const DiagramScene& scene, double scale, const QFontMetricsF& m) {
+QRectF Covered(const DiagramScene& scene, double scale, const Measures& m) {
     const phasors::DiagramLayout& d = scene.layout;
     const DiagramFrame f{scale, QPointF(0.0, 0.0)};
     QRectF all = QRectF(f.At(d.xMin, d.yMax), f.At(d.xMax, d.yMin)).normalized();
     // Anywhere: the frame is fitted to what the labels cover.
     for (const DiagramLabel& label :
-         PlaceDiagramLabels(scene, f, m, QRectF(QPointF(-1e7, -1e7), QPointF(1e7, 1e7))))
+         PlaceLabels(scene, f, m, QRectF(QPointF(-1e7, -1e7), QPointF(1e7, 1e7))))
         all |= label.box;
     return all;
 }
@@ -179,7 +210,7 @@ DiagramFrame FitFrame(const QRectF& area, const phasors::DiagramLayout& d, doubl
 
 namespace {
 
-DiagramOnScreen FitInArea(const QRectF& area, const DiagramScene& scene, const QFontMetricsF& m) {
+DiagramOnScreen FitInArea(const QRectF& area, const DiagramScene& scene, const Measures& m) {
     // The largest equal scale at which the arrows, centred with their labels,
     // leave each label a clear place inside the area. The labels keep their
     // size in pixels while the points they hang on move with the scale, so
@@ -191,7 +222,7 @@ DiagramOnScreen FitInArea(const QRectF& area, const DiagramScene& scene, const Q
         return DiagramFrame{scale, area.center() - c.center()};
     };
     const auto fits = [&](double scale) {
-        const std::vector<DiagramLabel> labels = PlaceDiagramLabels(scene, frameAt(scale), m, room);
+        const std::vector<DiagramLabel> labels = PlaceLabels(scene, frameAt(scale), m, room);
         return std::all_of(labels.begin(), labels.end(),
                            [](const DiagramLabel& l) { return l.placed; });
     };
@@ -209,7 +240,7 @@ DiagramOnScreen FitInArea(const QRectF& area, const DiagramScene& scene, const Q
     low = std::max(low, 0.4 * plain.scale);
     DiagramOnScreen on;
     on.frame = frameAt(low);
-    on.labels = PlaceDiagramLabels(scene, on.frame, m, room);
+    on.labels = PlaceLabels(scene, on.frame, m, room);
     return on;
 }
 
@@ -221,7 +252,8 @@ bool AllPlaced(const DiagramOnScreen& on) {
 } // namespace
 
 DiagramOnScreen LayOutOnScreen(const QRectF& area, const DiagramScene& scene,
-                               const QFontMetricsF& m) {
+                               const QFontMetricsF& metrics) {
+    const Measures m(metrics);
     DiagramOnScreen on = FitInArea(area, scene, m);
     if (AllPlaced(on) || scene.shortLabels.size() != scene.labels.size())
         return on;

@@ -26,6 +26,7 @@
 #include "ui/help/HelpShortcut.h"
 #include "ui/phasors/PhasorDiagram.h"
 #include "ui/phasors/PhasorTexts.h"
+#include "ui/phasors/PowerTriangleView.h"
 #include "ui/phasors/WaveformPlots.h"
 
 namespace potmax {
@@ -112,8 +113,15 @@ QWidget* PhasorWindow::NewPictures() {
     curves->addWidget(voltages_);
     curves->addWidget(powers_);
     curves->setChildrenCollapsible(false);
+    triangle_ = new PowerTriangleView;
+    auto* left = new QSplitter(Qt::Vertical);
+    left->addWidget(diagram_);
+    left->addWidget(triangle_);
+    left->setStretchFactor(0, 2);
+    left->setStretchFactor(1, 1);
+    left->setChildrenCollapsible(false);
     auto* split = new QSplitter(Qt::Horizontal);
-    split->addWidget(diagram_);
+    split->addWidget(left);
     split->addWidget(curves);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
@@ -205,9 +213,10 @@ void PhasorWindow::ShowMessage(const QString& text) {
     circuit_.reset();
     shown_.reset();
     diagram_->Clear();
+    triangle_->SetScenes({});
     // No figure of the last circuit left for a screen reader either.
     for (QWidget* picture : {static_cast<QWidget*>(diagram_), static_cast<QWidget*>(voltages_),
-                             static_cast<QWidget*>(powers_)})
+                             static_cast<QWidget*>(powers_), static_cast<QWidget*>(triangle_)})
         picture->setAccessibleDescription(QString());
     message_->setText(text);
     message_->setAccessibleName(text);
@@ -260,6 +269,10 @@ void PhasorWindow::ShowView(const Circuit& c, const phasors::PhasorView& view) {
     const phasors::CircuitPhasors* best = view.optimum ? &*view.optimum : nullptr;
     diagram_->SetScene(MakeDiagramScene(view.load, best, palette(), digits));
     diagram_->setAccessibleDescription(DiagramDescription(view.load, best, digits));
+    std::vector<TriangleScene> triangles{MakeTriangleScene(view.load, false, digits)};
+    if (best)
+        triangles.push_back(MakeTriangleScene(*best, true, digits));
+    triangle_->SetScenes(std::move(triangles));
     ShowVoltageCurves(*voltages_, load, optimum);
     voltages_->setAccessibleDescription(VoltageCurvesDescription(view.loadCurves, digits));
     ShowPowerCurves(*powers_, load, optimum);
@@ -304,6 +317,9 @@ Picture PhasorWindow::PhasorPicture() const {
             const QRect d(diagram_->mapTo(pictures_, QPoint(0, 0)), diagram_->size());
             painter.setFont(diagram_->font());
             PaintDiagram(painter, d, diagram_->Scene());
+            PaintTriangles(painter,
+                           QRectF(triangle_->mapTo(pictures_, QPoint(0, 0)), triangle_->size()),
+                           triangle_->Scenes(), palette());
             for (QCustomPlot* plot : {voltages_, powers_})
                 PaintPlot(painter, *plot,
                           QRect(plot->mapTo(pictures_, QPoint(0, 0)), plot->size()));

@@ -17,6 +17,7 @@ class QVBoxLayout;
 namespace potmax {
 
 class PhasorDiagram;
+class PowerTriangleView;
 
 // "Fasori e forme d'onda": the phasor diagram, the curves in time and the
 // powers of the load typed in the main window, following its entries as
@@ -57,6 +58,7 @@ private:
     QWidget* pictures_ = nullptr;
     QLabel* message_ = nullptr;
     PhasorDiagram* diagram_ = nullptr;
+    PowerTriangleView* triangle_ = nullptr;
     QCustomPlot* voltages_ = nullptr;
     QCustomPlot* powers_ = nullptr;
     QCheckBox* compare_ = nullptr;

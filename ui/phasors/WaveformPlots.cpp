@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "core/map/AxisTop.h"
 #include "ui/map/PlotStyle.h"
 #include "ui/phasors/PhasorStyle.h"
 
@@ -17,6 +18,39 @@ using phasors::PhasorKind;
 // Graph indices, in the order they are added.
 enum VoltageGraph { kE, kVL, kI, kVLOptimum, kIOptimum };
 enum PowerGraph { kP, kMeanP, kEI, kEIBack, kPOptimum, kMeanPOptimum, kEIOptimum };
+
+QCPAxisRect* OptimumRect(const QCustomPlot& plot) {
+    return plot.findChild<QCPAxisRect*>(QStringLiteral("OptimumCurves"));
+}
+
+// The second set of axes in the layout, under the first, or out of it.
+void ShowOptimumRect(QCustomPlot& plot, bool shown) {
+    QCPAxisRect* second = OptimumRect(plot);
+    QCPLayoutGrid* grid = plot.plotLayout();
+    const bool laidOut = grid->rowCount() == 3;
+    // As it is: nothing to lay out again.
+    if (laidOut == shown && second->visible() == shown)
+        return;
+    if (shown && !laidOut) {
+        grid->insertRow(1);
+        grid->addElement(1, 0, second);
+    } else if (!shown && laidOut) {
+        grid->take(second);
+        grid->simplify();
+    }
+    grid->setRowStretchFactor(0, 1);
+    if (shown)
+        grid->setRowStretchFactor(1, 1);
+    grid->setRowStretchFactor(grid->rowCount() - 1, 0.001);
+    // Out of the layout its axes would still be drawn where it last was.
+    second->setVisible(shown);
+    for (QCPAxis* axis : second->axes()) {
+        const bool used = axis->axisType() != QCPAxis::atTop &&
+                          (axis->axisType() != QCPAxis::atRight || !axis->label().isEmpty());
+        axis->setVisible(shown && used);
+        axis->grid()->setVisible(shown && used && axis->axisType() != QCPAxis::atRight);
+    }
+}
 
 QCustomPlot* NewCurvePlot(const QPalette& palette) {
     auto* plot = new QCustomPlot;
@@ -40,12 +74,29 @@ QCustomPlot* NewCurvePlot(const QPalette& palette) {
     plot->legend->setFillOrder(QCPLegend::foColumnsFirst);
     plot->legend->setWrap(3);
     plot->legend->setIconSize(24, 10);
+    // The conjugate load's curves on axes of their own, under the load's,
+    // put in the layout only while they are compared: neither set of curves
+    // is flattened by the other's scale.
+    auto* second = new QCPAxisRect(plot);
+    second->setObjectName(QStringLiteral("OptimumCurves"));
+    StyleAxis(*second->axis(QCPAxis::atBottom), palette);
+    StyleAxis(*second->axis(QCPAxis::atLeft), palette);
+    second->axis(QCPAxis::atBottom)->setLabel(plot->xAxis->label());
+    second->axis(QCPAxis::atBottom)->setTicker(ticker);
+    second->axis(QCPAxis::atBottom)->setRange(0.0, 360.0 * kPeriods);
+    second->setRangeZoom(Qt::Orientations());
+    second->setRangeDrag(Qt::Orientations());
+    auto* margins = new QCPMarginGroup(plot);
+    plot->axisRect()->setMarginGroup(QCP::msLeft | QCP::msRight, margins);
+    second->setMarginGroup(QCP::msLeft | QCP::msRight, margins);
+    ShowOptimumRect(*plot, false); // not laid out until compared
     return plot;
 }
 
 QCPGraph* AddCurve(QCustomPlot* plot, QCPAxis* valueAxis, const QString& name, const QColor& colour,
                    bool optimum) {
-    QCPGraph* g = plot->addGraph(plot->xAxis, valueAxis);
+    QCPGraph* g = plot->addGraph(
+        optimum ? OptimumRect(*plot)->axis(QCPAxis::atBottom) : plot->xAxis, valueAxis);
     g->setName(name);
     // The conjugate load's thinner in its washed hue; solid, as a dashed
     // stroke along hundreds of points would cost most of a frame.
@@ -80,8 +131,11 @@ double Top(std::initializer_list<const std::vector<double>*> curves) {
     return top;
 }
 
+// The ends of the axes at round values (map::AxisTop): a drag of the load
+// changes the curves a little at each step, and the axes keep still.
 QCPRange Symmetric(double top, double room = 1.1) {
-    return top > 0.0 ? QCPRange(-room * top, room * top) : QCPRange(-1.0, 1.0);
+    const double end = map::AxisTop(room * top);
+    return top > 0.0 ? QCPRange(-end, end) : QCPRange(-1.0, 1.0);
 }
 
 // The current's axis a little wider than the voltages': a current in phase
@@ -92,7 +146,9 @@ QCPRange Around(double lowest, double highest) {
     if (!(highest > lowest))
         return QCPRange(lowest - 1.0, highest + 1.0);
     const double margin = 0.08 * (highest - lowest);
-    return QCPRange(lowest - margin, highest + margin);
+    const double lower = lowest - margin, upper = highest + margin;
+    return QCPRange(lower < 0.0 ? -map::AxisTop(-lower) : lower,
+                    upper > 0.0 ? map::AxisTop(upper) : upper);
 }
 
 void Extremes(const std::vector<double>& v, double& lowest, double& highest) {
@@ -102,16 +158,18 @@ void Extremes(const std::vector<double>& v, double& lowest, double& highest) {
     }
 }
 
-// The power axis from the lowest to the highest of the curves shown, 0 in it.
-QCPRange PowerRange(const CurveSet& load, const CurveSet& optimum) {
+// The power axis from the lowest to the highest of a set's curves, 0 in it.
+QCPRange PowerRange(const phasors::Waveforms& w) {
     double lowest = 0.0, highest = 0.0;
-    for (const CurveSet* set : {&load, &optimum})
-        if (set->curves) {
-            Extremes(set->curves->p, lowest, highest);
-            Extremes(set->curves->eI, lowest, highest);
-        }
+    Extremes(w.p, lowest, highest);
+    Extremes(w.eI, lowest, highest);
     return Around(lowest, highest);
 }
+
+// Each set on its own axes: the load's voltages with E, the conjugate load's alone.
+QCPRange LoadVoltages(const phasors::Waveforms& w) { return Symmetric(Top({&w.e, &w.vL})); }
+QCPRange OptimumVoltages(const phasors::Waveforms& o) { return Symmetric(Top({&o.vL})); }
+QCPRange Currents(const phasors::Waveforms& w) { return Symmetric(Top({&w.i}), kCurrentRoom); }
 
 bool Valid(const QCPRange& r) { return QCPRange::validRange(r); }
 
@@ -128,9 +186,16 @@ QCustomPlot* NewVoltagePlot(const QPalette& palette) {
              false);
     AddCurve(plot, plot->yAxis2, QCoreApplication::translate("WaveformPlots", "i(t), asse destro"),
              PhasorColour(PhasorKind::I, palette), false);
-    AddCurve(plot, plot->yAxis, QCoreApplication::translate("WaveformPlots", "vL(t) ottimo"),
+    QCPAxisRect* second = OptimumRect(*plot);
+    QCPAxis* voltage = second->axis(QCPAxis::atLeft);
+    QCPAxis* current = second->axis(QCPAxis::atRight);
+    current->setVisible(true);
+    StyleAxis(*current, palette);
+    voltage->setLabel(QCoreApplication::translate("WaveformPlots", "tensione, ottimo [V]"));
+    current->setLabel(QCoreApplication::translate("WaveformPlots", "corrente, ottimo [A]"));
+    AddCurve(plot, voltage, QCoreApplication::translate("WaveformPlots", "vL(t) ottimo"),
              PhasorColour(PhasorKind::VL, palette, true), true);
-    AddCurve(plot, plot->yAxis2, QCoreApplication::translate("WaveformPlots", "i(t) ottimo"),
+    AddCurve(plot, current, QCoreApplication::translate("WaveformPlots", "i(t) ottimo"),
              PhasorColour(PhasorKind::I, palette, true), true);
     return plot;
 }
@@ -151,24 +216,24 @@ QCustomPlot* NewPowerPlot(const QPalette& palette) {
                               GeneratorPowerColour(palette), false);
     back->setPen(Qt::NoPen);
     back->setBrush(EnergyBackShade(palette));
-    AddCurve(plot, plot->yAxis, QCoreApplication::translate("WaveformPlots", "p(t) ottimo"),
+    QCPAxis* power = OptimumRect(*plot)->axis(QCPAxis::atLeft);
+    power->setLabel(QCoreApplication::translate("WaveformPlots", "potenza, ottimo [W]"));
+    AddCurve(plot, power, QCoreApplication::translate("WaveformPlots", "p(t) ottimo"),
              LoadPowerColour(palette, true), true);
-    AddCurve(plot, plot->yAxis, QCoreApplication::translate("WaveformPlots", "P ottimo"),
+    AddCurve(plot, power, QCoreApplication::translate("WaveformPlots", "P ottimo"),
              LoadPowerColour(palette, true), true)
         ->setPen(QPen(LoadPowerColour(palette, true), 1.2, Qt::DotLine));
-    AddCurve(plot, plot->yAxis,
-             QCoreApplication::translate("WaveformPlots", "e(t)\u00b7i(t) ottimo"),
+    AddCurve(plot, power, QCoreApplication::translate("WaveformPlots", "e(t)\u00b7i(t) ottimo"),
              GeneratorPowerColour(palette, true), true);
     plot->axisRect()->setRangeZoom(Qt::Orientations());
     return plot;
 }
 
 bool FitsOnAxes(const CurveSet& load, const CurveSet& optimum) {
-    const phasors::Waveforms* o = optimum.curves;
     const phasors::Waveforms& w = *load.curves;
-    return Valid(Symmetric(Top({&w.e, &w.vL, o ? &o->vL : nullptr}))) &&
-           Valid(Symmetric(Top({&w.i, o ? &o->i : nullptr}), kCurrentRoom)) &&
-           Valid(PowerRange(load, optimum));
+    const phasors::Waveforms* o = optimum.curves;
+    return Valid(LoadVoltages(w)) && Valid(Currents(w)) && Valid(PowerRange(w)) &&
+           (!o || (Valid(OptimumVoltages(*o)) && Valid(Currents(*o)) && Valid(PowerRange(*o))));
 }
 
 void ShowVoltageCurves(QCustomPlot& plot, const CurveSet& load, const CurveSet& optimum) {
@@ -184,8 +249,13 @@ void ShowVoltageCurves(QCustomPlot& plot, const CurveSet& load, const CurveSet& 
         Hide(plot.graph(kVLOptimum));
         Hide(plot.graph(kIOptimum));
     }
-    plot.yAxis->setRange(Symmetric(Top({&w.e, &w.vL, o ? &o->vL : nullptr})));
-    plot.yAxis2->setRange(Symmetric(Top({&w.i, o ? &o->i : nullptr}), kCurrentRoom));
+    plot.yAxis->setRange(LoadVoltages(w));
+    plot.yAxis2->setRange(Currents(w));
+    ShowOptimumRect(plot, o != nullptr);
+    if (o) {
+        OptimumRect(plot)->axis(QCPAxis::atLeft)->setRange(OptimumVoltages(*o));
+        OptimumRect(plot)->axis(QCPAxis::atRight)->setRange(Currents(*o));
+    }
     plot.replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -210,7 +280,10 @@ void ShowPowerCurves(QCustomPlot& plot, const CurveSet& load, const CurveSet& op
         for (int g : {kPOptimum, kMeanPOptimum, kEIOptimum})
             Hide(plot.graph(g));
     }
-    plot.yAxis->setRange(PowerRange(load, optimum));
+    plot.yAxis->setRange(PowerRange(w));
+    ShowOptimumRect(plot, optimum.curves != nullptr);
+    if (optimum.curves)
+        OptimumRect(plot)->axis(QCPAxis::atLeft)->setRange(PowerRange(*optimum.curves));
     plot.replot(QCustomPlot::rpQueuedReplot);
 }
 

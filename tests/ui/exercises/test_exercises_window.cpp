@@ -27,6 +27,7 @@
 #include "core/exercises/ClassTest.h"
 #include "core/exercises/SheetNumbers.h"
 #include "core/units/SignificantDigits.h"
+#include "input/NumberReading.h"
 #include "tests/support/WindowDriver.h"
 #include "tests/ui/export/DialogDriver.h"
 #include "tests/ui/export/SamplePicture.h"
@@ -380,6 +381,60 @@ private slots:
         QVERIFY(Child<QPlainTextEdit>(window_, "SolutionSteps")
                     ->toPlainText()
                     .contains(QStringLiteral("Risultati: RL = 408 Ω, P = 4,56 W")));
+    }
+
+    // "Trova prima l'equivalente": the network as the statement's subject and
+    // as the figure, the free answers on its equivalent, a mistake in
+    // reducing it named, the network's steps first in the solution, and the
+    // equivalent handed to the main window.
+    void networkFirst() {
+        Choose(QStringLiteral("trova prima l'equivalente"));
+        TypeNumber(QStringLiteral("1"));
+        const exercises::Exercise x =
+            exercises::DrawExercise(Constraint::None, 1, {false, 50, true});
+        QVERIFY(x.network);
+        QVERIFY2(
+            Statement().startsWith(QStringLiteral(
+                "Una rete, da ridurre prima al suo equivalente di Thevenin ai morsetti A e B")),
+            qPrintable(Statement()));
+        QVERIFY(Statement().contains(QStringLiteral("alimenta un carico ZL = RL + jXL")));
+        // Its impedances in ohm, whatever the components' box says.
+        QVERIFY(!Child<QCheckBox>(window_, "Components")->isEnabled());
+        auto* figure = Child<QWidget>(window_, "ExerciseFigure");
+        QVERIFY2(figure->accessibleDescription().startsWith(QStringLiteral("Circuito: Una rete")),
+                 qPrintable(figure->accessibleDescription()));
+        // The load on the network's terminals: the schematic's green wires.
+        const QImage image = figure->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int wire = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int col = 0; col < image.width(); ++col)
+                wire += image.pixelColor(col, y) == QColor(0, 128, 0);
+        QVERIFY(wire > 300);
+        // The source taken for Eth: RLott and XLott right, Pmax the mistake's.
+        const double E0 = x.network->E1;
+        const auto text = [](double v) { return QString::number(v, 'g', 12); };
+        Answer({text(x.answers[0].value), text(x.answers[1].value),
+                text(E0 * E0 / (4 * x.generator.Re))});
+        Click("Check");
+        QCOMPARE(MarkText(1), QStringLiteral("✓ giusto"));
+        QCOMPARE(MarkText(2), QStringLiteral("✓ giusto"));
+        QVERIFY2(MarkText(3).startsWith(QStringLiteral("✗ Hai usato E")), qPrintable(MarkText(3)));
+        Click("Solution");
+        Shot("exercise-network.png");
+        const QString steps = Child<QPlainTextEdit>(window_, "SolutionSteps")->toPlainText();
+        QVERIFY2(steps.startsWith(QStringLiteral("1. ")) && steps.contains(QStringLiteral("Eth")),
+                 qPrintable(steps));
+        QVERIFY(steps.indexOf(QStringLiteral("Il generatore equivalente")) <
+                steps.indexOf(QStringLiteral("Pmax = E²")));
+        Click("OpenInMap");
+        QCOMPARE(opened_.size(), std::size_t(1));
+        QCOMPARE(ReadNumber(opened_[0].E), x.generator.E);
+        QCOMPARE(ReadNumber(opened_[0].Re), x.generator.Re);
+        QCOMPARE(ReadNumber(opened_[0].Xe), x.generator.Xe);
+        // Back to a kind with a generator: the box is the user's again.
+        Choose(QStringLiteral("libero"));
+        QVERIFY(Child<QCheckBox>(window_, "Components")->isEnabled());
+        QVERIFY(!Statement().startsWith(QStringLiteral("Una rete")));
     }
 
     // With components the exercise names its parts at the frequency, asks

@@ -30,8 +30,10 @@
 #include "ui/map/ConstraintTexts.h"
 #include "ui/map/MapTexts.h"
 #include "ui/map/PowerMapWindow.h"
+#include "ui/map/SourceSection.h"
 #include "ui/phasors/PhasorTexts.h"
 #include "ui/plane/PlaneWindow.h"
+#include "ui/thevenin/TheveninTexts.h"
 
 using namespace potmax;
 using potmax::testing::Child;
@@ -48,6 +50,7 @@ struct HelpTexts {
     const char* mapHeading;
     const char* phasorHeading;
     const char* exercisesHeading;
+    const char* theveninHeading;
     const char* hintStart; // where an entry's error message goes on with the hint
     const char* about;
     std::vector<const char*> formulas; // without blanks
@@ -62,6 +65,7 @@ const HelpTexts& Texts() {
                                    "La mappa della potenza",
                                    "Fasori e forme d'onda",
                                    "Gli esercizi",
+                                   "Dalla rete al generatore: l'equivalente di Thevenin",
                                    ". Puoi",
                                    "Informazioni su potmax",
                                    {"Nda100a300", "RL=√(Re²+(Xe+XL)²)", "P=E²/(2·(Re+|Ze|))",
@@ -75,6 +79,7 @@ const HelpTexts& Texts() {
                                    "The power map",
                                    "Phasors and waveforms",
                                    "The exercises",
+                                   "From the network to the generator: the Thevenin equivalent",
                                    ". You can",
                                    "About potmax",
                                    {"Nfrom100to300", "RL=√(Re²+(Xe+XL)²)", "P=E²/(2·(Re+|Ze|))",
@@ -188,7 +193,7 @@ private slots:
             help->close();
         QTRY_VERIFY(HelpWindows().isEmpty());
         QVERIFY(potmax::testing::ClosePlaneWindow());
-        for (const char* name : {"PowerMap", "PhasorWindow", "Exercises"})
+        for (const char* name : {"PowerMap", "PhasorWindow", "Exercises", "Thevenin"})
             if (QPointer<QWidget> window = TopLevel(name)) {
                 window->close();
                 QTRY_VERIFY(window.isNull());
@@ -214,6 +219,8 @@ private slots:
                                                  << "fasori" << U(Texts().phasorHeading);
         QTest::newRow("F1 in the exercises window") << "F1 Exercises"
                                                     << "esercizi" << U(Texts().exercisesHeading);
+        QTest::newRow("F1 in the Thevenin window") << "F1 Thevenin"
+                                                   << "thevenin" << U(Texts().theveninHeading);
     }
 
     void opens() {
@@ -239,6 +246,9 @@ private slots:
             } else if (way == QLatin1String("F1 Exercises")) {
                 QTest::keyClick(form1_.get(), Qt::Key_E, Qt::ControlModifier);
                 window = TopLevel("Exercises");
+            } else if (way == QLatin1String("F1 Thevenin")) {
+                form1_->OpenThevenin();
+                window = TopLevel("Thevenin");
             }
             QVERIFY(window);
             window->activateWindow();
@@ -393,6 +403,28 @@ private slots:
               phasors::PhasorStatus::NotFinite})
             messages << StatusMessage(status);
         messages << OutOfScaleMessage() << NoOptimumReason();
+        for (thevenin::Refusal refusal :
+             {thevenin::Refusal::NoFrequency, thevenin::Refusal::NegativeComponent,
+              thevenin::Refusal::ZeroCapacitance, thevenin::Refusal::LoopShorted,
+              thevenin::Refusal::SourceShorted, thevenin::Refusal::IdealSources,
+              thevenin::Refusal::TooLarge}) {
+            thevenin::Equivalent refused;
+            refused.refusal = refusal;
+            messages << RefusalMessage(refused);
+        }
+        for (map::SweepRefusal refusal :
+             {map::SweepRefusal::ReNotPositive, map::SweepRefusal::NoActivePower,
+              map::SweepRefusal::TooLarge})
+            messages << SweepRefusalMessage(refusal);
+        // A box that does not read, named as the window names it.
+        NetworkTexts unread;
+        unread.E1 = "100";
+        unread.Z[0] = {false, "", "0", "", ""};
+        unread.Z[1] = {false, "0", "20", "", ""};
+        for (const char* r : {"", "x", "1e400"}) {
+            unread.Z[0].R = r;
+            messages << ReadingMessage(ReadNetwork(unread));
+        }
         // Every missing one named at once.
         QStringList missing;
         for (const QString& message : messages)

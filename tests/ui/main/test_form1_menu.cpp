@@ -68,7 +68,8 @@ private slots:
     void items() {
         QCOMPARE(ItemTexts(*MainMenuOf(*form_)),
                  QStringList({"Apri circuito…", "Salva circuito…", "Esempi >", "Esercizi…",
-                              "Lingua >", "Guida", "Informazioni su potmax", "Esci"}));
+                              "Equivalente di Thevenin…", "Lingua >", "Guida",
+                              "Informazioni su potmax", "Esci"}));
         const struct {
             const char* name;
             QKeySequence keys;

@@ -14,8 +14,13 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <bit>
+#include <cstdint>
 
+#include "commands/CommandFront.h"
 #include "core/map/LabelPlacement.h"
+#include "core/phasors/CircuitPhasors.h"
+#include "core/phasors/PowerTriangle.h"
 #include "core/units/Components.h"
 #include "core/units/SignificantDigits.h"
 #include "tests/ui/export/DialogDriver.h"
@@ -27,6 +32,7 @@
 #include "ui/phasors/PhasorStyle.h"
 #include "ui/phasors/PhasorTexts.h"
 #include "ui/phasors/PhasorWindow.h"
+#include "ui/phasors/PowerTriangleView.h"
 
 using namespace potmax;
 using namespace potmax::testing;
@@ -320,6 +326,106 @@ private slots:
         QTest::mouseClick(check, Qt::LeftButton);
         QTRY_VERIFY(!Child<QLabel>(window_, "FigurePOptimum")->isVisible());
         QCOMPARE(InLegend(*powers), 4);
+    }
+
+    // The power triangle says what the figures beside it say: the same
+    // numbers, to the bit, and the same texts; Q up for an inductive load,
+    // down for a capacitive one; the conjugate load's beside it when compared.
+    void powerTriangle_data() {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("defaults, capacitive")
+            << QStringList() << int(phasors::Reactance::Capacitive);
+        QTest::newRow("inductive")
+            << QStringList({"Text4=200", "Text5=100"}) << int(phasors::Reactance::Inductive);
+        QTest::newRow("resistive")
+            << QStringList({"Text3=0", "Text5=0"}) << int(phasors::Reactance::Resistive);
+        QTest::newRow("audio") << QStringList({"Text1=20", "Text2=0.1", "Text3=0.05", "Text4=8",
+                                               "Text5=2", "Text7=100"})
+                               << int(phasors::Reactance::Inductive);
+    }
+    void powerTriangle() {
+        QFETCH(QStringList, edits);
+        QFETCH(int, kind);
+        Apply(*form_, edits);
+        const Circuit c = *ReadLiveCircuit(form_->SharedSession().Entries()).circuit;
+        const phasors::CircuitPhasors f = phasors::ComputePhasors(c.generator, c.load).phasors;
+        auto* view = Child<PowerTriangleView>(window_, "PowerTriangle");
+        QTRY_VERIFY(!view->Scenes().empty() && view->Scenes()[0].triangle.P == f.P &&
+                    view->Scenes()[0].triangle.Q == f.Q && view->Scenes()[0].triangle.S == f.S);
+        for (bool compared : {false, true}) {
+            const std::vector<TriangleScene>& scenes = view->Scenes();
+            QCOMPARE(scenes.size(), std::size_t(compared ? 2 : 1));
+            const TriangleScene& load = scenes[0];
+            QCOMPARE(std::bit_cast<std::uint64_t>(load.triangle.P),
+                     std::bit_cast<std::uint64_t>(f.P));
+            QCOMPARE(std::bit_cast<std::uint64_t>(load.triangle.Q),
+                     std::bit_cast<std::uint64_t>(f.Q));
+            QCOMPARE(std::bit_cast<std::uint64_t>(load.triangle.S),
+                     std::bit_cast<std::uint64_t>(f.S));
+            QCOMPARE(int(load.triangle.kind), kind);
+            QCOMPARE(load.P, QStringLiteral("P = ") + Figure("FigureP"));
+            QCOMPARE(load.Q, QStringLiteral("Q = ") + Figure("FigureQ"));
+            QCOMPARE(load.S, QStringLiteral("S = ") + Figure("FigureS"));
+            QCOMPARE(load.phi, QStringLiteral("\u03c6 = ") + Figure("FigurePhi"));
+            const QString spoken = view->accessibleDescription();
+            for (const QString& part : {load.P, load.Q, load.S, load.phi})
+                QVERIFY2(spoken.contains(part), qPrintable(spoken));
+            if (compared) {
+                const phasors::CircuitPhasors best =
+                    phasors::ComputePhasors(c.generator, {c.generator.Re, -c.generator.Xe}).phasors;
+                QCOMPARE(std::bit_cast<std::uint64_t>(scenes[1].triangle.P),
+                         std::bit_cast<std::uint64_t>(best.P));
+                QCOMPARE(scenes[1].P, QStringLiteral("P = ") + Figure("FigurePOptimum"));
+                QCOMPARE(scenes[1].Q, QStringLiteral("Q = ") + Figure("FigureQOptimum"));
+                QVERIFY2(spoken.contains(QStringLiteral("Carico ottimo: ") + scenes[1].P),
+                         qPrintable(spoken));
+            }
+            // Drawn: the load's P leg in its colour, Q up or down from its end.
+            const QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRgb pColour = LoadPowerColour(window_->palette()).rgb();
+            QVERIFY(PixelsOf(image, pColour,
+                             QRect(QPoint(0, 0), view->size() * image.devicePixelRatio())) > 20);
+            if (!compared)
+                QTest::mouseClick(Child<QCheckBox>(window_, "CompareOptimum"), Qt::LeftButton);
+            QTRY_COMPARE(view->Scenes().size(), std::size_t(2));
+        }
+    }
+
+    // The audio example compared with its optimum: each set of curves on
+    // axes of its own, so that the real 2.4 A and 46 W are not flat beside
+    // the optimum's 100 A and 4000 W.
+    void comparedCurvesKeepTheirOwnScale() {
+        Apply(*form_, {"Text1=20", "Text2=0.1", "Text3=0.05", "Text4=8", "Text5=2", "Text7=100"});
+        QTest::mouseClick(Child<QCheckBox>(window_, "CompareOptimum"), Qt::LeftButton);
+        QTRY_VERIFY(Child<QLabel>(window_, "FigurePOptimum")->isVisible());
+        for (const char* name : {"VoltagePlot", "PowerPlot"}) {
+            auto* plot = Child<QCustomPlot>(window_, name);
+            plot->replot(QCustomPlot::rpImmediateRefresh);
+            auto* second = plot->findChild<QCPAxisRect*>(QStringLiteral("OptimumCurves"));
+            QVERIFY(second);
+            QCOMPARE(plot->axisRectCount(), 2);
+            // The current i(t), and e(t)·i(t), of each set fill most of their own axes.
+            const bool voltages = name == QLatin1String("VoltagePlot");
+            QCPGraph* load = plot->graph(voltages ? 2 : 2);
+            QCPGraph* best = plot->graph(voltages ? 4 : 6);
+            for (QCPGraph* g : {load, best}) {
+                bool found = false;
+                const QCPRange values = g->getValueRange(found);
+                QVERIFY(found);
+                const QCPRange axis = g->valueAxis()->range();
+                QVERIFY2(values.size() > 0.5 * axis.size(),
+                         qPrintable(QStringLiteral("%1: %2 of %3")
+                                        .arg(g->name())
+                                        .arg(values.size())
+                                        .arg(axis.size())));
+            }
+            QVERIFY(load->valueAxis()->axisRect() != best->valueAxis()->axisRect());
+        }
+        // Without the comparison the second axes go.
+        QTest::mouseClick(Child<QCheckBox>(window_, "CompareOptimum"), Qt::LeftButton);
+        QTRY_VERIFY(!Child<QLabel>(window_, "FigurePOptimum")->isVisible());
+        QCOMPARE(Child<QCustomPlot>(window_, "PowerPlot")->axisRectCount(), 1);
     }
 
     // The labels of both triangles by the map's rule, in every example and
