@@ -3,13 +3,12 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
-#include <QPainterPath>
 #include <cmath>
-#include <numbers>
 
 #include "core/thevenin/Schematic.h"
 #include "ui/common/NumberText.h"
 #include "ui/common/OptimumText.h"
+#include "ui/common/SourceWave.h"
 #include "ui/exercises/ExerciseTexts.h"
 #include "ui/thevenin/SchematicPainter.h"
 
@@ -33,21 +32,9 @@ void Source(QPainter& p, QPointF centre, double radius, const FigureColours& c) 
     p.setPen(QPen(c.wire, 2));
     p.setBrush(c.ground);
     p.drawEllipse(centre, radius, radius);
-    QPainterPath wave;
-    const double half = radius * 0.7;
-    const int steps = 48;
-    for (int n = 0; n <= steps; ++n) {
-        const double t = static_cast<double>(n) / steps;
-        const QPointF point(centre.x() - half + 2 * half * t,
-                            centre.y() - half * 0.6 * std::sin(2 * std::numbers::pi * t));
-        if (n == 0)
-            wave.moveTo(point);
-        else
-            wave.lineTo(point);
-    }
     p.setPen(QPen(c.ink, 1.5));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(wave);
+    p.drawPath(SourceWave(centre, radius));
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "ui/main/CircuitDrawing.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <cmath>
-#include <numbers>
 
 #include "ui/common/Fonts.h"
+#include "ui/common/SourceWave.h"
 
 namespace potmax {
 
@@ -33,22 +32,9 @@ void DrawSource(QPainter& p, QPointF centre, double radius) {
     p.setPen(QPen(kWire, 2));
     p.setBrush(Qt::white);
     p.drawEllipse(centre, radius, radius);
-    // One period of a sine across the circle.
-    QPainterPath wave;
-    const double half = radius * 0.7;
-    const int steps = 48;
-    for (int n = 0; n <= steps; ++n) {
-        const double t = static_cast<double>(n) / steps;
-        const QPointF point(centre.x() - half + 2 * half * t,
-                            centre.y() - half * 0.6 * std::sin(2 * std::numbers::pi * t));
-        if (n == 0)
-            wave.moveTo(point);
-        else
-            wave.lineTo(point);
-    }
     p.setPen(QPen(Qt::black, 1.5));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(wave);
+    p.drawPath(SourceWave(centre, radius));
 }
 
 void DrawArrowHead(QPainter& p, const QPolygonF& head) {

@@ -1,11 +1,10 @@
 #include "ui/thevenin/SchematicPainter.h"
 
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/thevenin/Schematic.h"
+#include "ui/common/SourceWave.h"
 #include "ui/thevenin/TheveninTexts.h"
 
 namespace potmax {
@@ -26,22 +25,9 @@ void Source(QPainter& p, const SchematicPart& part, const QString& name,
     p.setPen(QPen(c.wire, 2));
     p.setBrush(c.ground);
     p.drawEllipse(centre, r, r);
-    // One period of a sine across the circle.
-    QPainterPath wave;
-    const double half = r * 0.7;
-    const int steps = 48;
-    for (int n = 0; n <= steps; ++n) {
-        const double t = static_cast<double>(n) / steps;
-        const QPointF point(centre.x() - half + 2 * half * t,
-                            centre.y() - half * 0.6 * std::sin(2 * std::numbers::pi * t));
-        if (n == 0)
-            wave.moveTo(point);
-        else
-            wave.lineTo(point);
-    }
     p.setPen(QPen(c.ink, 1.5));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(wave);
+    p.drawPath(SourceWave(centre, r));
     p.drawText(QRectF(centre.x() + r - 2, centre.y() - r - 14, 14, 14), Qt::AlignCenter,
                QStringLiteral("+"));
     p.drawText(QRectF(centre.x() - r - 48, centre.y() - 10, 42, 20),
