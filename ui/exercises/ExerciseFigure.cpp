@@ -8,7 +8,7 @@
 #include "core/thevenin/Schematic.h"
 #include "ui/common/NumberText.h"
 #include "ui/common/OptimumText.h"
-#include "ui/common/SourceWave.h"
+#include "ui/common/SourceSymbol.h"
 #include "ui/exercises/ExerciseTexts.h"
 #include "ui/thevenin/SchematicPainter.h"
 
@@ -29,12 +29,7 @@ void Box(QPainter& p, const QRectF& box, const FigureColours& c) {
 }
 
 void Source(QPainter& p, QPointF centre, double radius, const FigureColours& c) {
-    p.setPen(QPen(c.wire, 2));
-    p.setBrush(c.ground);
-    p.drawEllipse(centre, radius, radius);
-    p.setPen(QPen(c.ink, 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(SourceWave(centre, radius));
+    DrawSourceSymbol(p, centre, radius, {c.wire, c.ground, c.ink});
 }
 
 } // namespace

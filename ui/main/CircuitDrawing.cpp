@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "ui/common/Fonts.h"
-#include "ui/common/SourceWave.h"
+#include "ui/common/SourceSymbol.h"
 
 namespace potmax {
 
@@ -29,12 +29,7 @@ void DrawImpedance(QPainter& p, const QRect& box, const QString& name) {
 }
 
 void DrawSource(QPainter& p, QPointF centre, double radius) {
-    p.setPen(QPen(kWire, 2));
-    p.setBrush(Qt::white);
-    p.drawEllipse(centre, radius, radius);
-    p.setPen(QPen(Qt::black, 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(SourceWave(centre, radius));
+    DrawSourceSymbol(p, centre, radius, {kWire, Qt::white, Qt::black});
 }
 
 void DrawArrowHead(QPainter& p, const QPolygonF& head) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/thevenin/Schematic.h"
-#include "ui/common/SourceWave.h"
+#include "ui/common/SourceSymbol.h"
 #include "ui/thevenin/TheveninTexts.h"
 
 namespace potmax {
@@ -22,12 +22,8 @@ void Source(QPainter& p, const SchematicPart& part, const QString& name,
             const SchematicColours& c) {
     const QPointF centre(part.x0, part.y0);
     const double r = thevenin::kSourceRadius;
-    p.setPen(QPen(c.wire, 2));
-    p.setBrush(c.ground);
-    p.drawEllipse(centre, r, r);
+    DrawSourceSymbol(p, centre, r, {c.wire, c.ground, c.ink});
     p.setPen(QPen(c.ink, 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(SourceWave(centre, r));
     p.drawText(QRectF(centre.x() + r - 2, centre.y() - r - 14, 14, 14), Qt::AlignCenter,
                QStringLiteral("+"));
     p.drawText(QRectF(centre.x() - r - 48, centre.y() - 10, 42, 20),

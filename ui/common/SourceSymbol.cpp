@@ -1,11 +1,16 @@
-#include "ui/common/SourceWave.h"
+#include "ui/common/SourceSymbol.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 #include <numbers>
 
 namespace potmax {
 
-QPainterPath SourceWave(QPointF centre, double radius) {
+void DrawSourceSymbol(QPainter& p, QPointF centre, double radius, const SourceInks& inks) {
+    p.setPen(QPen(inks.wire, 2));
+    p.setBrush(inks.ground);
+    p.drawEllipse(centre, radius, radius);
     QPainterPath wave;
     const double half = radius * 0.7;
     const int steps = 48;
@@ -18,7 +23,9 @@ QPainterPath SourceWave(QPointF centre, double radius) {
         else
             wave.lineTo(point);
     }
-    return wave;
+    p.setPen(QPen(inks.ink, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wave);
 }
 
 } // namespace potmax
