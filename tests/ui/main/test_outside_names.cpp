@@ -46,15 +46,15 @@ struct BoxSeen {
 
 BoxSeen OpenShowing(Form1& form, const QString& path) {
     BoxSeen shown;
-    QTimer::singleShot(0, [&] {
+    // Looked for at every turn of the event loop, the message's own among
+    // them, until it is up: no guess at how long it takes to come.
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, [&] {
-                if (auto* late = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                    late->done(QMessageBox::Ok);
-            });
+        if (!box)
             return;
-        }
+        watch.stop();
         shown.text = box->text();
         shown.format = box->textFormat();
         shown.size = box->size();
@@ -77,7 +77,9 @@ BoxSeen OpenShowing(Form1& form, const QString& path) {
         }
         box->done(QMessageBox::Ok);
     });
+    watch.start();
     form.OpenCircuitFile(path);
+    watch.stop();
     return shown;
 }
 
