@@ -32,6 +32,7 @@
 #include "ui/map/MapTicker.h"
 #include "ui/map/PictureChoice.h"
 #include "ui/map/PlotMapping.h"
+#include "ui/map/SectionLabels.h"
 #include "ui/map/SourceSection.h"
 
 namespace potmax {
@@ -90,6 +91,11 @@ void PowerMapWindow::Connect() {
     refresh_.setSingleShot(true);
     refresh_.setInterval(0);
     connect(&refresh_, &QTimer::timeout, this, &PowerMapWindow::Refresh);
+    sectionsAgain_.setSingleShot(true);
+    sectionsAgain_.setInterval(0);
+    connect(&sectionsAgain_, &QTimer::timeout, this, &PowerMapWindow::UpdateSections);
+    for (QCustomPlot* section : {sections_.rl, sections_.xl, sections_.re})
+        connect(section, &QCustomPlot::afterLayout, this, &PowerMapWindow::SectionLaidOut);
     connect(&session_, &Session::EntriesChanged, this, &PowerMapWindow::ScheduleRefresh);
     connect(&session_, &Session::GridChanged, this, &PowerMapWindow::ScheduleRefresh);
     connect(view_, &MapViewKeeper::MovedByUser, this, &PowerMapWindow::ViewMoved);
@@ -283,7 +289,15 @@ void PowerMapWindow::CopyExactValues() {
         ExactValuesText(ReadMapCircuit(session_.Entries()), session_.LastRun()));
 }
 
+void PowerMapWindow::SectionLaidOut() {
+    for (const QCustomPlot* section : {sections_.rl, sections_.xl, sections_.re})
+        if (section->isVisible() && !SectionLabelsFitArea(*section))
+            sectionsAgain_.start();
+}
+
 void PowerMapWindow::UpdateSections() {
+    if (!circuit_)
+        return;
     const Generator c = circuit_->generator;
     ShowSection(*sections_.rl, c, SectionAxis::RL, map_.plot->xAxis->range());
     ShowSection(*sections_.xl, c, SectionAxis::XL, map_.plot->yAxis->range());

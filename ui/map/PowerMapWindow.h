@@ -65,6 +65,8 @@ private:
     void FitView();
     void ViewMoved();
     void LaidOut();
+    // A section laid out in an area its labels were not placed in.
+    void SectionLaidOut();
     void PointerMoved(QMouseEvent* event);
     // Esc: a move of the load undone, or the window closed.
     void EscapePressed();
@@ -78,6 +80,7 @@ private:
     Session& session_;
     std::optional<Circuit> circuit_; // the circuit shown, empty when an entry is refused
     QTimer refresh_;
+    QTimer sectionsAgain_;           // the sections shown again in their new areas
     std::optional<QPointF> pointer_; // over the plot
 
     MapPlot map_;

@@ -16,6 +16,9 @@ namespace {
 // Pixels between a section's mark and its label's text.
 constexpr int kLabelOffset = 5;
 
+// The plot area the labels were last placed in.
+constexpr char kPlacedIn[] = "labelsPlacedIn";
+
 QCPItemText* Named(QCustomPlot& plot, const char* name) {
     return plot.findChild<QCPItemText*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
@@ -123,6 +126,10 @@ map::LabelRequest RequestFor(QCustomPlot& plot, QCPItemText& label, const QRectF
                 for (double right : {1.0, -1.0})
                     request.anchors.push_back({at.x() + right * (kLabelOffset + aside + w / 2),
                                                at.y() + up * (kLabelOffset + off + h / 2)});
+    // Last, centred over the point: a sharp peak in a narrow plot leaves room
+    // on neither side of it, but always above it.
+    for (double off = 0.0; off <= 2 * h; off += h / 2)
+        request.anchors.push_back({at.x(), at.y() - (kLabelOffset + off + h / 2)});
     return request;
 }
 
@@ -140,19 +147,23 @@ void PutLabel(QCPItemText& label, const std::optional<map::Box>& placed, const Q
     const QPointF at = label.position->pixelPosition();
     const double cx = (placed->left + placed->right) / 2;
     const double cy = (placed->top + placed->bottom) / 2;
+    const bool centred = std::fabs(cx - at.x()) < 0.5;
     const bool right = cx >= at.x(), below = cy >= at.y();
-    label.setPositionAlignment((right ? Qt::AlignLeft : Qt::AlignRight) |
-                               (below ? Qt::AlignTop : Qt::AlignBottom));
+    label.setPositionAlignment(
+        (centred ? Qt::AlignHCenter : (right ? Qt::AlignLeft : Qt::AlignRight)) |
+        (below ? Qt::AlignTop : Qt::AlignBottom));
     // Further off the point than the corner: the padding on those sides takes it.
     const int across = int(std::lround(right ? placed->left - at.x() : at.x() - placed->right));
     const int down = int(std::lround(below ? placed->top - at.y() : at.y() - placed->bottom));
-    label.setPadding(QMargins(right ? across : kLabelOffset, below ? down : kLabelOffset,
-                              right ? kLabelOffset : across, below ? kLabelOffset : down));
+    const int nearSide = centred ? 0 : across, farSide = centred ? 0 : kLabelOffset;
+    label.setPadding(QMargins(right ? nearSide : farSide, below ? down : kLabelOffset,
+                              right ? farSide : nearSide, below ? kLabelOffset : down));
 }
 
 } // namespace
 
 void PlaceSectionLabels(QCustomPlot& plot) {
+    plot.setProperty(kPlacedIn, plot.axisRect()->rect());
     if (plot.axisRect()->rect().isEmpty())
         return;
     const QRectF area(plot.axisRect()->rect());
@@ -180,6 +191,10 @@ void PlaceSectionLabels(QCustomPlot& plot) {
         placed = place();
     for (std::size_t n = 0; n < labels.size(); ++n)
         PutLabel(*labels[n], placed[n], area);
+}
+
+bool SectionLabelsFitArea(const QCustomPlot& plot) {
+    return plot.property(kPlacedIn).toRect() == plot.axisRect()->rect();
 }
 
 } // namespace potmax

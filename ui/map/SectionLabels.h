@@ -13,4 +13,9 @@ namespace potmax {
 // tries that where it found no room, and a label with no room is not drawn.
 void PlaceSectionLabels(QCustomPlot& plot);
 
+// Whether they were last placed in the plot's area as it is laid out now:
+// when not (the window resized, a section shown beside it), the section
+// must be shown again, its labels with it.
+bool SectionLabelsFitArea(const QCustomPlot& plot);
+
 } // namespace potmax

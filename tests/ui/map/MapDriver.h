@@ -111,6 +111,7 @@ protected:
         QSettings settings;
         settings.remove(QStringLiteral("MappaDellaPotenza/vincolo"));
         settings.remove(QStringLiteral("MappaDellaPotenza/lineeDiRendimento"));
+        settings.remove(QStringLiteral("MappaDellaPotenza/sezioneRe"));
     }
 
     // Picks the constraint from the keyboard, as a user does.

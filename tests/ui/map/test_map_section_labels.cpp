@@ -2,6 +2,9 @@
 // another or a marked point, none is crossed by a curve or by the dashed line
 // of Pmax, and the maxima keep their labels.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 #include "MapDriver.h"
@@ -110,26 +113,62 @@ private slots:
         QTRY_VERIFY(rl->yAxis2->visible());
         QApplication::processEvents();
         for (const char* name : {"SectionRL", "SectionXL"}) {
-            auto* plot = Child<QCustomPlot>(map_, name);
-            plot->replot(QCustomPlot::rpImmediateRefresh);
-            const QRectF r = plot->axisRect()->rect();
-            std::vector<map::Box> labels;
-            QStringList texts;
-            for (int n = 0; n < plot->itemCount(); ++n)
-                if (auto* label = qobject_cast<QCPItemText*>(plot->item(n));
-                    label && label->visible() && !label->text().isEmpty()) {
-                    labels.push_back(TextBox(*label));
-                    texts << label->text();
-                }
-            qInfo("%s: %s", name, qPrintable(texts.join(QStringLiteral(" | "))));
-            for (const map::Box& b : labels)
-                QVERIFY2(b.Inside({r.left(), r.top(), r.right(), r.bottom()}), name);
-            QCOMPARE(map::CountOverlaps(labels, MarksOf(*plot)), std::size_t(0));
-            const std::vector<int> none(labels.size(), -1);
-            QCOMPARE(map::CountCrossings(labels, none, LinesOf(*plot)), std::size_t(0));
-            // Every marked maximum has its label.
-            QVERIFY2(labels.size() >= MarksOf(*plot).size(), name);
+            CheckLabels(*Child<QCustomPlot>(map_, name));
+            if (QTest::currentTestFailed())
+                return;
         }
+    }
+
+    // A window just opened, then resized, a constraint chosen and the
+    // section against Re shown, all before it is first painted: the second
+    // axis, η's, and the sections' widths come only with that paint, and the
+    // labels must be placed for them.
+    void labelsPlacedForTheAreaPainted() {
+        Apply(*form_, {QStringLiteral("Text1=20"), QStringLiteral("Text2=0.1"),
+                       QStringLiteral("Text3=0.05"), QStringLiteral("Text4=8"),
+                       QStringLiteral("Text5=2"), QStringLiteral("Text7=100")});
+        const QPointer<QWidget> closed = map_;
+        map_->close();
+        QTRY_VERIFY(closed.isNull());
+        QTest::mouseClick(Child<QPushButton>(*form_, "MapButton"), Qt::LeftButton);
+        map_ = MapWindowOrNull();
+        QVERIFY(map_);
+        map_->resize(1150, 900);
+        Child<QComboBox>(map_, "ConstraintChoice")->setCurrentIndex(1);
+        Child<QCheckBox>(map_, "SourceSweep")->setChecked(true);
+        plot_ = Child<QCustomPlot>(map_, "MapPlot");
+        QVERIFY(WaitForFrame());
+        QApplication::processEvents();
+        for (const char* name : {"SectionRL", "SectionXL"}) {
+            CheckLabels(*Child<QCustomPlot>(map_, name));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+private:
+    // As painted: every label inside the plot's area, none over another or
+    // a mark, none crossed by a line, and every marked maximum named.
+    static void CheckLabels(QCustomPlot& plot) {
+        plot.replot(QCustomPlot::rpImmediateRefresh);
+        const QByteArray name = plot.objectName().toUtf8();
+        const QRectF r = plot.axisRect()->rect();
+        std::vector<map::Box> labels;
+        QStringList texts;
+        for (int n = 0; n < plot.itemCount(); ++n)
+            if (auto* label = qobject_cast<QCPItemText*>(plot.item(n));
+                label && label->visible() && !label->text().isEmpty()) {
+                labels.push_back(TextBox(*label));
+                texts << label->text();
+            }
+        qInfo("%s: %s [%gx%g]", name.constData(), qPrintable(texts.join(QStringLiteral(" | "))),
+              r.width(), r.height());
+        for (const map::Box& b : labels)
+            QVERIFY2(b.Inside({r.left(), r.top(), r.right(), r.bottom()}), name.constData());
+        QCOMPARE(map::CountOverlaps(labels, MarksOf(plot)), std::size_t(0));
+        const std::vector<int> none(labels.size(), -1);
+        QCOMPARE(map::CountCrossings(labels, none, LinesOf(plot)), std::size_t(0));
+        QVERIFY2(labels.size() >= MarksOf(plot).size(), name.constData());
     }
 };
 
